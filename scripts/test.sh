@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds Holvinde twice, a normal build and an AddressSanitizer +
+# UndefinedBehaviorSanitizer build, and runs the whole test suite in both.
+# Exits non-zero when anything fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-packages.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+status=0
+run_suite() {
+  local dir=$1; shift
+  echo "=== Build $dir ==="
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+  echo "=== Tests $dir ==="
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" || status=1
+}
+
+run_suite build -DCMAKE_BUILD_TYPE=Debug
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DHOLVINDE_SANITIZE=ON
+
+exit $status
