@@ -1,0 +1,7 @@
+#include "files/CustomStaff.h"
+
+namespace holvinde {
+
+void ResetCustomStaff(CustomStaff& staff) { staff = CustomStaff{}; }
+
+}  // namespace holvinde
