@@ -2,6 +2,8 @@
 
 namespace holvinde {
 
-void ResetCustomStaff(CustomStaff& staff) { staff = CustomStaff{}; }
+void ResetCustomStaff(CustomStaff& staff) {
+  staff = CustomStaff{};
+}
 
 }  // namespace holvinde

@@ -34,6 +34,7 @@
 #include "data/FingeringTable.h"
 #include "data/NoteNames.h"
 #include "files/FileAccess.h"
+#include "files/FileFormat.h"
 #include "files/FileMessage.h"
 #include "files/LoadedFileState.h"
 
@@ -50,9 +51,6 @@ enum class LoadKind : int {
 };
 
 inline constexpr std::string_view kLogFileName = "hvdlog.txt";
-// The file-format version this program reads; a V record naming a higher one
-// gets the version warning.
-inline constexpr int kProgramVersion = 285;
 
 // The file name in the program directory that a load kind reads; empty for
 // External.
@@ -87,7 +85,7 @@ struct LoadResult {
   // Shown once in the message field at the next repaint; empty unless loaded.
   std::string loadMessage;
   int errorCount = 0;
-  // External: the log as "hvdlog.txt" holds it (also when not written).
+  // External with writeLogFile false: the log as "hvdlog.txt" would hold it.
   std::string log;
   // The input's full path (program directory + name, or the chosen path).
   std::string path;
