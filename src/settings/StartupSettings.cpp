@@ -1,0 +1,11 @@
+#include "settings/StartupSettings.h"
+
+namespace holvinde {
+
+StartupSettings ReadStartupSettings(const std::string& programDirectory) {
+  StartupSettings settings;
+  settings.result = ReadSettingsFile(programDirectory, settings.preferences);
+  return settings;
+}
+
+}  // namespace holvinde
