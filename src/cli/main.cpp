@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/CheckCommand.h"
+#include "cli/DumpBuiltInCommand.h"
 #include "cli/ShowCommand.h"
 
 namespace {
@@ -17,6 +19,8 @@ struct CommandEntry {
 
 constexpr CommandEntry kCommands[] = {
     {"show", holvinde::cli::RunShowCommand},
+    {"check", holvinde::cli::RunCheckCommand},
+    {"dump-builtin", holvinde::cli::RunDumpBuiltInCommand},
 };
 
 int Usage() {
