@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/CheckCommand.h"
+#include "cli/DumpBuiltInCommand.h"
 #include "cli/ShowCommand.h"
 
 namespace {
@@ -19,6 +20,7 @@ struct CommandEntry {
 constexpr CommandEntry kCommands[] = {
     {"show", holvinde::cli::RunShowCommand},
     {"check", holvinde::cli::RunCheckCommand},
+    {"dump-builtin", holvinde::cli::RunDumpBuiltInCommand},
 };
 
 int Usage() {

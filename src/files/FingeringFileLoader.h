@@ -58,8 +58,8 @@ std::string_view LoadKindFileName(LoadKind kind);
 
 struct LoadRequest {
   LoadKind kind = LoadKind::Autoload;
-  // Folder of the program, ending in '/' (or empty: the current directory).
-  // Read by every kind but External.
+  // Folder of the program, ending in '/' (GetProgramDirectory), or empty for the current
+  // directory. Read by every kind but External.
   std::string programDirectory;
   // External: the file chosen in the open-file dialog.
   std::string chosenPath;

@@ -12,9 +12,9 @@ void LineSplitter::Feed(std::string_view bytes) {
       EndLine(true);
       continue;
     }
-    // One byte beyond the limit is kept so that a carriage return that ends
-    // a line of exactly 200 bytes is told apart from the line's own bytes.
-    if (kept_.size() <= kLineLimit) kept_ += c;
+    // Only the first 200 bytes are kept; the length alone tells whether a
+    // carriage return ended the line.
+    if (kept_.size() < kLineLimit) kept_ += c;
     ++rawLength_;
     lastWasReturn_ = c == '\r';
   }

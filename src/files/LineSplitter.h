@@ -26,7 +26,7 @@ class LineSplitter {
   void EndLine(bool atLineFeed);
 
   LineHandler onLine_;
-  std::string kept_;           // the first bytes of the current line, one beyond the limit
+  std::string kept_;           // the first 200 bytes of the current line
   std::size_t rawLength_ = 0;  // bytes of the current line so far
   bool lastWasReturn_ = false;
 };
