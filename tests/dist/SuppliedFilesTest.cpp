@@ -1,0 +1,289 @@
+// The four fingering files that ship beside the program: each loads through
+// its quick-load kind without a refused record, and the trill charts hold
+// what they promise (marked trill fingers, references that land on them).
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "data/FingeringCode.h"
+#include "data/FingeringFields.h"
+#include "data/FingeringTable.h"
+#include "data/NoteNames.h"
+#include "data/SlotIndex.h"
+#include "files/FingeringFileLoader.h"
+#include "files/LoadedFileState.h"
+
+namespace holvinde {
+namespace {
+
+constexpr int kNoteCount = 36;  // three octaves of twelve notes
+
+struct LoadedSet {
+  LoadResult result;
+  FingeringTable table;
+  NoteNaming naming;
+  LoadedFileState file;
+};
+
+LoadedSet LoadSupplied(LoadKind kind) {
+  LoadedSet set;
+  LoadRequest request;
+  request.kind = kind;
+  request.programDirectory = HOLVINDE_DIST_DIR;
+  set.result = LoadFingeringFile(request, set.table, set.naming, set.file);
+  return set;
+}
+
+struct SuppliedFile {
+  LoadKind kind;
+  int recorderType;
+  std::string_view captionStart;
+  bool customNames;
+  int readMeAvailable;
+  int readMeMode;
+  bool customStaff;
+};
+
+class SuppliedFileTest : public testing::TestWithParam<SuppliedFile> {};
+
+TEST_P(SuppliedFileTest, LoadsWithoutErrorsAndSetsItsState) {
+  const SuppliedFile& expected = GetParam();
+  const LoadedSet set = LoadSupplied(expected.kind);
+  ASSERT_TRUE(set.result.loaded) << set.result.path;
+  EXPECT_EQ(set.result.errorCount, 0);
+  EXPECT_TRUE(set.result.messages.empty());
+  EXPECT_EQ(set.result.loadMessage, "File loaded OK; no errors detected");
+  EXPECT_EQ(set.naming.recorderType, expected.recorderType);
+  EXPECT_TRUE(set.file.fileCaption.starts_with(expected.captionStart)) << set.file.fileCaption;
+  EXPECT_EQ(set.naming.customNames, expected.customNames ? 1 : 0);
+  EXPECT_EQ(set.result.customTypeDisplay, expected.customNames);
+  EXPECT_EQ(set.file.readMeAvailable, expected.readMeAvailable);
+  EXPECT_EQ(set.file.readMeMode, expected.readMeMode);
+  EXPECT_EQ(set.result.readMeView, expected.readMeMode == 1);
+  EXPECT_EQ(set.file.staff.customStaff, expected.customStaff ? 1 : 0);
+  // No supplied file locks the trill display.
+  EXPECT_EQ(set.file.trillLocked, 0);
+  EXPECT_TRUE(set.result.trillSwitchEnabled);
+}
+
+TEST_P(SuppliedFileTest, EveryNoteHasAStandardEntryAndNoPictureIsNeeded) {
+  const LoadedSet set = LoadSupplied(GetParam().kind);
+  ASSERT_TRUE(set.result.loaded);
+  for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
+    const std::string& standard = set.table.Code(base);
+    ASSERT_FALSE(standard.empty()) << "slot " << base;
+    EXPECT_EQ(standard.front(), 'd') << "slot " << base;
+  }
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const std::string& code = set.table.Code(slot);
+    EXPECT_EQ(code.find(kPictureSuffixMarker), std::string::npos) << "slot " << slot;
+    EXPECT_NE(FormOf(code), CodeForm::PictureFile) << "slot " << slot;
+  }
+  for (int octave = 0; octave < 3; ++octave) {
+    EXPECT_EQ(set.file.staff.picturePaths[octave], " ");
+  }
+}
+
+// Every text the browser shows for a note expands to plain text in every
+// naming mode: no placeholder is malformed or left over.
+TEST_P(SuppliedFileTest, TextsExpandCompletelyInEveryNamingMode) {
+  LoadedSet set = LoadSupplied(GetParam().kind);
+  ASSERT_TRUE(set.result.loaded);
+  for (int mode : {kModeFull, kModeNormal, kModeFlat, kModeSharp}) {
+    set.naming.enharmonicMode = mode;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      const int octave = slot / kSlotsPerOctave;
+      const int note = slot % kSlotsPerOctave / kPositionsPerNote;
+      SelectNoteNames(set.naming, octave);
+      const std::string& code = set.table.Code(slot);
+      const CodeForm form = FormOf(code);
+      std::string_view shown = set.table.Text(slot);
+      if (form == CodeForm::Message || form == CodeForm::WideMessage) shown = FreeText(code);
+      EXPECT_LE(shown.size(), 199u) << "slot " << slot;
+      const std::string expanded = ExpandPlaceholders(set.naming, shown, note, octave);
+      EXPECT_EQ(expanded.find('%'), std::string::npos) << "slot " << slot << ": " << expanded;
+    }
+    for (int heading = 0; heading < kHeadingCount; ++heading) {
+      const std::string expanded = ExpandPlaceholders(set.naming, set.table.Heading(heading), 0, 0);
+      EXPECT_EQ(expanded.find('%'), std::string::npos) << expanded;
+    }
+  }
+}
+
+// The files are written as the program writes files: CR LF line ends and
+// lines the loader reads whole.
+TEST_P(SuppliedFileTest, LinesEndInCrLfAndFitTheLineLength) {
+  const LoadedSet set = LoadSupplied(GetParam().kind);
+  std::ifstream in(set.result.path, std::ios::binary);
+  ASSERT_TRUE(in) << set.result.path;
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_TRUE(bytes.ends_with("\r\n"));
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t lf = bytes.find('\n', start);
+    ASSERT_NE(lf, std::string::npos);
+    ASSERT_GT(lf, start) << "bare line feed at byte " << lf;
+    EXPECT_EQ(bytes[lf - 1], '\r') << "at byte " << lf;
+    EXPECT_LE(lf - 1 - start, 200u) << "line at byte " << start;
+    start = lf + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllFour, SuppliedFileTest,
+    testing::Values(SuppliedFile{LoadKind::Normtril, kAlto, "Trills", false, 0, 0, false},
+                    SuppliedFile{LoadKind::Turntril, kAlto, "Turned trills", false, 0, 0, false},
+                    SuppliedFile{LoadKind::Learn, kSoprano, "Beginner:", false, 1, 1, false},
+                    SuppliedFile{LoadKind::Tamsket, kAlto, "Beginner 2:", true, 0, 0, true}),
+    [](const testing::TestParamInfo<SuppliedFile>& info) {
+      const std::string_view name = LoadKindFileName(info.param.kind);
+      return std::string(name.substr(0, name.find('.')));
+    });
+
+// The trill mark digit names the interval: 1 whole tone, 2 semitone.
+char TrillMarkOf(std::string_view code) {
+  for (std::size_t pos = 2; pos + 1 < 23 && pos < code.size(); pos += 2) {
+    if (code[pos] != '-') return code[pos];
+  }
+  return '-';
+}
+
+TEST(NormtrilTest, EveryTrillEntryMarksTrillFingersAndNamesItsInterval) {
+  const LoadedSet set = LoadSupplied(LoadKind::Normtril);
+  ASSERT_TRUE(set.result.loaded);
+  int trills = 0;
+  for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
+    for (int position = 1; position < kPositionsPerNote; ++position) {
+      const std::string& code = set.table.Code(base + position);
+      if (code.empty() || FormOf(code) != CodeForm::Fingering) continue;
+      SCOPED_TRACE("slot " + std::to_string(base + position) + " " + code);
+      ++trills;
+      const ResolvedFingering resolved = ResolveFingeringCode(set.table, code, base);
+      const FingeringFields fields = ReadFingeringFields(resolved.code);
+      EXPECT_GE(CountTrillFields(fields), 1);
+      // The lower note sounds with the trill fingers down, except for the odd
+      // fingerings whose trill-mode digit inverts that.
+      const TrillDirection expected =
+          fields.trillMode == '1' ? TrillDirection::Up : TrillDirection::Down;
+      EXPECT_EQ(resolved.direction, expected);
+      EXPECT_EQ(DirectionMarker(ApplyTrillDisplay(resolved.code, resolved.direction, true),
+                                resolved.direction),
+                expected == TrillDirection::Down ? "v" : "^");
+      const std::string& text = set.table.Text(base + position);
+      const char mark = TrillMarkOf(code);
+      ASSERT_TRUE(mark == '1' || mark == '2');
+      EXPECT_TRUE(text.starts_with(mark == '1' ? "%%+00 to %%+02 trill" : "%%+00 to %%+01 trill"))
+          << text;
+    }
+  }
+  EXPECT_GT(trills, 0);
+}
+
+TEST(TurntrilTest, EveryTrillReferenceShowsTheUpperNoteWithTrillFingersUp) {
+  const LoadedSet set = LoadSupplied(LoadKind::Turntril);
+  ASSERT_TRUE(set.result.loaded);
+  int references = 0;
+  for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
+    for (int position = 1; position < kPositionsPerNote; ++position) {
+      const std::string& code = set.table.Code(base + position);
+      if (FormOf(code) != CodeForm::TrillReference) continue;
+      SCOPED_TRACE("slot " + std::to_string(base + position) + " " + code);
+      ++references;
+      const ResolvedFingering resolved = ResolveFingeringCode(set.table, code, base);
+      ASSERT_EQ(FormOf(resolved.code), CodeForm::Fingering);
+      EXPECT_NE(resolved.code, kUnavailableFingering);
+      EXPECT_EQ(resolved.code.front(), 'h') << "the lower note's copy stays hidden";
+      EXPECT_EQ(resolved.direction, TrillDirection::Up);
+      EXPECT_EQ(DirectionMarker(ApplyTrillDisplay(resolved.code, resolved.direction, true),
+                                resolved.direction),
+                "^");
+      const std::string& text = set.table.Text(base + position);
+      EXPECT_TRUE(
+          text.starts_with(code[2] == '1' ? "%%+00 to %%-02 trill" : "%%+00 to %%-01 trill"))
+          << text;
+      EXPECT_EQ(TrillMarkOf(resolved.code), code[2] == '1' ? '1' : '2');
+    }
+  }
+  EXPECT_GT(references, 0);
+}
+
+// The same trill seen from both ends: each trill fingering of normtril.txt is
+// the hidden target of a reference in turntril.txt, unless it is one of the
+// odd fingerings, which turntril.txt writes out under the upper note.
+TEST(TurntrilTest, HoldsEveryTrillOfNormtril) {
+  const LoadedSet normal = LoadSupplied(LoadKind::Normtril);
+  const LoadedSet turned = LoadSupplied(LoadKind::Turntril);
+  ASSERT_TRUE(normal.result.loaded);
+  ASSERT_TRUE(turned.result.loaded);
+  for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
+    for (int position = 1; position < kPositionsPerNote; ++position) {
+      const std::string& code = normal.table.Code(base + position);
+      if (FormOf(code) != CodeForm::Fingering) continue;
+      SCOPED_TRACE("normtril slot " + std::to_string(base + position) + " " + code);
+      const std::string body = code.substr(1);
+      const int upperBase = base + (TrillMarkOf(code) == '1' ? 200 : 100);
+      bool found = false;
+      for (int upperPosition = 1; upperPosition < kPositionsPerNote && !found; ++upperPosition) {
+        const std::string& upper = turned.table.Code(upperBase + upperPosition);
+        if (FormOf(upper) == CodeForm::TrillReference) {
+          found = ResolveFingeringCode(turned.table, upper, upperBase).code.substr(1) == body;
+        } else if (FormOf(upper) == CodeForm::Fingering && body[22] == '1') {
+          // written out with the trill-mode digit cleared
+          std::string odd = body;
+          odd[22] = '0';
+          found = upper.substr(1) == odd;
+        }
+      }
+      EXPECT_TRUE(found);
+    }
+  }
+}
+
+TEST(LearnTest, OpensWithItsReadMeAndCoversTheFirstYear) {
+  const LoadedSet set = LoadSupplied(LoadKind::Learn);
+  ASSERT_TRUE(set.result.loaded);
+  EXPECT_TRUE(set.result.readMeButtonVisible);
+  EXPECT_EQ(FormOf(set.table.Code(kReadMeBase)), CodeForm::Message);
+  int readMeEntries = 0;
+  for (int position = 1; position < kPositionsPerNote; ++position) {
+    if (!set.table.Code(kReadMeBase + position).empty()) ++readMeEntries;
+  }
+  EXPECT_GE(readMeEntries, 2);
+  // Low C to B and high C to F: a fingering with a tip each.
+  for (int index = 0; index < 18; ++index) {
+    const int base = index * kPositionsPerNote;
+    SCOPED_TRACE("note base " + std::to_string(base));
+    EXPECT_EQ(FormOf(set.table.Code(base)), CodeForm::Fingering);
+    EXPECT_FALSE(set.table.Text(base).empty());
+  }
+}
+
+TEST(TamsketTest, GivesGermanNamesForAllThreeOctaves) {
+  LoadedSet set = LoadSupplied(LoadKind::Tamsket);
+  ASSERT_TRUE(set.result.loaded);
+  static constexpr std::array<std::string_view, 12> kGerman = {"f", "fis", "g",   "gis", "a",  "b",
+                                                               "h", "c",   "cis", "d",   "es", "e"};
+  for (int octave = 0; octave < 3; ++octave) {
+    for (int note = 0; note < 12; ++note) {
+      // The alto's lowest note is f1; the octave digit steps up at c.
+      const int digit = octave + 1 + (note >= 7 ? 1 : 0);
+      const std::string expected = std::string(kGerman[note]) + std::to_string(digit);
+      EXPECT_EQ(set.naming.customNoteNames[octave][note], expected)
+          << "octave " << octave + 1 << " note " << note;
+      EXPECT_LE(expected.size(), 5u);
+    }
+    SelectNoteNames(set.naming, octave);
+    EXPECT_EQ(set.naming.currentNoteNames, set.naming.customNoteNames[octave]);
+    EXPECT_NE(set.file.staff.staffTexts[octave], " ");
+  }
+  EXPECT_EQ(ExpandPlaceholders(set.naming, "%%+00 to %%+01", 11, 0), "e2 to f2");
+}
+
+}  // namespace
+}  // namespace holvinde
