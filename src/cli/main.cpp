@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ReportCommand.h"
 #include "cli/ShowCommand.h"
 
 namespace {
@@ -17,6 +18,7 @@ struct CommandEntry {
 
 constexpr CommandEntry kCommands[] = {
     {"show", holvinde::cli::RunShowCommand},
+    {"report", holvinde::cli::RunReportCommand},
 };
 
 int Usage() {

@@ -9,7 +9,7 @@ namespace holvinde {
 
 // Pixels per drawing unit in the libraries' pictures, and the printed size
 // of one unit: a whole recorder of 99 units is about 5.2 cm long.
-inline constexpr int kLibraryScale = 3;
+inline constexpr int kLibraryScale = 4;
 inline constexpr int kTwipsPerUnit = 30;
 
 // One RTF picture group holding the picture as a palette PNG:

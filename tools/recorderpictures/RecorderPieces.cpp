@@ -223,7 +223,7 @@ void DrawHead(Canvas& c, Fill thumb) {
   c.Rect(0.0, 5.0, c.Line(), 10.0, kOutlineColor);  // the tip of the beak
   c.Rect(7.5, 5.5, 10.5, 9.5, kOutlineColor);       // the window
   c.Rect(14.0 - c.Line(), 2.0, 14.0, 13.0, kOutlineColor);
-  c.Hole(18.0, kMiddle, kHoleRadius, thumb);
+  c.Hole(17.5, kMiddle, kHoleRadius, thumb);
 }
 
 void DrawDoubleHole(Canvas& c, double x, const PieceDescription& p) {
