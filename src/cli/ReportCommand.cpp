@@ -7,6 +7,8 @@
 #include "data/BuiltInFingerings.h"
 #include "data/FingeringTable.h"
 #include "data/NoteNames.h"
+#include "files/FingeringFileLoader.h"
+#include "files/LoadedFileState.h"
 #include "reports/CreateReport.h"
 #include "reports/PictureLibrary.h"
 #include "reports/ReportBrowserState.h"
@@ -23,8 +25,8 @@ constexpr const char* kUsage =
     "[--no-text] [--no-wrap] [--trill-wording] [--hide-trills] OUT";
 
 struct ReportRequest {
-  std::string file;
-  int recorderType = kAlto;
+  std::string file;                 // a fingering file reported in place of the built-in chart
+  std::optional<int> recorderType;  // a file's R record decides when not given
   int enharmonicMode = kModeFull;
   std::string note;  // empty: note 0
   int octave = 0;
@@ -106,6 +108,24 @@ std::optional<std::string> ParseReportArguments(const std::vector<std::string>& 
   return std::nullopt;
 }
 
+// Loads `--file` in place of the built-in chart, as Load External does;
+// false (with the messages on err) when it cannot be read.
+bool LoadReportedFile(const ReportRequest& request, FingeringTable& table, NoteNaming& naming,
+                      LoadedFileState& file, std::ostream& err) {
+  LoadRequest load;
+  load.kind = LoadKind::External;
+  load.chosenPath = request.file;
+  load.writeLogFile = false;
+  load.octave = request.octave;
+  const LoadResult result = LoadFingeringFile(load, table, naming, file);
+  for (const FileMessage& message : result.messages)
+    err << "holvinde-cli report: " << request.file << ": " << message.text << "\n";
+  if (result.loaded && result.errorCount > 0)
+    err << "holvinde-cli report: " << request.file << ": " << result.errorCount
+        << " errors (holvinde-cli check lists them)\n";
+  return result.loaded;
+}
+
 }  // namespace
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -122,17 +142,22 @@ int RunReportCommand(const std::vector<std::string>& args, const std::string& pr
 
   FingeringTable table;
   NoteNaming naming;
-  naming.recorderType = request.recorderType;
   naming.enharmonicMode = request.enharmonicMode;
   ReportBrowserState state;
   state.octave = request.octave;
   state.displayTrill = !request.hideTrills;
 
-  if (!request.file.empty()) {
-    err << "holvinde-cli report: --file is not available yet\n";
-    return 2;
-  }
   FillBuiltIn(table);
+  if (!request.file.empty()) {
+    LoadedFileState file;
+    if (!LoadReportedFile(request, table, naming, file, err)) return 1;
+    state.builtInView = false;
+    state.fileCaption = file.fileCaption;
+    state.readMeAvailable = file.readMeAvailable != 0;
+    // A file with trill-mode 2 codes keeps the trill display on.
+    if (file.trillLocked == 1) state.displayTrill = true;
+  }
+  if (request.recorderType) naming.recorderType = *request.recorderType;
   SelectNoteNames(naming, state.octave);
 
   if (!request.note.empty()) {

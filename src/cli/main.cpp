@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/CheckCommand.h"
+#include "cli/DumpBuiltInCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/ShowCommand.h"
 
@@ -18,6 +20,8 @@ struct CommandEntry {
 
 constexpr CommandEntry kCommands[] = {
     {"show", holvinde::cli::RunShowCommand},
+    {"check", holvinde::cli::RunCheckCommand},
+    {"dump-builtin", holvinde::cli::RunDumpBuiltInCommand},
     {"report", holvinde::cli::RunReportCommand},
 };
 
