@@ -58,7 +58,8 @@ constexpr std::array<PieceDescription, kPieceCount> kPieces = {{
 constexpr int kInvalidPiece = 28;
 
 // Geometry in drawing units: the tube runs from y 3 to 12, holes sit on its
-// middle line.
+// middle line. Hole centres lie on whole units across the tube, so that at
+// scale 1 (the dialog's samples) every hole has the same pixel shape.
 constexpr double kTubeTop = 3.0;
 constexpr double kTubeBottom = 12.0;
 constexpr double kMiddle = 7.5;
@@ -223,7 +224,7 @@ void DrawHead(Canvas& c, Fill thumb) {
   c.Rect(0.0, 5.0, c.Line(), 10.0, kOutlineColor);  // the tip of the beak
   c.Rect(7.5, 5.5, 10.5, 9.5, kOutlineColor);       // the window
   c.Rect(14.0 - c.Line(), 2.0, 14.0, 13.0, kOutlineColor);
-  c.Hole(17.5, kMiddle, kHoleRadius, thumb);
+  c.Hole(18.0, kMiddle, kHoleRadius, thumb);
 }
 
 void DrawDoubleHole(Canvas& c, double x, const PieceDescription& p) {
@@ -276,7 +277,7 @@ IndexedImage DrawPiece(int piece, const RecorderColorScheme& scheme, int scale) 
       break;
     case Kind::Hole4:
       c.Body(0.0, width, Tube);
-      c.Hole(6.5, kMiddle, kHoleRadius, p.hole);
+      c.Hole(7.0, kMiddle, kHoleRadius, p.hole);
       break;
     case Kind::Double6:
       c.Body(0.0, width, Tube);
@@ -285,12 +286,12 @@ IndexedImage DrawPiece(int piece, const RecorderColorScheme& scheme, int scale) 
     case Kind::Double7:
       c.Body(0.0, width, Tube);
       DrawFootRing(c);
-      DrawDoubleHole(c, 5.5, p);
+      DrawDoubleHole(c, 5.0, p);
       break;
     case Kind::Single7:
       c.Body(0.0, width, Tube);
       DrawFootRing(c);
-      c.Hole(5.5, kMiddle, kHoleRadius, p.hole);
+      c.Hole(5.0, kMiddle, kHoleRadius, p.hole);
       break;
     case Kind::Bell:
       DrawBell(c, p.hole);
