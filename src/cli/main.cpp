@@ -6,6 +6,7 @@
 
 #include "cli/CheckCommand.h"
 #include "cli/DumpBuiltInCommand.h"
+#include "cli/ReportCommand.h"
 #include "cli/ShowCommand.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr CommandEntry kCommands[] = {
     {"show", holvinde::cli::RunShowCommand},
     {"check", holvinde::cli::RunCheckCommand},
     {"dump-builtin", holvinde::cli::RunDumpBuiltInCommand},
+    {"report", holvinde::cli::RunReportCommand},
 };
 
 int Usage() {

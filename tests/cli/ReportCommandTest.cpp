@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/ReportCommand.h"
+
+namespace holvinde::cli {
+namespace {
+
+const std::string kDist = std::string(HOLVINDE_SOURCE_DIR) + "/dist/";
+const std::string kStars(59, '*');
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class ReportCommand : public testing::Test {
+ protected:
+  ReportCommand() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "holvinde-cli-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
+    folder_ = pattern + "/";
+  }
+  ~ReportCommand() override { std::filesystem::remove_all(folder_); }
+
+  int Run(std::vector<std::string> args, const std::string& programDirectory = kDist) {
+    std::ostringstream out, err;
+    const int code = RunReportCommand(args, programDirectory, out, err);
+    out_ = out.str();
+    err_ = err.str();
+    return code;
+  }
+  std::string Path(const std::string& name) const { return folder_ + name; }
+
+  std::string folder_;
+  std::string out_, err_;
+};
+
+TEST_F(ReportCommand, DefaultsAreTheDialogsStartValuesForFOfOctaveOne) {
+  ASSERT_EQ(Run({Path("r.txt")}), 0) << err_;
+  EXPECT_EQ(ReadFile(Path("r.txt")), "Report for Current Note\r\n" + kStars +
+                                         "\r\nNote: F, octave 1\r\n\r\n0 123 4567  \r\n\r\n"
+                                         "No Alternates\r\n");
+  EXPECT_EQ(out_, "Report written to " + Path("r.txt") + "\n");
+}
+
+TEST_F(ReportCommand, FlagsReachTheReport) {
+  ASSERT_EQ(Run({"--scope", "octave", "--octave", "1", "--note", "Bb", "--names", "flat",
+                 "--trill-wording", Path("r.txt")}),
+            0)
+      << err_;
+  std::string report = ReadFile(Path("r.txt"));
+  EXPECT_EQ(report.substr(0, 38), "Report for Current Octave \r\nOctave 1\r\n");
+  EXPECT_NE(report.find("0 123 45*/-    (note obtained with trill fingers UP)\r\n"
+                        "The standard Bb to Ab trill\r\n"),
+            std::string::npos)
+      << report;
+
+  ASSERT_EQ(Run({"--type", "soprano", "--note", "Bb", "--hide-trills", "--no-text", Path("r.txt")}),
+            0);
+  report = ReadFile(Path("r.txt"));
+  EXPECT_NE(report.find("Note: A#/Bb, octave 1\r\n"), std::string::npos) << report;
+  EXPECT_EQ(report.find("trill"), std::string::npos);
+  EXPECT_EQ(report.find("^"), std::string::npos);
+
+  ASSERT_EQ(Run({"--scope", "all", "--no-wrap", Path("all.txt")}), 0);
+  report = ReadFile(Path("all.txt"));
+  EXPECT_EQ(report.substr(0, 42), "BuiltIn Fingerings\r\nReport for All Notes\r\n");
+  EXPECT_NE(report.find("Examples:"), std::string::npos);
+}
+
+TEST_F(ReportCommand, RtfReportUsesTheChosenLibrary) {
+  ASSERT_EQ(Run({"--format", "rtf", "--colors", "gray-red", Path("r.rtf")}), 0) << err_;
+  const std::string report = ReadFile(Path("r.rtf"));
+  const std::string library = ReadFile(kDist + "grayred.rbl");
+  const std::string closedThumb = library.substr(876, 876).c_str();  // fragment 1
+  EXPECT_NE(report.find("\\par\r\n" + closedThumb), std::string::npos);
+  EXPECT_EQ(report.substr(0, 5), "{\\rtf");
+  EXPECT_EQ(report.back(), '}');
+}
+
+TEST_F(ReportCommand, MissingLibraryLeavesAnEmptyReportAndExitsWithOne) {
+  EXPECT_EQ(Run({"--format", "rtf", Path("r.rtf")}, folder_), 1);
+  EXPECT_EQ(err_,
+            "holvinde-cli report: Missing RBL file for selected recorder color. Cannot produce "
+            "report.\n"
+            "holvinde-cli report: Cannot load recorder picture lib. Cannot create rtf report.\n");
+  EXPECT_TRUE(std::filesystem::exists(Path("r.rtf")));
+  EXPECT_EQ(ReadFile(Path("r.rtf")), "");
+  EXPECT_EQ(Run({Path("none/r.txt")}), 1);
+  EXPECT_EQ(err_, "holvinde-cli report: Cannot open report file\n");
+}
+
+TEST_F(ReportCommand, FileIsReportedInPlaceOfTheBuiltInChart) {
+  const std::string chart = Path("chart.txt");
+  std::ofstream(chart, std::ios::binary)
+      << "CMy {Chart}\nNfn1\nF00dc-c-c-c-c-c-c-c-c-c-o-00\nF01dmCaf\xe9\nNrm0\nF00dmRead me\n";
+  ASSERT_EQ(Run({"--file", chart, "--scope", "all", Path("r.txt")}), 0) << err_;
+  std::string report = ReadFile(Path("r.txt"));
+  EXPECT_EQ(report.substr(0, 34), "My {Chart}\r\nReport for All Notes\r\n");
+  EXPECT_NE(report.find("\r\nExternal Readme\r\n\r\nRead me\r\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("\r\n0 123 4567  \r\n\r\nCaf\xe9\r\n"), std::string::npos);
+
+  ASSERT_EQ(Run({"--file", chart, "--scope", "all", "--format", "rtf", Path("r.rtf")}), 0);
+  report = ReadFile(Path("r.rtf"));
+  EXPECT_NE(report.find("My \\{Chart\\}\\par\r\n"), std::string::npos);
+  EXPECT_NE(report.find("Caf\\'e9\\par\r\n"), std::string::npos);
+  EXPECT_NE(report.find("\\page\\par\r\n\\b\\par\r\nExternal Readme"), std::string::npos);
+
+  EXPECT_EQ(Run({"--file", Path("none.txt"), Path("x.txt")}), 1);
+  EXPECT_NE(err_.find("none.txt: Requested file does not exist"), std::string::npos) << err_;
+  EXPECT_FALSE(std::filesystem::exists(Path("x.txt")));
+}
+
+TEST_F(ReportCommand, BadArgumentsExitWithTwoAndOneLine) {
+  const std::vector<std::vector<std::string>> bad = {
+      {},
+      {"a.txt", "b.txt"},
+      {"--scope", "page", "r.txt"},
+      {"--format", "pdf", "r.txt"},
+      {"--colors", "blue", "r.txt"},
+      {"--octave", "4", "r.txt"},
+      {"--note", "H", "r.txt"},
+      {"--type", "tenor", "r.txt"},
+      {"--names", "odd", "r.txt"},
+      {"--shout", "r.txt"},
+      {"r.txt", "--scope"},
+  };
+  for (const auto& args : bad) {
+    EXPECT_EQ(Run(args), 2) << (args.empty() ? "" : args[0]);
+    EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << err_;
+    EXPECT_EQ(err_.rfind("holvinde-cli report: ", 0), 0u) << err_;
+  }
+  EXPECT_FALSE(std::filesystem::exists("r.txt"));
+}
+
+}  // namespace
+}  // namespace holvinde::cli

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "ReportTestSupport.h"
+#include "TempDir.h"
+#include "reports/CreateReport.h"
+
+namespace holvinde {
+namespace {
+
+using testing::ReadWholeFile;
+using testing::ReportInputs;
+using testing::TempDir;
+using testing::WriteWholeFile;
+
+std::string Library(char tag) {
+  std::string bytes;
+  for (int k = 0; k < kPictureFragmentCount; ++k) {
+    std::string fragment = std::string(1, tag) + std::to_string(k) + ";";
+    fragment.resize(kPictureFragmentSize, '\0');
+    bytes += fragment;
+  }
+  return bytes;
+}
+
+class CreateReportTest : public ::testing::Test {
+ protected:
+  ReportOutcome Create(const std::string& path) {
+    return CreateReport(path, in.table, in.state, in.naming, in.options, pictures);
+  }
+  std::size_t FilesInDir() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                                                  std::filesystem::directory_iterator()));
+  }
+
+  TempDir dir;
+  TempDir programDir;
+  PictureLibrary pictures{programDir.Path()};
+  ReportInputs in;
+};
+
+TEST_F(CreateReportTest, WritesTheWholeReportAndReplacesAnOldFile) {
+  const std::string path = dir.File("report.txt");
+  WriteWholeFile(path, std::string(100000, 'o'));
+  const ReportOutcome outcome = Create(path);
+  EXPECT_TRUE(outcome.ok());
+  EXPECT_TRUE(outcome.messages.empty());
+  EXPECT_EQ(ReadWholeFile(path), in.Report());
+  EXPECT_EQ(FilesInDir(), 1u) << "no temporary file is left";
+  EXPECT_FALSE(pictures.LoadedColor()) << "text reports do not load pictures";
+}
+
+TEST_F(CreateReportTest, CannotOpenCreatesNothing) {
+  for (const std::string& path :
+       {dir.File("no/such/folder/report.txt"), dir.Path(), std::string()}) {
+    const ReportOutcome outcome = Create(path);
+    EXPECT_EQ(outcome.status, ReportOutcome::CannotOpen) << path;
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{"Cannot open report file"});
+  }
+  EXPECT_EQ(FilesInDir(), 0u);
+}
+
+TEST_F(CreateReportTest, MissingLibraryLeavesAnEmptyReport) {
+  in.options.kind = kWordprocessorReport;
+  in.options.recorderColor = kGrayMaroon;
+  const std::string path = dir.File("report.rtf");
+  WriteWholeFile(path, "old contents");
+  const ReportOutcome outcome = Create(path);
+  EXPECT_EQ(outcome.status, ReportOutcome::LibraryFailed);
+  const std::vector<std::string> messages = {
+      "Missing RBL file for selected recorder color. Cannot produce report.",
+      "Cannot load recorder picture lib. Cannot create rtf report."};
+  EXPECT_EQ(outcome.messages, messages);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(ReadWholeFile(path), "");
+  EXPECT_EQ(FilesInDir(), 1u);
+}
+
+TEST_F(CreateReportTest, LibraryStaysLoadedAcrossReports) {
+  WriteWholeFile(programDir.File("cyanred.rbl"), Library('R'));
+  WriteWholeFile(programDir.File("blkwht.rbl"), Library('B'));
+  in.options.kind = kWordprocessorReport;
+  const std::string path = dir.File("report.rtf");
+  ASSERT_TRUE(Create(path).ok());
+  EXPECT_NE(ReadWholeFile(path).find("R1;R5;"), std::string::npos);
+
+  // The same scheme again, with a text report between: the file is not read.
+  std::filesystem::remove(programDir.File("cyanred.rbl"));
+  in.options.kind = kTextReport;
+  ASSERT_TRUE(Create(dir.File("between.txt")).ok());
+  in.options.kind = kWordprocessorReport;
+  ASSERT_TRUE(Create(path).ok());
+  EXPECT_EQ(pictures.LoadedColor(), kCyanRed);
+
+  in.options.recorderColor = kBlackWhite;
+  ASSERT_TRUE(Create(path).ok());
+  EXPECT_NE(ReadWholeFile(path).find("B1;B5;"), std::string::npos);
+
+  // Back to the first scheme: its file is read again, and it is gone.
+  in.options.recorderColor = kCyanRed;
+  const ReportOutcome outcome = Create(path);
+  EXPECT_EQ(outcome.status, ReportOutcome::LibraryFailed);
+  EXPECT_FALSE(pictures.LoadedColor());
+}
+
+TEST_F(CreateReportTest, WriteFailureIsReportedAndLeavesNoFile) {
+  in.options.scope = kAllNotes;
+  const std::string path = dir.File("report.txt");
+  ASSERT_GT(in.Report().size(), 4096u);
+
+  // Let the system refuse writes past 4 KiB, as a full disk would.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const ReportOutcome outcome = Create(path);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(outcome.status, ReportOutcome::CannotWrite);
+  EXPECT_EQ(outcome.messages, std::vector<std::string>{"Cannot write report file"});
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(FilesInDir(), 0u);
+}
+
+TEST(ReportSaveDialog, ExtensionNameAndFilterByKind) {
+  const ReportSaveDialog text = ReportSaveDialogFor(kTextReport);
+  EXPECT_EQ(text.defaultExtension, "txt");
+  EXPECT_EQ(text.proposedName, "*.txt");
+  EXPECT_EQ(text.filter, "Text files (*.txt)|*.txt|All files (*.*)|*.*||");
+  const ReportSaveDialog rtf = ReportSaveDialogFor(kWordprocessorReport);
+  EXPECT_EQ(rtf.defaultExtension, "rtf");
+  EXPECT_EQ(rtf.proposedName, "*.rtf");
+  EXPECT_EQ(rtf.filter, "RTF files (*.rtf)|*.rtf|All files (*.*)|*.*||");
+}
+
+}  // namespace
+}  // namespace holvinde

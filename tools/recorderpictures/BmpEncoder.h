@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Deflate.h"
+#include "IndexedImage.h"
+
+namespace holvinde {
+
+// An uncompressed 16-colour Windows bitmap of the picture (the colour samples
+// of the report dialog are such bitmaps); unused palette entries are black.
+Bytes EncodeBmp16(const IndexedImage& image);
+
+}  // namespace holvinde
