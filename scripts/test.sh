@@ -18,10 +18,20 @@ run_suite() {
   cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
   echo "=== Tests $dir ==="
-  ctest --test-dir "$dir" --output-on-failure -j"$jobs" || status=1
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" 2>&1 | tee "$dir/ctest.log" \
+    || status=1
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=Debug
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DHOLVINDE_SANITIZE=ON
 
+echo "=== Fuzzers ==="
+bash scripts/fuzz.sh || status=1
+
+echo "=== Summary ==="
+for dir in build build-asan; do
+  echo "$dir: $(grep -E 'tests passed|tests failed' "$dir/ctest.log" | tail -1)"
+done
+# The last CTest summary line closes the run.
+grep -E 'tests passed|tests failed' build-asan/ctest.log | tail -1
 exit $status

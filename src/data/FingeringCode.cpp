@@ -7,7 +7,9 @@ namespace holvinde {
 
 namespace {
 
-char At(std::string_view s, std::size_t i) { return i < s.size() ? s[i] : '\0'; }
+char At(std::string_view s, std::size_t i) {
+  return i < s.size() ? s[i] : '\0';
+}
 
 std::string_view Sub(std::string_view s, std::size_t pos, std::size_t len) {
   if (pos >= s.size()) return {};
@@ -32,7 +34,9 @@ ResolvedFingering Unavailable(const CodeParts& own) {
 }
 
 // A shifted note base must be a note the browser could select.
-bool IsSelectableBase(int base) { return base >= 0 && base <= kHighestSelectableBase; }
+bool IsSelectableBase(int base) {
+  return base >= 0 && base <= kHighestSelectableBase;
+}
 
 // Target slot of a reference; -1 when it cannot be reached. A negative
 // position would address another note's slots, so it is refused too.
@@ -47,15 +51,24 @@ int TargetSlot(int base, int position) {
 CodeForm FormOf(std::string_view code) {
   if (code.empty()) return CodeForm::Empty;
   switch (At(code, 1)) {
-    case 'r': return CodeForm::TrillReference;
-    case '+': return CodeForm::RelativeUp;
-    case '-': return CodeForm::RelativeDown;
-    case '=': return CodeForm::NoteReference;
-    case 'm': return CodeForm::Message;
-    case 'w': return CodeForm::WideMessage;
-    case 'l': return CodeForm::Label;
-    case 'b': return CodeForm::PictureFile;
-    default: return CodeForm::Fingering;
+    case 'r':
+      return CodeForm::TrillReference;
+    case '+':
+      return CodeForm::RelativeUp;
+    case '-':
+      return CodeForm::RelativeDown;
+    case '=':
+      return CodeForm::NoteReference;
+    case 'm':
+      return CodeForm::Message;
+    case 'w':
+      return CodeForm::WideMessage;
+    case 'l':
+      return CodeForm::Label;
+    case 'b':
+      return CodeForm::PictureFile;
+    default:
+      return CodeForm::Fingering;
   }
 }
 
@@ -64,7 +77,9 @@ bool IsSlotReference(CodeForm form) {
          form == CodeForm::NoteReference;
 }
 
-std::string_view FreeText(std::string_view code) { return Sub(code, 2, std::string_view::npos); }
+std::string_view FreeText(std::string_view code) {
+  return Sub(code, 2, std::string_view::npos);
+}
 
 CodeParts SplitPictureSuffix(std::string_view code) {
   CodeParts parts{code, {}, false};

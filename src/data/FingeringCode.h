@@ -15,16 +15,16 @@ inline constexpr int kFullCodeLength = 25;
 
 // What the character at position 1 makes of a code.
 enum class CodeForm {
-  Empty,            // no code at all
-  Fingering,        // eleven hole fields and two digits
-  TrillReference,   // 'r'
-  RelativeUp,       // '+'
-  RelativeDown,     // '-'
-  NoteReference,    // '='
-  Message,          // 'm'
-  WideMessage,      // 'w'
-  Label,            // 'l'
-  PictureFile,      // 'b'
+  Empty,           // no code at all
+  Fingering,       // eleven hole fields and two digits
+  TrillReference,  // 'r'
+  RelativeUp,      // '+'
+  RelativeDown,    // '-'
+  NoteReference,   // '='
+  Message,         // 'm'
+  WideMessage,     // 'w'
+  Label,           // 'l'
+  PictureFile,     // 'b'
 };
 
 // Form of a code; a code of one character counts as a fingering (its fields
@@ -74,8 +74,7 @@ ResolvedFingering ResolveFingeringCode(const FingeringTable& table, std::string_
 
 // The fingering as drawn or printed: unchanged when trill fingers are shown;
 // otherwise every marked field loses its mark and, for Up, is opened.
-std::string ApplyTrillDisplay(std::string_view code, TrillDirection direction,
-                              bool displayTrill);
+std::string ApplyTrillDisplay(std::string_view code, TrillDirection direction, bool displayTrill);
 
 // "v" (Down) or "^" (Up) when the drawn code has at least one counted trill
 // field and its trill-mode digit is not '2'; otherwise empty.

@@ -16,7 +16,9 @@ Field FieldAt(std::string_view code, std::size_t pos) {
   return {state, marked};
 }
 
-bool IsDigit(char c) { return c >= '1' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '1' && c <= '9';
+}
 
 // Holes 1 to 5 and the single form of holes 6 and 7.
 HoleReading ReadFingerHole(Field f) {
@@ -35,7 +37,8 @@ HoleReading ReadDoubleHole(Field large, Field small) {
   if (large.state == 'o' && small.state == 'o') return {HoleState::Open, false, false};
   if (large.state == 'c' && small.state == 'c')
     return {HoleState::Closed, large.marked || small.marked, false};
-  if (large.state == 'c' && small.state == 'o') return {HoleState::HalfCovered, large.marked, false};
+  if (large.state == 'c' && small.state == 'o')
+    return {HoleState::HalfCovered, large.marked, false};
   return {HoleState::Invalid, false, false};
 }
 
@@ -44,9 +47,12 @@ HoleReading ReadDoubleHole(Field large, Field small) {
 FingeringFields ReadFingeringFields(std::string_view code) {
   FingeringFields fields;
   const Field thumb = FieldAt(code, 1);
-  if (thumb.state == 'o') fields.holes[kThumb] = {HoleState::Open, false, false};
-  else if (thumb.state == 'c') fields.holes[kThumb] = {HoleState::Closed, thumb.marked, false};
-  else if (thumb.state == 'p') fields.holes[kThumb] = {HoleState::Partial, false, false};
+  if (thumb.state == 'o')
+    fields.holes[kThumb] = {HoleState::Open, false, false};
+  else if (thumb.state == 'c')
+    fields.holes[kThumb] = {HoleState::Closed, thumb.marked, false};
+  else if (thumb.state == 'p')
+    fields.holes[kThumb] = {HoleState::Partial, false, false};
 
   for (int hole = 1; hole <= 5; ++hole)
     fields.holes[hole] = ReadFingerHole(FieldAt(code, 1 + 2 * hole));
@@ -54,8 +60,10 @@ FingeringFields ReadFingeringFields(std::string_view code) {
   fields.holes[kHole7] = ReadDoubleHole(FieldAt(code, 17), FieldAt(code, 19));
 
   const char bell = FieldAt(code, 21).state;
-  if (bell == 'o') fields.holes[kBell] = {HoleState::Open, false, false};
-  else if (bell == 'c') fields.holes[kBell] = {HoleState::Closed, false, false};
+  if (bell == 'o')
+    fields.holes[kBell] = {HoleState::Open, false, false};
+  else if (bell == 'c')
+    fields.holes[kBell] = {HoleState::Closed, false, false};
 
   fields.trillMode = code.size() > 23 ? code[23] : '\0';
   return fields;

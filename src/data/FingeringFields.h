@@ -11,13 +11,13 @@ enum class HoleState {
   Closed,
   Partial,      // thumb 'p', or a digit: partly covered
   HalfCovered,  // double hole: large hole closed, small hole open
-  Invalid,     // a state the notation does not allow (for a single hole: nothing to print)
+  Invalid,      // a state the notation does not allow (for a single hole: nothing to print)
 };
 
 struct HoleReading {
   HoleState state = HoleState::Invalid;
-  bool trill = false;     // the hole counts as a trill finger
-  bool single = false;    // hole 6 or 7 written as a single hole ('s')
+  bool trill = false;   // the hole counts as a trill finger
+  bool single = false;  // hole 6 or 7 written as a single hole ('s')
 };
 
 // The nine holes of a fingering in order: thumb, holes 1..5, hole 6, hole 7, bell.

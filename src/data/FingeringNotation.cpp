@@ -6,15 +6,21 @@ namespace holvinde {
 
 namespace {
 
-std::string Star(bool trill) { return trill ? "*" : ""; }
+std::string Star(bool trill) {
+  return trill ? "*" : "";
+}
 
 std::string FingerHole(const HoleReading& hole, char number) {
   switch (hole.state) {
-    case HoleState::Open: return "-";
-    case HoleState::Closed: return std::string(1, number) + Star(hole.trill);
+    case HoleState::Open:
+      return "-";
+    case HoleState::Closed:
+      return std::string(1, number) + Star(hole.trill);
     case HoleState::Partial:
-    case HoleState::HalfCovered: return "/" + Star(hole.trill);
-    case HoleState::Invalid: break;
+    case HoleState::HalfCovered:
+      return "/" + Star(hole.trill);
+    case HoleState::Invalid:
+      break;
   }
   // A single hole with a state the notation does not know prints nothing.
   return hole.single ? "" : "ng";
@@ -28,10 +34,18 @@ std::string FingeringTextNotation(std::string_view code) {
 
   const HoleReading& thumb = fields.holes[kThumb];
   switch (thumb.state) {
-    case HoleState::Open: out += "-"; break;
-    case HoleState::Closed: out += "0" + Star(thumb.trill); break;
-    case HoleState::Partial: out += "/"; break;
-    default: out += "ng"; break;
+    case HoleState::Open:
+      out += "-";
+      break;
+    case HoleState::Closed:
+      out += "0" + Star(thumb.trill);
+      break;
+    case HoleState::Partial:
+      out += "/";
+      break;
+    default:
+      out += "ng";
+      break;
   }
 
   for (int hole = 1; hole <= 7; ++hole) {
@@ -40,9 +54,15 @@ std::string FingeringTextNotation(std::string_view code) {
   }
 
   switch (fields.holes[kBell].state) {
-    case HoleState::Open: out += "  "; break;
-    case HoleState::Closed: out += " X"; break;
-    default: out += " ng"; break;
+    case HoleState::Open:
+      out += "  ";
+      break;
+    case HoleState::Closed:
+      out += " X";
+      break;
+    default:
+      out += " ng";
+      break;
   }
   return out;
 }

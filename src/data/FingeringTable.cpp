@@ -4,8 +4,7 @@
 
 namespace holvinde {
 
-FingeringTable::FingeringTable()
-    : codes_(kSlotCount), texts_(kSlotCount), shades_(kSlotCount, 0) {
+FingeringTable::FingeringTable() : codes_(kSlotCount), texts_(kSlotCount), shades_(kSlotCount, 0) {
   SetDefaultHeadings();
 }
 

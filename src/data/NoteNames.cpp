@@ -6,15 +6,14 @@
 
 namespace holvinde {
 
-const NoteNameTable kFullNamesFromF = {"F", "F#/Gb", "G", "G#/Ab", "A", "A#/Bb",
-                                       "B", "C",     "C#/Db", "D", "D#/Eb", "E"};
-const NoteNameTable kNormalNames = {"F", "F#", "G", "Ab", "A", "Bb",
-                                    "B", "C",  "C#", "D", "Eb", "E"};
+const NoteNameTable kFullNamesFromF = {"F", "F#/Gb", "G",     "G#/Ab", "A",     "A#/Bb",
+                                       "B", "C",     "C#/Db", "D",     "D#/Eb", "E"};
+const NoteNameTable kNormalNames = {"F", "F#", "G",  "Ab", "A",  "Bb",
+                                    "B", "C",  "C#", "D",  "Eb", "E"};
 const NoteNameTable kFlatNames = {"F", "Gb", "G", "Ab", "A", "Bb", "B", "C", "Db", "D", "Eb", "E"};
-const NoteNameTable kSharpNames = {"F", "F#", "G", "G#", "A", "A#",
-                                   "B", "C",  "C#", "D", "D#", "E"};
-const NoteNameTable kFullNamesFromC = {"C", "C#/Db", "D", "D#/Eb", "E", "F",
-                                       "F#/Gb", "G", "G#/Ab", "A", "A#/Bb", "B"};
+const NoteNameTable kSharpNames = {"F", "F#", "G", "G#", "A", "A#", "B", "C", "C#", "D", "D#", "E"};
+const NoteNameTable kFullNamesFromC = {"C",     "C#/Db", "D",     "D#/Eb", "E",     "F",
+                                       "F#/Gb", "G",     "G#/Ab", "A",     "A#/Bb", "B"};
 
 const std::array<std::string_view, 13> kNoteCodes = {"fn", "gf", "gn", "af", "an", "bf", "bn",
                                                      "cn", "df", "dn", "ef", "en", "ng"};
@@ -27,7 +26,9 @@ constexpr std::size_t kTextLimit = 199;
 // A "%" from here on has no room for a whole placeholder.
 constexpr std::size_t kLastPlaceholderStart = 195;
 
-int Wrap12(int n) { return ((n % 12) + 12) % 12; }
+int Wrap12(int n) {
+  return ((n % 12) + 12) % 12;
+}
 
 const NoteNameTable& CustomTableFor(const NoteNaming& naming, int octave) {
   return naming.customNoteNames[octave == 0 ? 0 : octave == 1 ? 1 : 2];
@@ -35,7 +36,9 @@ const NoteNameTable& CustomTableFor(const NoteNaming& naming, int octave) {
 
 }  // namespace
 
-NoteNaming::NoteNaming() { ResetCustomNames(*this); }
+NoteNaming::NoteNaming() {
+  ResetCustomNames(*this);
+}
 
 int NoteCodeIndex(std::string_view code) {
   for (std::size_t i = 0; i < kNoteCodes.size(); ++i)
@@ -52,7 +55,7 @@ void SelectNoteNames(NoteNaming& naming, int octave) {
   const NoteNameTable& fromF = mode == kModeFull     ? kFullNamesFromF
                                : mode == kModeNormal ? kNormalNames
                                : mode == kModeFlat   ? kFlatNames
-                                                      : kSharpNames;
+                                                     : kSharpNames;
   if (naming.recorderType != kAlto && naming.recorderType != kBass) {
     if (mode == kModeFull) {
       naming.currentNoteNames = kFullNamesFromC;

@@ -22,6 +22,8 @@ constexpr int SlotIndexOf(int octave, int note, int position) {
   return NoteBase(octave, note) + position;
 }
 
-constexpr bool IsValidSlot(int slot) { return slot >= 0 && slot < kSlotCount; }
+constexpr bool IsValidSlot(int slot) {
+  return slot >= 0 && slot < kSlotCount;
+}
 
 }  // namespace holvinde

@@ -1,0 +1,72 @@
+#include "cli/CliArguments.h"
+
+#include <cctype>
+
+#include "data/NoteNames.h"
+
+namespace holvinde::cli {
+
+namespace {
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::optional<int> ParseSmallNumber(std::string_view text, int low, int high) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<int> ParseRecorderType(std::string_view name) {
+  const std::string n = Lower(name);
+  if (n == "alto") return kAlto;
+  if (n == "soprano") return kSoprano;
+  if (n == "bass") return kBass;
+  return std::nullopt;
+}
+
+std::optional<int> ParseEnharmonicMode(std::string_view name) {
+  const std::string n = Lower(name);
+  if (n == "full") return kModeFull;
+  if (n == "normal") return kModeNormal;
+  if (n == "flat") return kModeFlat;
+  if (n == "sharp") return kModeSharp;
+  return std::nullopt;
+}
+
+std::optional<int> ParseNote(std::string_view text, int recorderType) {
+  if (auto number = ParseSmallNumber(text, 0, 11)) return number;
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  // Semitones above C of the natural notes C D E F G A B.
+  static constexpr int kLetterPitch[] = {9, 11, 0, 2, 4, 5, 7};  // a..g
+  const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  if (letter < 'a' || letter > 'g') return std::nullopt;
+  int pitch = kLetterPitch[letter - 'a'];
+  if (text.size() == 2) {
+    if (text[1] == '#')
+      ++pitch;
+    else if (text[1] == 'b')
+      --pitch;
+    else
+      return std::nullopt;
+  }
+  const int lowest = recorderType == kSoprano ? 0 : 5;  // C or F
+  return ((pitch - lowest) % 12 + 12) % 12;
+}
+
+std::optional<int> ParseOctave(std::string_view text) {
+  if (auto octave = ParseSmallNumber(text, 1, 3)) return *octave - 1;
+  return std::nullopt;
+}
+
+}  // namespace holvinde::cli

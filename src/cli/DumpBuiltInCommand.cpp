@@ -1,0 +1,23 @@
+#include "cli/DumpBuiltInCommand.h"
+
+#include "data/BuiltInFingerings.h"
+#include "files/BuiltInDump.h"
+
+namespace holvinde::cli {
+
+int RunDumpBuiltInCommand(const std::vector<std::string>& args, std::ostream& /*out*/,
+                          std::ostream& err) {
+  if (args.size() != 1) {
+    err << "usage: holvinde-cli dump-builtin OUT\n";
+    return 2;
+  }
+  FingeringTable live;
+  FillBuiltIn(live);
+  FingeringTable saved;
+  const SaveBuiltInResult result = SaveBuiltIn(args[0], live, saved, /*builtInView=*/true);
+  for (const FileMessage& message : result.messages)
+    err << "holvinde-cli dump-builtin: " << args[0] << ": " << message.text << "\n";
+  return result.written ? 0 : 2;
+}
+
+}  // namespace holvinde::cli

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs holvinde-cli as a file author would: write the built-in chart, check
+# it, then check a file with a bad line and a file that does not exist.
+set -u
+cli=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+"$cli" dump-builtin b.txt || fail "dump-builtin exit $?"
+[ "$(wc -l <b.txt)" -eq 427 ] || fail "dump has $(wc -l <b.txt) lines, not 427"
+[ "$(grep -c $'\r$' b.txt)" -eq 427 ] || fail "dump lines do not all end in CR LF"
+
+"$cli" check b.txt >out 2>err
+rc=$?
+[ $rc -eq 0 ] || fail "check of the dump: exit $rc"
+[ "$(tail -c 11 out)" = $'\r\n0 errors' ] || fail "check of the dump does not end in 0 errors"
+[ ! -s err ] || fail "check of the dump wrote to stderr: $(cat err)"
+
+printf 'Nfn1\r\nXyz\nF00dmGood\r\n' >bad.txt
+"$cli" check bad.txt >out 2>err
+rc=$?
+[ $rc -eq 1 ] || fail "check of a bad file: exit $rc, not 1"
+printf 'Nfn1\r\nXyz\r\n->ERROR on line above: Invalid record code (column 1)\r\nF00dmGood\r\n1 errors\n' >expected
+cmp -s expected out || fail "log of the bad file differs: $(od -c out)"
+
+"$cli" check missing.txt >out 2>err
+rc=$?
+[ $rc -eq 2 ] || fail "check of a missing file: exit $rc, not 2"
+[ ! -s out ] || fail "check of a missing file printed a log"
+grep -q 'missing.txt: Requested file does not exist' err || fail "no message for the missing file: $(cat err)"
+
+"$cli" check b.txt bad.txt >/dev/null 2>&1
+rc=$?
+[ $rc -eq 1 ] || fail "good and bad file: exit $rc, not 1"
+"$cli" check bad.txt missing.txt >/dev/null 2>&1
+rc=$?
+[ $rc -eq 2 ] || fail "bad and missing file: exit $rc, not 2"
+
+[ ! -e hvdlog.txt ] || fail "check wrote hvdlog.txt"
+exit $((failures > 0))

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/LineSplitter.h"
+
+namespace holvinde {
+namespace {
+
+std::vector<std::string> Split(const std::vector<std::string>& chunks) {
+  std::vector<std::string> lines;
+  LineSplitter splitter([&](std::string_view line) { lines.emplace_back(line); });
+  for (const auto& chunk : chunks) splitter.Feed(chunk);
+  splitter.Finish();
+  return lines;
+}
+
+struct SplitCase {
+  const char* name;
+  std::string input;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LineSplitterCases : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(LineSplitterCases, GivesTheLinesTheLoaderSees) {
+  const SplitCase& c = GetParam();
+  EXPECT_EQ(Split({c.input}), c.lines);
+  // The same lines whatever the chunks the bytes arrive in.
+  std::vector<std::string> bytes;
+  for (char ch : c.input) bytes.emplace_back(1, ch);
+  EXPECT_EQ(Split(bytes), c.lines);
+}
+
+const std::string k200(200, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineSplitterCases,
+    testing::Values(
+        SplitCase{"Empty", "", {}}, SplitCase{"LineFeeds", "Nfn1\nXyz\n", {"Nfn1", "Xyz"}},
+        SplitCase{"CrLf", "Nfn1\r\nXyz\r\n", {"Nfn1", "Xyz"}},
+        SplitCase{"LastLineWithoutEnd", "Nfn1\r\nXyz", {"Nfn1", "Xyz"}},
+        SplitCase{"EmptyLinesKept", "\r\n\n*\r\n", {"", "", "*"}},
+        SplitCase{"InnerReturnKept", "a\rb\r\n", {"a\rb"}},
+        SplitCase{
+            "CutAt200", std::string(250, 'x') + "\r\nNext\n", {std::string(200, 'x'), "Next"}},
+        SplitCase{"Exactly200WithCrLf", k200 + "\r\n", {k200}},
+        SplitCase{"Exactly199WithCrLf", k200.substr(1) + "\r\n", {k200.substr(1)}},
+        SplitCase{"ReturnAsByte200", k200.substr(1) + "\rz\n", {k200.substr(1) + "\r"}},
+        SplitCase{"LongLastLineWithoutEnd", std::string(300, 'y'), {std::string(200, 'y')}}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace holvinde
