@@ -7,7 +7,7 @@ namespace holvinde {
 
 class Dialog;
 
-enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageBoxIcon { None, Information, Warning, Error, Question };
 
 // Options of the open-file and save-file dialogs. The filter is written as
 // "Text files (*.txt)|*.txt|All files (*.*)|*.*||".
@@ -30,7 +30,7 @@ class Services {
   virtual int RunModal(Dialog& dialog, Dialog* owner) = 0;
   // Shows a message box with one OK button; returns the id of the answer.
   virtual int MessageBox(Dialog* owner, const std::string& text, const std::string& title,
-                         MessageIcon icon) = 0;
+                         MessageBoxIcon icon) = 0;
   // The chosen path, or nothing when the user cancelled.
   virtual std::optional<std::string> OpenFileDialog(Dialog* owner,
                                                     const FileDialogOptions& options) = 0;

@@ -171,7 +171,7 @@ TEST(ImageFileProbe, ReadsBitmapSizesAndRefusesEverythingElse) {
 TEST(HeadlessServices, RecordsMessagesAndAnswersFileDialogsFromTheScript) {
   HeadlessServices services;
   services.fileDialogAnswers.push_back(std::string("/tmp/a.txt"));
-  EXPECT_EQ(services.MessageBox(nullptr, "text", "title", MessageIcon::Warning), 1);
+  EXPECT_EQ(services.MessageBox(nullptr, "text", "title", MessageBoxIcon::Warning), 1);
   EXPECT_EQ(services.OpenFileDialog(nullptr, {"txt", "*.txt", "", false}), "/tmp/a.txt");
   EXPECT_EQ(services.OpenFileDialog(nullptr, {}), std::nullopt);
   ASSERT_EQ(services.messages.size(), 1u);

@@ -24,7 +24,7 @@ int HeadlessServices::RunModal(Dialog& dialog, Dialog* /*owner*/) {
 }
 
 int HeadlessServices::MessageBox(Dialog* /*owner*/, const std::string& text,
-                                 const std::string& title, MessageIcon icon) {
+                                 const std::string& title, MessageBoxIcon icon) {
   messages.push_back({text, title, icon});
   if (messageBoxAnswers.empty()) return 1;
   const int answer = messageBoxAnswers.front();

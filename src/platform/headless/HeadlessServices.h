@@ -20,7 +20,7 @@ class HeadlessServices : public Services {
   struct ShownMessage {
     std::string text;
     std::string title;
-    MessageIcon icon;
+    MessageBoxIcon icon;
   };
   struct OpenedDocument {
     std::string file;
@@ -32,7 +32,7 @@ class HeadlessServices : public Services {
 
   int RunModal(Dialog& dialog, Dialog* owner) override;
   int MessageBox(Dialog* owner, const std::string& text, const std::string& title,
-                 MessageIcon icon) override;
+                 MessageBoxIcon icon) override;
   std::optional<std::string> OpenFileDialog(Dialog* owner,
                                             const FileDialogOptions& options) override;
   std::optional<std::string> SaveFileDialog(Dialog* owner,
