@@ -37,6 +37,12 @@ void ApplyWindowWidth(const BrowserState& state, Window& window) {
                       state.windowHeight);
 }
 
+void SetCustomTypeDisplay(Window& window, bool on) {
+  for (int id : {kTypeAlto, kTypeBass, kTypeSoprano}) window.Show(id, !on);
+  window.SetText(kTypeGroup, on ? "Custom Type" : "Type");
+  for (int command : kEnharmonicCommands) window.EnableMenuItem(command, !on);
+}
+
 void FocusCurrentNote(const BrowserState& state, Window& window) {
   if (state.readMeMode) {
     window.SetFocus(kReadMeButton);

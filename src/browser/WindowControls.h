@@ -21,6 +21,10 @@ void SetReadMeControls(const BrowserState& state, Window& window, bool on);
 // The window's width with or without the large text panel; height as created.
 void ApplyWindowWidth(const BrowserState& state, Window& window);
 
+// On: the type buttons hidden, group box 1126 reads "Custom Type" and the
+// Enharmonics items greyed. Off: the reverse.
+void SetCustomTypeDisplay(Window& window, bool on);
+
 // The focus to the ReadMe button in ReadMe mode, else to the note's button.
 void FocusCurrentNote(const BrowserState& state, Window& window);
 
