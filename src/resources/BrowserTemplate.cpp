@@ -49,9 +49,9 @@ DialogTemplate MakeBrowserTemplate() {
   c.push_back({kTypeSoprano, ControlKind::RadioButton, "C (Soprano/Tenor)", 8, 21, 84, 10});
   c.push_back({kTypeBass, ControlKind::RadioButton, "F (Bass)", 52, 10, 40, 10});
   c.push_back({kStatic, ControlKind::GroupBox, "Octave", 3, 33, 92, 22});
-  c.push_back({kOctave1, ControlKind::RadioButton, "1", 8, 44, 24, 10, kStyleGroup});
-  c.push_back({kOctave2, ControlKind::RadioButton, "2", 37, 44, 24, 10});
-  c.push_back({kOctave3, ControlKind::RadioButton, "3", 66, 44, 24, 10});
+  c.push_back({kOctave1, ControlKind::RadioButton, "1", 8, 44, 26, 10, kStyleGroup});
+  c.push_back({kOctave2, ControlKind::RadioButton, "2", 37, 44, 26, 10});
+  c.push_back({kOctave3, ControlKind::RadioButton, "3", 66, 44, 26, 10});
   c.push_back({kStatic, ControlKind::GroupBox, "Note", 99, 0, 301, 55});
   static const char* const kInitialNoteCaptions[12] = {
       "F", "F#/Gb", "G", "G#/Ab", "A", "A#/Bb", "B", "C", "C#/Db", "D", "D#/Eb", "E"};
