@@ -1,0 +1,13 @@
+#include "app/CFingeringApp.h"
+
+namespace holvinde {
+
+bool CFingeringApp::InitInstance() {
+  CFingeringDlg dialog(Platform(), environment_);
+  SetMainWindow(&dialog);
+  browserResult_ = dialog.DoModal();
+  SetMainWindow(nullptr);
+  return false;
+}
+
+}  // namespace holvinde

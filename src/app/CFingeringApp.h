@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/CFingeringDlg.h"
+#include "platform/Application.h"
+
+namespace holvinde {
+
+// The application object: runs the fingering browser modally; the program
+// ends when the browser closes. Nothing is written at exit.
+class CFingeringApp : public Application {
+ public:
+  explicit CFingeringApp(Services& services, StartupEnvironment environment = {})
+      : Application(services), environment_(std::move(environment)) {}
+
+  // Always false: the program ends with its window.
+  bool InitInstance() override;
+  // The browser's result (OK after File > Exit, Escape or the close box).
+  int BrowserResult() const { return browserResult_; }
+
+ private:
+  StartupEnvironment environment_;
+  int browserResult_ = 0;
+};
+
+}  // namespace holvinde

@@ -1,0 +1,267 @@
+#include "app/CFingeringDlg.h"
+
+#include "browser/PanePictures.h"
+#include "browser/Panes.h"
+#include "browser/WindowControls.h"
+#include "data/BuiltInFingerings.h"
+#include "files/FileFormat.h"
+#include "files/FingeringFileLoader.h"
+#include "files/LoadedFileState.h"
+#include "platform/ProgramDirectory.h"
+#include "resources/ResourceIds.h"
+#include "resources/StringResources.h"
+
+namespace holvinde {
+
+using namespace ids;
+
+namespace {
+
+// The font of the large text panel: bold, 18 pixels high.
+const FontSpec kPanelFont{18, 700, "MS_Sans_Serif"};
+
+}  // namespace
+
+CFingeringDlg::CFingeringDlg(Services& services, StartupEnvironment environment)
+    : Dialog(kBrowserTemplate, services), environment_(std::move(environment)) {}
+
+const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
+  static const std::vector<Route> kRoutes = {
+      {kNoteButtons[0], kNoteButtons[2], Event::Command, &CFingeringDlg::OnNoteButton},
+      {kNoteButtons[3], kNoteButtons[11], Event::Command, &CFingeringDlg::OnNoteButton},
+      {kBack, kBack, Event::Command, &CFingeringDlg::OnBack},
+      {kForward, kForward, Event::Command, &CFingeringDlg::OnForward},
+      {kCmdExit, kCmdExit, Event::Command, &CFingeringDlg::OnExit},
+  };
+  return kRoutes;
+}
+
+bool CFingeringDlg::Dispatch(Event event, int id) {
+  for (const auto& route : Routes()) {
+    if (route.event == event && id >= route.firstId && id <= route.lastId) {
+      (this->*route.handler)(id);
+      return true;
+    }
+  }
+  return false;
+}
+
+void CFingeringDlg::OnCommand(int id) {
+  Dispatch(Event::Command, id);
+}
+void CFingeringDlg::OnDoubleClick(int id) {
+  Dispatch(Event::DoubleClick, id);
+}
+void CFingeringDlg::OnSetFocus(int id) {
+  Dispatch(Event::Focus, id);
+}
+
+void CFingeringDlg::DoDataExchange(DataExchange& dx) {
+  dx.Radio(kNoteButtons[0], state.note);
+  dx.Radio(kOctave1, state.octave);
+  dx.Radio(kTypeAlto, state.naming.recorderType);
+  dx.Check(kDisplayTrill, state.displayTrill);
+  dx.Check(kLargeTextPanelCheck, state.largeTextPanel);
+}
+
+bool CFingeringDlg::OnInitDialog() {
+  Window& window = Wnd();
+  // The window (system) menu cannot take extra items here, so the About item
+  // of string 101 is left out; Help > About remains.
+  window.SetIcon(kMainIcon);
+  state.programVersion = kProgramVersion;
+
+  const Rect pane = window.ControlRect(kPaneTextBox[1]);
+  state.paneWidth = pane.width;
+  state.paneHeight = pane.height;
+  state.widePaneWidth = 2 * state.paneWidth + 10;
+  state.paneWidened.fill(false);
+  const Size full = window.WindowSize();
+  state.fullWidth = full.width;
+  state.windowHeight = full.height;
+  state.panelWidth = window.ControlRect(kTextPanel).width;
+  state.narrowWidth = state.fullWidth - state.panelWidth - 4;
+
+  window.SetControlFont(kTextPanel, kPanelFont);
+
+  state.loaderBoxTitle = std::string(kFileIoErrorTitle);
+  state.lineEnd = std::string(kLineEnd);
+  SetTopic(state, "hidc_introduction", 10);
+
+  state.table.Clear();
+  state.savedTable.Clear();
+  ResetCustomNames(state.naming);
+  ResetCustomStaff(state);
+
+  FillBuiltIn(state.table);
+  window.Show(kReadMeButton, false);
+
+  state.programDirectory = environment_.programDirectory.empty() ? GetExecutableDirectory()
+                                                                 : environment_.programDirectory;
+
+  // Without a settings file the program starts with these preferences.
+  state.naming.recorderType = kAlto;
+  state.octave = 0;
+  state.displayTrill = 1;
+  state.largeTextPanel = 0;
+  state.naming.enharmonicMode = kModeFull;
+  state.singleClickInfoBox = 0;
+  initialFileDisplay_ = 0;
+
+  for (size_t mode = 0; mode < kEnharmonicCommands.size(); ++mode)
+    window.CheckMenuItem(kEnharmonicCommands[mode],
+                         static_cast<int>(mode) == state.naming.enharmonicMode);
+
+  state.note = 0;
+  state.builtInView = 1;
+  state.readMeAvailable = false;
+  state.readMeMode = false;
+
+  SelectNoteNames(state.naming, state.octave);
+  UpdateCheckMarks();
+  ApplyWindowWidth(state, window);
+
+  state.quickLoad = 0;
+  if (initialFileDisplay_ == 0) {
+    if (LoadAutoloadFile()) {
+      state.source = kSourceAutoload;
+      state.quickLoad = kNoQuickLoad;
+    } else {
+      state.source = kSourceNone;
+      state.quickLoad = 0;
+    }
+  } else {
+    state.source = kSourceNone;
+  }
+
+  HighlightQuickLoad(window, state.quickLoad);
+  if (state.readMeAvailable && state.readMeMode) {
+    BuildVisibleList(state, window, true);
+    SetReadMeControls(state, window, true);
+  } else {
+    BuildVisibleList(state, window, false);
+    SetReadMeControls(state, window, false);
+  }
+
+  ClearPanes(state, window);
+  UpdateData(false);
+  SetTopic(state, "hidc_introduction", 10);
+  return true;
+}
+
+void CFingeringDlg::UpdateCheckMarks() {
+  Window& window = Wnd();
+  window.CheckMenuItem(kCmdSingleClickInfoBox, state.singleClickInfoBox == 1);
+  window.CheckMenuItem(kCmdTrillFingers, state.displayTrill == 1);
+  window.CheckMenuItem(kCmdLargeTextPanel, state.largeTextPanel == 1);
+  SetTopic(state, "hidc_largetext", 132);
+}
+
+bool CFingeringDlg::LoadAutoloadFile() {
+  LoadRequest request;
+  request.kind = LoadKind::Autoload;
+  request.programDirectory = state.programDirectory;
+  request.octave = state.octave;
+  request.note = state.note;
+  LoadedFileState file;
+  file.fileCaption = state.fileCaption;
+  file.staff.customStaff = state.customStaff;
+  file.staff.picturePaths = state.customStaffPictures;
+  file.staff.staffTexts = state.customStaffTexts;
+  file.readMeAvailable = state.readMeAvailable ? 1 : 0;
+  file.readMeMode = state.readMeMode ? 1 : 0;
+  file.trillLocked = state.trillLocked ? 1 : 0;
+  const LoadResult result = LoadFingeringFile(request, state.table, state.naming, file);
+  if (result.loaded) {
+    state.fileCaption = file.fileCaption;
+    state.customStaff = file.staff.customStaff;
+    state.customStaffPictures = file.staff.picturePaths;
+    state.customStaffTexts = file.staff.staffTexts;
+    state.readMeAvailable = file.readMeAvailable != 0;
+    state.readMeMode = file.readMeMode != 0;
+    state.trillLocked = file.trillLocked != 0;
+  }
+  return ApplyLoadResult(result);
+}
+
+bool CFingeringDlg::ApplyLoadResult(const LoadResult& result) {
+  Window& window = Wnd();
+  auto showMessages = [&] {
+    for (const auto& message : result.messages)
+      Platform().MessageBox(this, message.text, message.title, MessageBoxIcon::Warning);
+  };
+  if (!result.loaded) {
+    showMessages();
+    return false;
+  }
+  // The source is known before the ReadMe controls decide whether the
+  // built-in set can be put on view.
+  state.source = result.source;
+  state.quickLoad = result.quickLoad;
+  state.builtInView = 0;
+  window.EnableMenuItem(kCmdBuiltInView, true);
+  window.CheckMenuItem(kCmdBuiltInView, false);
+  LockTrillDisplay(result.trillSwitchEnabled);
+  SetCustomTypeDisplay(window, result.customTypeDisplay);
+  state.noteCaption = result.noteCaption;
+  window.Show(kReadMeButton, result.readMeButtonVisible);
+  BuildVisibleList(state, window, result.readMeView);
+  SetReadMeControls(state, window, result.readMeView);
+  showMessages();
+  state.loadMessage = result.loadMessage;
+  return true;
+}
+
+void CFingeringDlg::LockTrillDisplay(bool enable) {
+  state.displayTrill = 1;
+  Wnd().CheckMenuItem(kCmdTrillFingers, true);
+  UpdateData(false);
+  Wnd().EnableMenuItem(kCmdTrillFingers, enable);
+  Wnd().Enable(kDisplayTrill, enable);
+}
+
+void CFingeringDlg::OnPaint(Canvas& canvas) {
+  if (Wnd().IsMinimized()) {
+    const Size size = Wnd().WindowSize();
+    canvas.DrawBitmap(0, (size.width - 32 + 1) / 2, (size.height - 32 + 1) / 2, kMainIcon);
+    return;
+  }
+  FillPanes(state, Wnd(), canvas);
+}
+
+void CFingeringDlg::OnLButtonDown(int x, int y) {
+  const int note = StaffNoteAt(x, y, state.readMeMode);
+  if (note < 0) return;
+  state.note = note;
+  UpdateData(false);
+  const int button = kNoteButtons[static_cast<size_t>(note)];
+  Wnd().SetFocus(button);
+  OnNoteButton(button);
+}
+
+void CFingeringDlg::OnNoteButton(int /*id*/) {
+  SetTopic(state, "hidc_notef", 120);
+  ClearPanes(state, Wnd());
+  UpdateData(true);
+  BuildVisibleList(state, Wnd(), false);
+  Wnd().Invalidate();
+}
+
+void CFingeringDlg::OnBack(int /*id*/) {
+  PageBack(state, Wnd());
+}
+void CFingeringDlg::OnForward(int /*id*/) {
+  PageForward(state, Wnd());
+}
+
+void CFingeringDlg::OnExit(int /*id*/) {
+  Dialog::OnOK();
+}
+
+void CFingeringDlg::OnOK() {}
+
+void CFingeringDlg::OnCancel() {
+  OnExit(kCmdExit);
+}
+
+}  // namespace holvinde

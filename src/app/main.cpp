@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "app/CFingeringApp.h"
+#include "platform/qt/QtServices.h"
+
+// The holvinde program: the fingering browser on Qt Widgets.
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Holvinde");
+  holvinde::QtServices services;
+  holvinde::CFingeringApp app(services);
+  app.InitInstance();
+  return 0;
+}

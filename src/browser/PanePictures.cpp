@@ -1,0 +1,88 @@
+#include "browser/PanePictures.h"
+
+#include <algorithm>
+
+#include "browser/FingeringPicture.h"
+#include "browser/Panes.h"
+#include "resources/ResourceIds.h"
+
+namespace holvinde {
+
+namespace {
+
+using namespace ids;
+
+constexpr std::string_view kNone = " ";
+
+// Type and octave as indexes of the staff table. A type other than the two F
+// instruments counts as the C instrument and an octave above 2 as octave 3,
+// as the note names do, so that no value can reach outside the table.
+size_t StaffType(int recorderType) {
+  return recorderType == kAlto ? 0 : recorderType == kBass ? 2 : 1;
+}
+size_t StaffOctave(int octave) {
+  return octave == 0 ? 0 : octave == 1 ? 1 : 2;
+}
+
+}  // namespace
+
+void DrawFingeringPane(BrowserState& state, Window& window, Canvas& canvas, int pane, int slot,
+                       const ResolvedFingering& resolved) {
+  const auto i = static_cast<size_t>(pane);
+  if (state.table.Shade(slot)) window.Show(kPaneShade[i], true);
+  if (!state.table.Text(slot).empty()) window.Show(kPaneInfoButton[i], true);
+  const std::string drawn =
+      ApplyTrillDisplay(resolved.code, resolved.direction, state.displayTrill != 0);
+  DrawFingeringPicture(canvas, kPanePicture[i], kPanePictureOrigin, drawn);
+  const std::string marker = DirectionMarker(drawn, resolved.direction);
+  if (!marker.empty()) {
+    window.SetText(kPaneCaret[i], marker);
+    window.Show(kPaneCaret[i], true);
+  }
+}
+
+void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pane,
+                     const std::string& path, const std::string& fallback) {
+  if (canvas.DrawImageFile(kPanePicture[static_cast<size_t>(pane)], 0, 0, path)) return;
+  if (!fallback.empty()) SetPaneMessage(state, window, pane, 'm', fallback);
+}
+
+void DrawStaff(BrowserState& state, Window& window, Canvas& canvas) {
+  const size_t octave = StaffOctave(state.octave);
+  if (state.customStaff == 0) {
+    canvas.DrawBitmap(kStaffPicture, 0, 0,
+                      kStaffPictures[StaffType(state.naming.recorderType)][octave]);
+    window.Show(kReadMeBanner, false);
+    window.Show(kStaffText, false);
+    window.Show(kStaffPicture, true);
+    return;
+  }
+  const std::string& picture = state.customStaffPictures[octave];
+  if (picture != kNone && canvas.DrawImageFile(kStaffPicture, 0, 0, picture)) {
+    window.Show(kReadMeBanner, false);
+    window.Show(kStaffText, false);
+    window.Show(kStaffPicture, true);
+    return;
+  }
+  window.SetText(kReadMeBanner, state.customStaffTexts[octave]);
+  window.SetText(kStaffText, " ");
+  window.Show(kStaffPicture, false);
+  window.Show(kReadMeBanner, true);
+  window.Show(kStaffText, true);
+}
+
+void ResetCustomStaff(BrowserState& state) {
+  state.customStaff = 0;
+  state.customStaffPictures.fill(std::string(kNone));
+  state.customStaffTexts.fill(std::string(kNone));
+}
+
+int StaffNoteAt(int x, int y, bool readMeMode) {
+  if (readMeMode || y <= 10 || y >= 66 || x <= 153 || x >= 596) return -1;
+  // Measure 0 runs from 154 to 191, then every 37 pixels a new one; the
+  // last one ends at the staff's right edge.
+  if (x <= 191) return 0;
+  return std::min(11, 1 + (x - 192) / 37);
+}
+
+}  // namespace holvinde

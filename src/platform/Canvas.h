@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace holvinde {
+
+// The drawing surface of a paint. Positions are relative to the top-left
+// corner of the anchor control (0 for the client area); drawings are not
+// clipped to the anchor's own size.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  // Copies a bitmap resource (a piece image, a staff picture) whole.
+  virtual void DrawBitmap(int anchorId, int x, int y, int bitmapId) = 0;
+  // Loads the image file at the path and copies it whole at its own size.
+  // Returns false, drawing nothing, when the path is not a regular file or
+  // the image cannot be read; that is an ordinary outcome.
+  virtual bool DrawImageFile(int anchorId, int x, int y, const std::string& path) = 0;
+};
+
+}  // namespace holvinde

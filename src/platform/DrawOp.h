@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace holvinde {
+
+// One drawing operation of a paint: a bitmap resource or an image file copied
+// whole with its top-left corner at (x, y), relative to the top-left corner of
+// the anchor control (0: the client area).
+struct DrawOp {
+  enum class Kind { Bitmap, ImageFile };
+  Kind kind = Kind::Bitmap;
+  int anchorId = 0;
+  int x = 0;
+  int y = 0;
+  int bitmapId = 0;  // Bitmap
+  std::string path;  // ImageFile
+  int width = 0;     // size of what was drawn
+  int height = 0;
+
+  bool operator==(const DrawOp&) const = default;
+};
+
+}  // namespace holvinde

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Geometry.h"
+#include "resources/DialogTemplate.h"
+
+namespace holvinde {
+
+// A font asked for by the program; the platform matches the face to one it has.
+struct FontSpec {
+  int pixelHeight = 0;
+  int weight = 400;  // 700 bold
+  std::string face;
+};
+
+// A dialog window made from a template, addressed by control id. Menu
+// operations take command ids; a window without a menu ignores them.
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  virtual const DialogTemplate& Template() const = 0;
+
+  virtual void SetText(int id, const std::string& text) = 0;
+  virtual std::string Text(int id) const = 0;
+  virtual void Show(int id, bool visible) = 0;
+  virtual bool IsVisible(int id) const = 0;
+  virtual void Enable(int id, bool enabled) = 0;
+  virtual bool IsEnabled(int id) const = 0;
+  virtual void SetFocus(int id) = 0;
+  // The control that has the focus, 0 when none of ours has it.
+  virtual int Focus() const = 0;
+  // The control's rectangle in client pixels.
+  virtual Rect ControlRect(int id) const = 0;
+  // New size, same top-left corner.
+  virtual void ResizeControl(int id, int width, int height) = 0;
+  // The raised modal frame of a button.
+  virtual void SetFrame(int id, bool framed) = 0;
+  virtual bool HasFrame(int id) const = 0;
+  // Check boxes and radio buttons.
+  virtual void SetChecked(int id, bool checked) = 0;
+  virtual bool IsChecked(int id) const = 0;
+  virtual void SetControlFont(int id, const FontSpec& font) = 0;
+
+  // The whole window's outer size; resizing keeps its position.
+  virtual Size WindowSize() const = 0;
+  virtual void ResizeWindow(int width, int height) = 0;
+  virtual void SetIcon(int iconId) = 0;
+  virtual bool IsMinimized() const = 0;
+
+  virtual void CheckMenuItem(int command, bool checked) = 0;
+  virtual bool IsMenuItemChecked(int command) const = 0;
+  virtual void EnableMenuItem(int command, bool enabled) = 0;
+  virtual bool IsMenuItemEnabled(int command) const = 0;
+
+  // Asks for one repaint of the whole window, later, on the event loop.
+  virtual void Invalidate() = 0;
+  // Ends the window's modal run with the result.
+  virtual void EndDialog(int result) = 0;
+};
+
+}  // namespace holvinde

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace holvinde {
+
+class HeadlessWindow;
+
+// Services for tests: records every message box and desktop "open", answers
+// file dialogs from a script, and runs nested dialogs in a headless window
+// driven by a scripted function.
+class HeadlessServices : public Services {
+ public:
+  struct ShownMessage {
+    std::string text;
+    std::string title;
+    MessageBoxIcon icon;
+  };
+  struct OpenedDocument {
+    std::string file;
+    std::string directory;
+  };
+  // Drives a nested dialog's window; the dialog should end inside it (if it
+  // does not, the run ends with Cancel).
+  using ModalScript = std::function<void(HeadlessWindow&)>;
+
+  int RunModal(Dialog& dialog, Dialog* owner) override;
+  int MessageBox(Dialog* owner, const std::string& text, const std::string& title,
+                 MessageBoxIcon icon) override;
+  std::optional<std::string> OpenFileDialog(Dialog* owner,
+                                            const FileDialogOptions& options) override;
+  std::optional<std::string> SaveFileDialog(Dialog* owner,
+                                            const FileDialogOptions& options) override;
+  void OpenWithDesktop(const std::string& file, const std::string& directory) override;
+
+  // Scripted answers, used in order; with none left a file dialog is
+  // cancelled and a message box answered OK.
+  std::deque<std::optional<std::string>> fileDialogAnswers;
+  std::deque<int> messageBoxAnswers;
+  std::deque<ModalScript> modalScripts;
+
+  // What the program asked for.
+  std::vector<ShownMessage> messages;
+  std::vector<FileDialogOptions> fileDialogs;
+  std::vector<OpenedDocument> openedDocuments;
+  std::vector<int> modalTemplates;
+};
+
+}  // namespace holvinde

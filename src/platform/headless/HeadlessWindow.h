@@ -1,0 +1,125 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/DrawOp.h"
+#include "platform/Keys.h"
+#include "platform/Window.h"
+
+namespace holvinde {
+
+class Dialog;
+class HeadlessServices;
+
+// A window in memory, for tests. It keeps every control's state, the menu's
+// check and grey states and the drawing operations of the last paint, and
+// offers the user's actions as calls. A paint happens only when the test asks
+// for it (Paint or PaintIfInvalid), as the event loop would do it later.
+class HeadlessWindow : public Window {
+ public:
+  struct ControlState {
+    ControlKind kind = ControlKind::StaticText;
+    std::string text;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    bool framed = false;
+    Rect rect;
+    FontSpec font;
+  };
+
+  HeadlessWindow(const DialogTemplate& dialogTemplate, HeadlessServices& services);
+  ~HeadlessWindow() override;
+
+  // Creates the window for the dialog: attaches it, runs OnInitDialog and
+  // marks the window for its first paint.
+  void Open(Dialog& dialog);
+
+  // The user's actions; each returns false when the window ignored it
+  // (control hidden or disabled, menu item greyed, window ended).
+  bool Click(int id);
+  bool DoubleClick(int id);
+  bool MenuCommand(int command);
+  bool ClickInto(int id);  // focus into a control by the mouse or tab key
+  // A key press; true when it was consumed by the dialog or by the default
+  // dialog keys (Enter, Escape, F1).
+  bool KeyDown(const KeyEvent& key);
+  bool KeyDown(int key, bool shift = false) { return KeyDown(KeyEvent{key, shift, false}); }
+  bool MouseDown(int x, int y);
+  void Close();  // the close box
+
+  // Paints now; returns the drawing operations.
+  const std::vector<DrawOp>& Paint();
+  // Paints only when invalidated since the last paint; true if it painted.
+  bool PaintIfInvalid();
+  bool IsInvalid() const { return invalid_; }
+  int PaintCount() const { return paintCount_; }
+  const std::vector<DrawOp>& LastPaint() const { return ops_; }
+  void SetMinimized(bool minimized) { minimized_ = minimized; }
+
+  bool Ended() const { return ended_; }
+  int Result() const { return result_; }
+  int IconId() const { return iconId_; }
+  const ControlState& State(int id) const;
+
+  // Window
+  const DialogTemplate& Template() const override { return template_; }
+  void SetText(int id, const std::string& text) override;
+  std::string Text(int id) const override;
+  void Show(int id, bool visible) override;
+  bool IsVisible(int id) const override;
+  void Enable(int id, bool enabled) override;
+  bool IsEnabled(int id) const override;
+  void SetFocus(int id) override;
+  int Focus() const override { return focus_; }
+  Rect ControlRect(int id) const override;
+  void ResizeControl(int id, int width, int height) override;
+  void SetFrame(int id, bool framed) override;
+  bool HasFrame(int id) const override;
+  void SetChecked(int id, bool checked) override;
+  bool IsChecked(int id) const override;
+  void SetControlFont(int id, const FontSpec& font) override;
+  Size WindowSize() const override { return size_; }
+  void ResizeWindow(int width, int height) override { size_ = {width, height}; }
+  void SetIcon(int iconId) override { iconId_ = iconId; }
+  bool IsMinimized() const override { return minimized_; }
+  void CheckMenuItem(int command, bool checked) override;
+  bool IsMenuItemChecked(int command) const override;
+  void EnableMenuItem(int command, bool enabled) override;
+  bool IsMenuItemEnabled(int command) const override;
+  void Invalidate() override { invalid_ = true; }
+  void EndDialog(int result) override;
+
+ private:
+  class Recorder;
+  struct MenuState {
+    bool checked = false;
+    bool enabled = true;
+  };
+
+  ControlState& Mutable(int id);
+  bool Usable(int id) const;
+  // After a handler: a dialog that ended is destroyed.
+  void FinishEvent();
+
+  const DialogTemplate& template_;
+  HeadlessServices& services_;
+  Dialog* dialog_ = nullptr;
+  std::map<int, ControlState> controls_;
+  std::map<int, MenuState> menu_;
+  std::vector<DrawOp> ops_;
+  Size size_;
+  int focus_ = 0;
+  int iconId_ = 0;
+  int paintCount_ = 0;
+  int result_ = 0;
+  bool invalid_ = false;
+  bool minimized_ = false;
+  bool ended_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace holvinde

@@ -1,0 +1,98 @@
+#include "platform/qt/QtServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+#include <stdexcept>
+
+#include "platform/Dialog.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/QtWindow.h"
+
+namespace holvinde {
+
+namespace {
+
+// "Text files (*.txt)|*.txt|All files (*.*)|*.*||" to Qt's
+// "Text files (*.txt);;All files (*.*)": the descriptions carry the patterns.
+QString QtFilter(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split('|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    if (!parts[i].isEmpty()) entries << parts[i];
+  return entries.join(";;");
+}
+
+}  // namespace
+
+QWidget* QtServices::OwnerWidget(Dialog* owner) {
+  if (owner && owner->HasWindow()) return dynamic_cast<QtWindow*>(&owner->Wnd());
+  return QApplication::activeWindow();
+}
+
+int QtServices::RunModal(Dialog& dialog, Dialog* owner) {
+  const DialogTemplate* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
+  if (!dialogTemplate) throw std::logic_error("no template for dialog");
+  QtWindow window(*dialogTemplate, OwnerWidget(owner));
+  window.Open(dialog);
+  return window.RunModal();
+}
+
+int QtServices::MessageBox(Dialog* owner, const std::string& text, const std::string& title,
+                           MessageBoxIcon icon) {
+  QMessageBox box(OwnerWidget(owner));
+  box.setWindowTitle(BytesToQString(title));
+  box.setText(BytesToQString(text));
+  switch (icon) {
+    case MessageBoxIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MessageBoxIcon::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MessageBoxIcon::Error:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MessageBoxIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MessageBoxIcon::None:
+      break;
+  }
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+  return kResultOk;
+}
+
+std::optional<std::string> QtServices::OpenFileDialog(Dialog* owner,
+                                                      const FileDialogOptions& options) {
+  const QString path = QFileDialog::getOpenFileName(OwnerWidget(owner), QString(),
+                                                    QDir::currentPath(), QtFilter(options.filter));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+std::optional<std::string> QtServices::SaveFileDialog(Dialog* owner,
+                                                      const FileDialogOptions& options) {
+  QFileDialog dialog(OwnerWidget(owner), QString(), QDir::currentPath(), QtFilter(options.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
+  if (!options.initialName.empty() && options.initialName.find('*') == std::string::npos)
+    dialog.selectFile(QString::fromStdString(options.initialName));
+  if (!options.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+void QtServices::OpenWithDesktop(const std::string& file, const std::string& directory) {
+  const QString name = QString::fromStdString(file);
+  const QString path =
+      QFileInfo(name).isAbsolute() ? name : QDir(QString::fromStdString(directory)).filePath(name);
+  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace holvinde

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Services.h"
+
+class QWidget;
+
+namespace holvinde {
+
+// The modal services on Qt: nested dialogs in QtWindow, QMessageBox,
+// QFileDialog and the desktop's "open" action.
+class QtServices : public Services {
+ public:
+  int RunModal(Dialog& dialog, Dialog* owner) override;
+  int MessageBox(Dialog* owner, const std::string& text, const std::string& title,
+                 MessageBoxIcon icon) override;
+  std::optional<std::string> OpenFileDialog(Dialog* owner,
+                                            const FileDialogOptions& options) override;
+  std::optional<std::string> SaveFileDialog(Dialog* owner,
+                                            const FileDialogOptions& options) override;
+  void OpenWithDesktop(const std::string& file, const std::string& directory) override;
+
+ private:
+  // The widget of a dialog's window, or the active window.
+  static QWidget* OwnerWidget(Dialog* owner);
+};
+
+}  // namespace holvinde

@@ -1,0 +1,57 @@
+#include "resources/MenuTemplate.h"
+
+#include "resources/ResourceIds.h"
+
+namespace holvinde {
+
+namespace {
+
+MenuItem Command(std::string text, int command, bool checked = false, bool greyed = false) {
+  return MenuItem{std::move(text), command, false, checked, greyed, {}};
+}
+
+MenuItem Separator() {
+  return MenuItem{"", 0, true, false, false, {}};
+}
+
+MenuItem Popup(std::string text, std::vector<MenuItem> items) {
+  return MenuItem{std::move(text), 0, false, false, false, std::move(items)};
+}
+
+std::vector<MenuItem> MakeBrowserMenu() {
+  using namespace ids;
+  return {
+      Popup("&File",
+            {Command("&Load External...", kCmdLoadExternal),
+             Command("Load &Normtril.txt (Trills)", kCmdLoadNormtril),
+             Command("Load &Turntril.txt (Turned Trills)", kCmdLoadTurntril),
+             Command("Load L&earn.txt (Beginner)", kCmdLoadLearn),
+             Command("Load &Tamsket.txt (Beginner2)", kCmdLoadTamsket), Separator(),
+             Command("&Save Built-in...", kCmdSaveBuiltIn), Command("&Report...", kCmdReport),
+             Command("&Preferences...", kCmdPreferences), Separator(), Command("E&xit", kCmdExit)}),
+      Popup("&View", {Command("&Trill Fingers", kCmdTrillFingers, true),
+                      Command("&SingleClick InfoBox", kCmdSingleClickInfoBox),
+                      Command("&Large text panel", kCmdLargeTextPanel),
+                      Command("&Refresh (F5)", kCmdRefresh),
+                      Command("&Built-in Fingerings (Alternates)", kCmdBuiltInView, true, true)}),
+      Popup("&Enharmonics",
+            {Command("&Full", kCmdEnharmonicFull), Command("&Normal", kCmdEnharmonicNormal),
+             Command("F&lat", kCmdEnharmonicFlat), Command("&Sharp", kCmdEnharmonicSharp)}),
+      Popup("&Help",
+            {Command("&Help Contents", kCmdHelpContents), Command("Help &Index", kCmdHelpIndex),
+             Separator(), Command("&About", kCmdAbout)}),
+  };
+}
+
+}  // namespace
+
+const std::vector<MenuItem>& BrowserMenu() {
+  static const std::vector<MenuItem> kMenu = MakeBrowserMenu();
+  return kMenu;
+}
+
+const std::vector<MenuItem>* FindMenu(int menuId) {
+  return menuId == ids::kBrowserMenu ? &BrowserMenu() : nullptr;
+}
+
+}  // namespace holvinde

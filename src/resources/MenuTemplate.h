@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace holvinde {
+
+// One item of a menu: a command, a separator or a popup with items of its own.
+struct MenuItem {
+  std::string text;
+  int command = 0;  // 0 for separators and popups
+  bool separator = false;
+  bool checked = false;
+  bool greyed = false;
+  std::vector<MenuItem> items;
+};
+
+// The browser's menu bar (menu 166): its popups in order, each item with its
+// check and grey state as created.
+const std::vector<MenuItem>& BrowserMenu();
+
+// The menu bar of an id; nullptr for an id the program does not have.
+const std::vector<MenuItem>* FindMenu(int menuId);
+
+// Calls visit for every command item of the menu, depth first.
+template <typename Visit>
+void ForEachCommand(const std::vector<MenuItem>& menu, Visit&& visit) {
+  for (const auto& item : menu) {
+    if (!item.items.empty())
+      ForEachCommand(item.items, visit);
+    else if (!item.separator)
+      visit(item);
+  }
+}
+
+}  // namespace holvinde

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+
+// Every id by which the program names its windows, controls, menu commands,
+// bitmaps, icons and strings. Both window implementations and the program's
+// logic use these.
+namespace holvinde::ids {
+
+// Dialog templates, menu and string resources.
+inline constexpr int kAboutTemplate = 100;
+inline constexpr int kBrowserTemplate = 102;
+inline constexpr int kReportTemplate = 170;
+inline constexpr int kInfoBoxTemplate = 171;
+inline constexpr int kPreferencesTemplate = 172;
+inline constexpr int kBrowserMenu = 166;
+inline constexpr int kAboutMenuString = 101;
+
+// Icons.
+inline constexpr int kMainIcon = 128;
+inline constexpr int kAboutIcon = 164;
+
+// A control without an id of its own (static texts, some group boxes).
+inline constexpr int kStatic = -1;
+// Standard dialog buttons.
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+
+// Browser window controls.
+inline constexpr int kTypeGroup = 1126;
+inline constexpr int kTypeAlto = 1029;
+inline constexpr int kTypeSoprano = 1030;
+inline constexpr int kTypeBass = 1031;
+inline constexpr int kOctave1 = 1008;
+inline constexpr int kOctave2 = 1009;
+inline constexpr int kOctave3 = 1010;
+inline constexpr std::array<int, 12> kNoteButtons = {1012, 1013, 1014, 1016, 1017, 1018,
+                                                     1019, 1020, 1021, 1022, 1023, 1024};
+inline constexpr int kReadMeBanner = 1075;
+inline constexpr int kStaffText = 1076;
+inline constexpr int kStaffPicture = 1077;
+inline constexpr int kStandardGroup = 1034;
+inline constexpr int kAlternatesGroup = 1035;
+inline constexpr int kNoteCaption = 1006;
+inline constexpr int kDisplayTrill = 1001;
+inline constexpr int kLargeTextPanelCheck = 1118;
+inline constexpr int kBack = 1036;
+inline constexpr int kForward = 1055;
+inline constexpr int kReadMeButton = 1066;
+inline constexpr int kMessageField = 1108;
+inline constexpr int kTextPanel = 1117;
+inline constexpr std::array<int, 5> kQuickLoadButtons = {1127, 1128, 1129, 1130, 1131};
+
+// The six controls of each of the nine panes, indexed by pane number.
+inline constexpr int kPaneCount = 9;
+inline constexpr std::array<int, kPaneCount> kPaneTextBox = {1099, 1100, 1101, 1102, 1103,
+                                                             1104, 1105, 1106, 1107};
+inline constexpr std::array<int, kPaneCount> kPaneInfoButton = {1043, 1037, 1039, 1040, 1041,
+                                                                1042, 1044, 1045, 1046};
+inline constexpr std::array<int, kPaneCount> kPaneCaret = {1038, 1047, 1048, 1049, 1050,
+                                                           1051, 1052, 1053, 1054};
+inline constexpr std::array<int, kPaneCount> kPaneShade = {1057, 1058, 1059, 1060, 1061,
+                                                           1062, 1063, 1064, 1065};
+inline constexpr std::array<int, kPaneCount> kPanePicture = {1078, 1079, 1080, 1081, 1082,
+                                                             1083, 1084, 1085, 1086};
+inline constexpr std::array<int, kPaneCount> kPaneLabel = {1090, 1091, 1092, 1093, 1094,
+                                                           1095, 1096, 1097, 1098};
+
+// Menu commands of menu 166.
+inline constexpr int kCmdSaveBuiltIn = 32771;
+inline constexpr int kCmdExit = 32772;
+inline constexpr int kCmdAbout = 32773;
+inline constexpr int kCmdHelpContents = 32774;
+inline constexpr int kCmdLoadExternal = 32775;
+inline constexpr int kCmdBuiltInView = 32776;
+inline constexpr int kCmdTrillFingers = 32778;
+inline constexpr int kCmdReport = 32779;
+inline constexpr int kCmdLoadNormtril = 32780;
+inline constexpr int kCmdLoadTurntril = 32781;
+inline constexpr int kCmdLoadLearn = 32782;
+inline constexpr int kCmdPreferences = 32783;
+inline constexpr int kCmdEnharmonicFull = 32784;
+inline constexpr int kCmdEnharmonicNormal = 32785;
+inline constexpr int kCmdEnharmonicFlat = 32786;
+inline constexpr int kCmdEnharmonicSharp = 32787;
+inline constexpr int kCmdSingleClickInfoBox = 32788;
+inline constexpr int kCmdLargeTextPanel = 32789;
+inline constexpr int kCmdLoadTamsket = 32790;
+inline constexpr int kCmdRefresh = 32791;
+inline constexpr int kCmdHelpIndex = 57666;
+inline constexpr std::array<int, 4> kEnharmonicCommands = {kCmdEnharmonicFull, kCmdEnharmonicNormal,
+                                                           kCmdEnharmonicFlat, kCmdEnharmonicSharp};
+
+// Piece images of the fingering pictures, 21 x 17 pixels.
+inline constexpr int kPieceWidth = 21;
+inline constexpr int kPieceHeight = 17;
+inline constexpr int kThumbOpen = 148;
+inline constexpr int kThumbClosed = 149;
+inline constexpr int kThumbTrill = 150;
+inline constexpr int kThumbPartial = 151;
+inline constexpr int kJointHoleOpen = 153;
+inline constexpr int kJointHoleClosed = 154;
+inline constexpr int kJointHoleTrill = 155;
+inline constexpr int kJointHolePartial = 152;
+inline constexpr int kJointHolePartialTrill = 159;
+inline constexpr int kHoleOpen = 158;
+inline constexpr int kHoleClosed = 157;
+inline constexpr int kHoleTrill = 160;
+inline constexpr int kHolePartial = 156;
+inline constexpr int kHolePartialTrill = 163;
+inline constexpr int kDouble6Open = 138;
+inline constexpr int kDouble6Closed = 136;
+inline constexpr int kDouble6BothTrill = 137;
+inline constexpr int kDouble6SmallTrill = 168;
+inline constexpr int kDouble6Half = 134;
+inline constexpr int kDouble6HalfTrill = 135;
+inline constexpr int kDouble7Open = 133;
+inline constexpr int kDouble7Closed = 131;
+inline constexpr int kDouble7BothTrill = 132;
+inline constexpr int kDouble7SmallTrill = 169;
+inline constexpr int kDouble7Half = 129;
+inline constexpr int kDouble7HalfTrill = 130;
+inline constexpr int kSingle7Open = 182;
+inline constexpr int kSingle7Closed = 181;
+inline constexpr int kSingle7Trill = 184;
+inline constexpr int kSingle7Partial = 183;
+inline constexpr int kSingle7PartialTrill = 180;
+inline constexpr int kBellOpen = 162;
+inline constexpr int kBellClosed = 161;
+inline constexpr int kInvalidPiece = 167;
+
+// Staff pictures, 443 x 54 pixels, by recorder type (0 alto, 1 C, 2 bass) and
+// octave 0..2.
+inline constexpr int kStaffWidth = 443;
+inline constexpr int kStaffHeight = 54;
+inline constexpr std::array<std::array<int, 3>, 3> kStaffPictures = {{
+    {145, 146, 147},
+    {142, 143, 144},
+    {139, 140, 141},
+}};
+
+}  // namespace holvinde::ids

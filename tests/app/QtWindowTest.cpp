@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+
+#include "app/CFingeringDlg.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/QtWindow.h"
+#include "resources/Bitmap.h"
+#include "resources/ResourceIds.h"
+
+namespace holvinde {
+namespace {
+
+using namespace ids;
+
+QString ControlName(int id) {
+  return "control_" + QString::number(id);
+}
+
+// The real browser window, offscreen, from an empty program directory (no
+// settings, no autoload file).
+class QtWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / "holvinde_qt_window_test";
+    std::filesystem::create_directories(dir);
+    dialog = std::make_unique<CFingeringDlg>(services, StartupEnvironment{dir.string() + "/"});
+    window = std::make_unique<QtWindow>(BrowserTemplate());
+    window->Open(*dialog);
+    window->show();
+    PaintNow();
+  }
+  void TearDown() override {
+    window.reset();
+    dialog.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  void PaintNow() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+
+  QImage Screenshot(const char* name) {
+    const QImage image = window->grab().toImage();
+    QDir().mkpath(HOLVINDE_SCREENSHOT_DIR);
+    image.save(QString(HOLVINDE_SCREENSHOT_DIR) + "/" + name);
+    return image;
+  }
+
+  // A pixel of the client area in the window's screenshot is the colour,
+  // allowing for the few bits the offscreen surface may drop.
+  static bool ClientPixelIs(const QImage& shot, const QtWindow& w, int x, int y, Rgb colour) {
+    const QColor got = shot.pixelColor(w.Client()->mapTo(&w, QPoint(x, y)));
+    const QColor want(static_cast<QRgb>(colour));
+    const bool near = std::abs(got.red() - want.red()) <= 8 &&
+                      std::abs(got.green() - want.green()) <= 8 &&
+                      std::abs(got.blue() - want.blue()) <= 8;
+    if (!near) ADD_FAILURE() << "pixel " << x << "," << y << " is " << got.name().toStdString();
+    return near;
+  }
+
+  std::filesystem::path dir;
+  QtServices services;
+  std::unique_ptr<CFingeringDlg> dialog;
+  std::unique_ptr<QtWindow> window;
+};
+
+TEST_F(QtWindowTest, OpensShowingTheBuiltInFWithItsStaff) {
+  EXPECT_EQ(window->windowTitle(), "Holvinde - Fingerings For Recorder");
+  ASSERT_GE(window->PaintCount(), 1);
+  auto* message = window->findChild<QLineEdit*>(ControlName(kMessageField));
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text(), "F, octave 1");
+  auto* alto = window->findChild<QRadioButton*>(ControlName(kTypeAlto));
+  ASSERT_NE(alto, nullptr);
+  EXPECT_TRUE(alto->isChecked());
+  auto* noteF = window->findChild<QRadioButton*>(ControlName(kNoteButtons[0]));
+  ASSERT_NE(noteF, nullptr);
+  EXPECT_TRUE(noteF->isChecked());
+  auto* trills = window->findChild<QAction*>("command_" + QString::number(kCmdTrillFingers));
+  ASSERT_NE(trills, nullptr);
+  EXPECT_TRUE(trills->isChecked());
+  // The narrow window ends before the large text panel.
+  auto* panel = window->findChild<QWidget*>(ControlName(kTextPanel));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_LE(window->width(), panel->x());
+
+  const QImage shot = Screenshot("browser.png");
+  // Pane 0: the standard F's thumb hole is closed (blue) and the bell open
+  // (white); the staff's top line is black.
+  const QPoint pane0 = window->findChild<QWidget*>(ControlName(kPanePicture[0]))->pos();
+  EXPECT_TRUE(ClientPixelIs(shot, *window, pane0.x() + 23 + 10, pane0.y() + 5 + 8, kBlue));
+  EXPECT_TRUE(ClientPixelIs(shot, *window, pane0.x() + 44 + 10, pane0.y() + 124 + 13, kWhite));
+  EXPECT_TRUE(ClientPixelIs(shot, *window, 153 + 77, 15 + 21, kBlack));
+  EXPECT_TRUE(ClientPixelIs(shot, *window, 5, 440, kGrey));
+}
+
+TEST_F(QtWindowTest, ClickOnTheStaffMeasureOfASelectsNoteFourAndRepaints) {
+  const int paints = window->PaintCount();
+  QTest::mouseClick(window->Client(), Qt::LeftButton, {}, QPoint(310, 30));
+  EXPECT_EQ(dialog->State().note, 4);
+  PaintNow();
+  EXPECT_GT(window->PaintCount(), paints);
+  EXPECT_TRUE(window->findChild<QRadioButton*>(ControlName(kNoteButtons[4]))->isChecked());
+  EXPECT_FALSE(window->findChild<QRadioButton*>(ControlName(kNoteButtons[0]))->isChecked());
+  EXPECT_EQ(window->findChild<QLineEdit*>(ControlName(kMessageField))->text(), "A, octave 1");
+  Screenshot("browser-a.png");
+}
+
+TEST_F(QtWindowTest, AlternatesShowRedTrillHoles) {
+  // The built-in A#/Bb of octave 1 lists trill fingerings among its alternates.
+  QTest::mouseClick(window->findChild<QRadioButton*>(ControlName(kNoteButtons[5])), Qt::LeftButton);
+  PaintNow();
+  const QImage shot = Screenshot("browser-trills.png");
+  int red = 0;
+  for (const auto& op : window->LastPaint())
+    red += op.bitmapId == kHoleTrill || op.bitmapId == kJointHoleTrill;
+  EXPECT_GT(red, 0);
+  int redPixels = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      redPixels += c.red() > 240 && c.green() < 16 && c.blue() < 80;
+    }
+  EXPECT_GT(redPixels, 20);
+}
+
+TEST_F(QtWindowTest, NoteButtonsAndPagingDriveThePanes) {
+  QTest::mouseClick(window->findChild<QRadioButton*>(ControlName(kNoteButtons[9])), Qt::LeftButton);
+  PaintNow();
+  EXPECT_EQ(dialog->State().note, 9);
+  EXPECT_EQ(window->findChild<QLineEdit*>(ControlName(kMessageField))->text(), "D, octave 1");
+  // Enter does nothing; Escape ends the window.
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  EXPECT_TRUE(window->isVisible());
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->result(), kResultOk);
+}
+
+TEST_F(QtWindowTest, FileExitEndsTheWindow) {
+  window->MenuAction(kCmdExit)->trigger();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->result(), kResultOk);
+}
+
+}  // namespace
+}  // namespace holvinde
+
+int main(int argc, char** argv) {
+  // The window tests run without a display unless one is asked for.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
