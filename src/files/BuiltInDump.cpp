@@ -6,7 +6,7 @@
 #include "data/FingeringCode.h"
 #include "data/NoteNames.h"
 #include "data/SlotIndex.h"
-#include "files/AtomicFileWriter.h"
+#include "io/AtomicFileWriter.h"
 #include "files/FileFormat.h"
 
 namespace holvinde {

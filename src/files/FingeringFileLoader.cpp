@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "files/AtomicFileWriter.h"
+#include "io/AtomicFileWriter.h"
 #include "files/DiskFileAccess.h"
 #include "files/FingeringRecordParser.h"
 #include "files/LineSplitter.h"

@@ -1,6 +1,8 @@
 #include "reports/CreateReport.h"
 
-#include "reports/ReportFile.h"
+#include <filesystem>
+
+#include "io/AtomicFileWriter.h"
 #include "reports/ReportWriter.h"
 
 namespace holvinde {
@@ -14,8 +16,10 @@ ReportSaveDialog ReportSaveDialogFor(int kind) {
 ReportOutcome CreateReport(const std::string& path, const FingeringTable& table,
                            const ReportBrowserState& state, const NoteNaming& naming,
                            const ReportOptions& options, PictureLibrary& pictures) {
-  ReportFile file;
-  if (!file.Create(path))
+  // A folder at the chosen path cannot become a report.
+  std::error_code error;
+  AtomicFileWriter file(path);
+  if (std::filesystem::is_directory(path, error) || !file.Open())
     return {ReportOutcome::CannotOpen, {std::string(kCannotOpenReportMessage)}};
 
   const bool rtf = options.kind == kWordprocessorReport;

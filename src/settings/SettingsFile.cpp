@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "settings/ReplaceFileWhole.h"
+#include "io/AtomicFileWriter.h"
 
 namespace holvinde {
 namespace {
@@ -113,9 +113,9 @@ std::string FormatSettingsText(const StartupPreferences& preferences) {
 
 SettingsFileResult WriteSettingsFile(const std::string& programDirectory,
                                      const StartupPreferences& preferences) {
-  return ReplaceFileWhole(SettingsFilePath(programDirectory), FormatSettingsText(preferences))
-             ? SettingsFileResult::Ok
-             : SettingsFileResult::Unusable;
+  AtomicFileWriter file(SettingsFilePath(programDirectory));
+  const bool written = file.Open() && file.Write(FormatSettingsText(preferences)) && file.Commit();
+  return written ? SettingsFileResult::Ok : SettingsFileResult::Unusable;
 }
 
 }  // namespace holvinde

@@ -1,4 +1,4 @@
-#include "files/AtomicFileWriter.h"
+#include "io/AtomicFileWriter.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,7 +29,8 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 bool AtomicFileWriter::Open() {
   Discard();
-  failed_ = false;
+  failed_ = path_.empty();  // no name: nothing to create beside
+  if (failed_) return false;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string candidate = TempNameFor(path_);
     fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
