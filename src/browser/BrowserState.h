@@ -6,6 +6,7 @@
 #include "data/FingeringTable.h"
 #include "data/NoteNames.h"
 #include "resources/ResourceIds.h"
+#include "settings/HelpTopics.h"
 
 namespace holvinde {
 
@@ -15,14 +16,6 @@ enum FileSource : int { kSourceNone = 0, kSourceAutoload = 1, kSourceExternal = 
 // Quick-load buttons: -1 none, 0 "Alternates" (the built-in set), 1 to 4 the
 // supplied files.
 inline constexpr int kNoQuickLoad = -1;
-
-// The help page of the last command and its number; the number 170 marks an
-// Info button as the last command.
-struct ContextHelpTopic {
-  std::string page;
-  int number = 0;
-  bool operator==(const ContextHelpTopic&) const = default;
-};
 
 inline constexpr int kMaxVisibleEntries = 99;
 inline constexpr int kEntriesPerPage = 8;
@@ -88,7 +81,7 @@ struct BrowserState {
   std::string panelText;
   std::string oneShotMessage;
   std::string loadMessage;
-  ContextHelpTopic topic;
+  ContextHelpTopic topic;  // the page F1 opens; the number 170 marks an Info button
   std::string lineEnd = "\r\n";
   std::string loaderBoxTitle;
   std::string programDirectory;
