@@ -32,6 +32,11 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kBack, kBack, Event::Command, &CFingeringDlg::OnBack},
       {kForward, kForward, Event::Command, &CFingeringDlg::OnForward},
       {kCmdExit, kCmdExit, Event::Command, &CFingeringDlg::OnExit},
+      {kCmdReport, kCmdReport, Event::Command, &CFingeringDlg::OnReport},
+      {kCmdPreferences, kCmdPreferences, Event::Command, &CFingeringDlg::OnPreferences},
+      {kCmdHelpContents, kCmdHelpContents, Event::Command, &CFingeringDlg::OnHelpContents},
+      {kCmdHelpIndex, kCmdHelpIndex, Event::Command, &CFingeringDlg::OnHelpIndex},
+      {kCmdAbout, kCmdAbout, Event::Command, &CFingeringDlg::OnAbout},
   };
   return kRoutes;
 }
@@ -99,14 +104,7 @@ bool CFingeringDlg::OnInitDialog() {
   state.programDirectory = environment_.programDirectory.empty() ? GetExecutableDirectory()
                                                                  : environment_.programDirectory;
 
-  // Without a settings file the program starts with these preferences.
-  state.naming.recorderType = kAlto;
-  state.octave = 0;
-  state.displayTrill = 1;
-  state.largeTextPanel = 0;
-  state.naming.enharmonicMode = kModeFull;
-  state.singleClickInfoBox = 0;
-  initialFileDisplay_ = 0;
+  SeedFromSettings();
 
   for (size_t mode = 0; mode < kEnharmonicCommands.size(); ++mode)
     window.CheckMenuItem(kEnharmonicCommands[mode],
@@ -121,18 +119,11 @@ bool CFingeringDlg::OnInitDialog() {
   UpdateCheckMarks();
   ApplyWindowWidth(state, window);
 
-  state.quickLoad = 0;
-  if (initialFileDisplay_ == 0) {
-    if (LoadAutoloadFile()) {
-      state.source = kSourceAutoload;
-      state.quickLoad = kNoQuickLoad;
-    } else {
-      state.source = kSourceNone;
-      state.quickLoad = 0;
-    }
-  } else {
-    state.source = kSourceNone;
-  }
+  // Report options have their start values; no picture library is loaded.
+  reportDlg_.Options() = ReportOptions{};
+  pictures_ = std::make_unique<PictureLibrary>(state.programDirectory);
+
+  LoadInitialFile();
 
   HighlightQuickLoad(window, state.quickLoad);
   if (state.readMeAvailable && state.readMeMode) {
@@ -145,6 +136,9 @@ bool CFingeringDlg::OnInitDialog() {
 
   ClearPanes(state, window);
   UpdateData(false);
+  // An unusable settings file is reported once the window is up
+  // (OnWindowShown). The topic comes last, so F1 after start-up always opens
+  // the introduction.
   SetTopic(state, "hidc_introduction", 10);
   return true;
 }

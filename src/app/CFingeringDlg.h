@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "browser/BrowserState.h"
 #include "platform/Dialog.h"
+#include "reports/CReportDlg.h"
+#include "reports/PictureLibrary.h"
+#include "settings/CPreferencesDlg.h"
+#include "settings/SettingsFile.h"
+#include "settings/StartupPreferences.h"
 
 namespace holvinde {
 
@@ -38,6 +44,13 @@ class CFingeringDlg : public Dialog {
   void OnOK() override;
   // Escape and the close box act as File > Exit.
   void OnCancel() override;
+  // F1: the page of the current help topic.
+  bool OnHelp() override;
+  // The warning about an unusable settings file, once the window is up.
+  void OnWindowShown() override;
+
+  // The start-up preferences as read at start or confirmed in Preferences.
+  const StartupPreferences& Preferences() const { return preferences_; }
 
  private:
   enum class Event { Command, DoubleClick, Focus };
@@ -57,6 +70,16 @@ class CFingeringDlg : public Dialog {
   void OnBack(int id);
   void OnForward(int id);
   void OnExit(int id);
+  void OnReport(int id);
+  void OnPreferences(int id);
+  void OnHelpContents(int id);
+  void OnHelpIndex(int id);
+  void OnAbout(int id);
+
+  // Start-up: the settings file's values into the state (or the defaults).
+  void SeedFromSettings();
+  // Start-up: the fingerings that the preferences put on view first.
+  void LoadInitialFile();
 
   // Start-up's initial load of the autoload file; true when it loaded.
   bool LoadAutoloadFile();
@@ -69,6 +92,15 @@ class CFingeringDlg : public Dialog {
   BrowserState state;
   StartupEnvironment environment_;
   int initialFileDisplay_ = 0;
+
+  // Start-up preferences and how reading the settings file went.
+  StartupPreferences preferences_;
+  SettingsFileResult settingsResult_ = SettingsFileResult::Missing;
+  // The long-lived dialogs keep their values between openings.
+  CReportDlg reportDlg_{Platform()};
+  CPreferencesDlg preferencesDlg_{Platform()};
+  // The picture library of the last word-processor report (none at start).
+  std::unique_ptr<PictureLibrary> pictures_;
 };
 
 }  // namespace holvinde

@@ -42,6 +42,9 @@ class Dialog {
   void DispatchCommand(int id);
 
   virtual bool OnInitDialog() { return true; }
+  // Once, after the window has first appeared on the screen, from the event
+  // loop: for what must come after the window is up (a start-up warning).
+  virtual void OnWindowShown() {}
   virtual void OnCommand(int /*id*/) {}
   virtual void OnDoubleClick(int /*id*/) {}
   // A text box gained the focus.

@@ -39,6 +39,9 @@ class Services {
   // Hands a file (relative to the directory, or absolute) to the desktop's
   // "open" action. The outcome is not reported.
   virtual void OpenWithDesktop(const std::string& file, const std::string& directory) = 0;
+  // Hands a URL (a help page's "file://" URL) to the desktop's "open" action,
+  // which shows it in the user's web browser. The outcome is not reported.
+  virtual void OpenUrl(const std::string& url) = 0;
 };
 
 }  // namespace holvinde

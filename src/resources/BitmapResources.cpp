@@ -1,5 +1,6 @@
 #include "resources/BitmapResources.h"
 
+#include "resources/ColorSamples.h"
 #include "resources/PieceImages.h"
 #include "resources/PixelPainter.h"
 #include "resources/ResourceIds.h"
@@ -12,6 +13,7 @@ std::optional<Bitmap> LoadBitmapResource(int id) {
   if (auto staff = DescribeStaffPicture(id))
     return DrawStaffPicture(staff->recorderType, staff->octave);
   if (id == ids::kMainIcon || id == ids::kAboutIcon) return DrawIcon();
+  if (auto sample = LoadColorSample(id)) return sample;
   return std::nullopt;
 }
 

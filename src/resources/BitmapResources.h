@@ -6,7 +6,8 @@
 
 namespace holvinde {
 
-// The bitmap resource of an id: a piece image, a staff picture or an icon.
+// The bitmap resource of an id: a piece image, a staff picture, an icon or a
+// colour sample of the report dialog.
 // Nothing for an id the program does not have.
 std::optional<Bitmap> LoadBitmapResource(int id);
 

@@ -12,8 +12,18 @@ const ControlTemplate* DialogTemplate::Find(int controlId) const {
 }
 
 const DialogTemplate* FindDialogTemplate(int templateId) {
-  if (templateId == ids::kBrowserTemplate) return &BrowserTemplate();
-  return nullptr;
+  switch (templateId) {
+    case ids::kAboutTemplate:
+      return &AboutTemplate();
+    case ids::kBrowserTemplate:
+      return &BrowserTemplate();
+    case ids::kReportTemplate:
+      return &ReportTemplate();
+    case ids::kPreferencesTemplate:
+      return &PreferencesTemplate();
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace holvinde

@@ -37,6 +37,7 @@ struct ControlTemplate {
   std::string text;
   int x, y, width, height;
   unsigned style = kStyleNone;
+  int bitmapId = 0;  // pictures and icons: the bitmap resource they show
 };
 
 // A dialog as data: both window implementations create their controls from
@@ -54,9 +55,13 @@ struct DialogTemplate {
   const ControlTemplate* Find(int controlId) const;
 };
 
-// The template of an id (102 the browser); nullptr for an unknown id.
+// The template of an id (100 About, 102 the browser, 170 Create Report,
+// 172 Preferences); nullptr for an unknown id.
 const DialogTemplate* FindDialogTemplate(int templateId);
 
+const DialogTemplate& AboutTemplate();
 const DialogTemplate& BrowserTemplate();
+const DialogTemplate& ReportTemplate();
+const DialogTemplate& PreferencesTemplate();
 
 }  // namespace holvinde

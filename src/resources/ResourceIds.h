@@ -139,4 +139,50 @@ inline constexpr std::array<std::array<int, 3>, 3> kStaffPictures = {{
     {139, 140, 141},
 }};
 
+// Colour samples of the Create Report dialog, 99 x 15 pixels, beside the
+// colour radios Cyan/Red, Cyan/Maroon, Gray/Red, Gray/Maroon, Black&White.
+inline constexpr int kSampleCyanRed = 177;
+inline constexpr int kSampleCyanMaroon = 178;
+inline constexpr int kSampleGrayRed = 176;
+inline constexpr int kSampleGrayMaroon = 175;
+inline constexpr int kSampleBlackWhite = 173;
+inline constexpr int kColorSampleWidth = 99;
+inline constexpr int kColorSampleHeight = 15;
+
+// The About box (template 100).
+namespace about {
+inline constexpr int kLicense = 1000;
+}  // namespace about
+
+// The Create Report dialog (template 170).
+namespace report {
+inline constexpr int kHelp = 3;
+inline constexpr int kCurrentNote = 1067;  // scope radios
+inline constexpr int kCurrentOctave = 1068;
+inline constexpr int kAllNotes = 1069;
+inline constexpr int kIncludeText = 1070;
+inline constexpr int kReformatLongLines = 1071;
+inline constexpr int kTrillWording = 1072;
+inline constexpr int kOpenAfterWriting = 1073;
+inline constexpr int kTextReport = 1112;  // kind radios
+inline constexpr int kWordprocessorReport = 1113;
+inline constexpr int kCyanRed = 1114;  // colour radios
+inline constexpr int kCyanMaroon = 1115;
+inline constexpr int kGrayRed = 1116;
+inline constexpr int kGrayMaroon = 1117;
+inline constexpr int kBlackWhite = 1118;
+}  // namespace report
+
+// The Preferences dialog (template 172).
+namespace prefs {
+inline constexpr int kHelp = 1081;
+inline constexpr std::array<int, 3> kTypeRadios = {1029, 1030, 1031};
+inline constexpr std::array<int, 3> kOctaveRadios = {1008, 1009, 1010};
+inline constexpr std::array<int, 4> kEnharmonicsRadios = {1091, 1093, 1094, 1095};
+inline constexpr std::array<int, 6> kFileRadios = {1122, 1123, 1124, 1125, 1126, 1127};
+inline constexpr int kDisplayTrill = 1089;
+inline constexpr int kOneClk = 1090;
+inline constexpr int kExpand = 1119;
+}  // namespace prefs
+
 }  // namespace holvinde::ids

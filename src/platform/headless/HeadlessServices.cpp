@@ -50,4 +50,8 @@ void HeadlessServices::OpenWithDesktop(const std::string& file, const std::strin
   openedDocuments.push_back({file, directory});
 }
 
+void HeadlessServices::OpenUrl(const std::string& url) {
+  openedUrls.push_back(url);
+}
+
 }  // namespace holvinde

@@ -38,6 +38,7 @@ class HeadlessServices : public Services {
   std::optional<std::string> SaveFileDialog(Dialog* owner,
                                             const FileDialogOptions& options) override;
   void OpenWithDesktop(const std::string& file, const std::string& directory) override;
+  void OpenUrl(const std::string& url) override;
 
   // Scripted answers, used in order; with none left a file dialog is
   // cancelled and a message box answered OK.
@@ -49,6 +50,7 @@ class HeadlessServices : public Services {
   std::vector<ShownMessage> messages;
   std::vector<FileDialogOptions> fileDialogs;
   std::vector<OpenedDocument> openedDocuments;
+  std::vector<std::string> openedUrls;
   std::vector<int> modalTemplates;
 };
 

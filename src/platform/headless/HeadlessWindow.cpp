@@ -85,6 +85,12 @@ void HeadlessWindow::Open(Dialog& dialog) {
   }
   invalid_ = true;
   FinishEvent();
+  // The headless window is "on the screen" as soon as it is made.
+  if (!ended_) {
+    shown_ = true;
+    dialog.OnWindowShown();
+    FinishEvent();
+  }
 }
 
 const HeadlessWindow::ControlState& HeadlessWindow::State(int id) const {

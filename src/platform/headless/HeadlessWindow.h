@@ -34,8 +34,9 @@ class HeadlessWindow : public Window {
   HeadlessWindow(const DialogTemplate& dialogTemplate, HeadlessServices& services);
   ~HeadlessWindow() override;
 
-  // Creates the window for the dialog: attaches it, runs OnInitDialog and
-  // marks the window for its first paint.
+  // Creates the window for the dialog: attaches it, runs OnInitDialog, marks
+  // the window for its first paint and then reports it shown
+  // (OnWindowShown).
   void Open(Dialog& dialog);
 
   // The user's actions; each returns false when the window ignored it
@@ -61,6 +62,8 @@ class HeadlessWindow : public Window {
   void SetMinimized(bool minimized) { minimized_ = minimized; }
 
   bool Ended() const { return ended_; }
+  // The window is up: OnInitDialog has run and the window counts as shown.
+  bool Shown() const { return shown_; }
   int Result() const { return result_; }
   int IconId() const { return iconId_; }
   const ControlState& State(int id) const;
@@ -119,6 +122,7 @@ class HeadlessWindow : public Window {
   bool invalid_ = false;
   bool minimized_ = false;
   bool ended_ = false;
+  bool shown_ = false;
   bool destroyed_ = false;
 };
 

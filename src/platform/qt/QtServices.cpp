@@ -95,4 +95,9 @@ void QtServices::OpenWithDesktop(const std::string& file, const std::string& dir
   QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+void QtServices::OpenUrl(const std::string& url) {
+  // The URL is already percent-encoded; it is taken as it stands.
+  QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+
 }  // namespace holvinde

@@ -18,6 +18,7 @@ class QtServices : public Services {
   std::optional<std::string> SaveFileDialog(Dialog* owner,
                                             const FileDialogOptions& options) override;
   void OpenWithDesktop(const std::string& file, const std::string& directory) override;
+  void OpenUrl(const std::string& url) override;
 
  private:
   // The widget of a dialog's window, or the active window.

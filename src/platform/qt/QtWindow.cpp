@@ -157,6 +157,9 @@ void QtWindow::CreateControls() {
     const Rect r = DialogRectToPixels(spec.x, spec.y, spec.width, spec.height);
     widget->setGeometry(r.x, r.y, r.width, r.height);
     FitCaption(spec, widget);
+    // A bitmap control takes the size of its bitmap.
+    if (auto* label = qobject_cast<QLabel*>(widget); label && spec.bitmapId != 0)
+      label->resize(label->pixmap().size());
     widget->setProperty(kIdProperty, spec.id);
     widget->show();
     if (spec.id != ids::kStatic) controls_[spec.id] = ControlEntry{&spec, widget, spec.text};
@@ -227,11 +230,22 @@ QWidget* QtWindow::CreateControl(const ControlTemplate& spec, int staticIndex) {
       }
       break;
     case ControlKind::Picture:
-    case ControlKind::Icon:
-      // Only an anchor for drawings; clicks go through to the client area.
-      widget = new QWidget(client_);
+    case ControlKind::Icon: {
+      // A picture that names a bitmap shows it at its own size, as a static
+      // bitmap control does; others are only anchors for drawings. Clicks go
+      // through to the client area.
+      const auto bitmap = spec.bitmapId != 0 ? LoadBitmapResource(spec.bitmapId) : std::nullopt;
+      if (bitmap) {
+        auto* label = new QLabel(client_);
+        label->setPixmap(QPixmap::fromImage(BitmapToImage(*bitmap, true)));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+      } else {
+        widget = new QWidget(client_);
+      }
       widget->setAttribute(Qt::WA_TransparentForMouseEvents);
       break;
+    }
   }
   widget->setObjectName(name);
   return widget;
@@ -341,6 +355,20 @@ void QtWindow::reject() {
 void QtWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) Invalidate();
   QDialog::changeEvent(event);
+}
+
+void QtWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shownReported_) return;
+  shownReported_ = true;
+  // Queued, so the window is on the screen and painted before the dialog
+  // hears of it.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (dialog_ && !ended_) dialog_->OnWindowShown();
+      },
+      Qt::QueuedConnection);
 }
 
 void QtWindow::Invalidate() {

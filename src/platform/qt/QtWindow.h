@@ -73,6 +73,7 @@ class QtWindow : public QDialog, public Window {
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct ControlEntry {
@@ -104,6 +105,7 @@ class QtWindow : public QDialog, public Window {
   int paintCount_ = 0;
   bool paintPending_ = false;
   bool ended_ = false;
+  bool shownReported_ = false;
 };
 
 }  // namespace holvinde

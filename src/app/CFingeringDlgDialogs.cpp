@@ -1,0 +1,101 @@
+// The browser's commands that open dialogs and help pages: File > Report...,
+// File > Preferences..., the Help menu and F1.
+#include <filesystem>
+#include <system_error>
+
+#include "app/CFingeringDlg.h"
+#include "reports/CreateReport.h"
+#include "settings/CAboutDlg.h"
+#include "settings/DesktopUrlOpener.h"
+#include "settings/HelpLauncher.h"
+#include "settings/PreferencesCommand.h"
+
+namespace holvinde {
+
+namespace {
+
+// The Preferences command's window side: the dialog runs over the browser
+// and failures are warning boxes.
+class BrowserPreferencesUi : public PreferencesUi {
+ public:
+  BrowserPreferencesUi(Dialog& owner, CPreferencesDlg& dialog) : owner_(owner), dialog_(dialog) {}
+  bool RunPreferencesDialog(PreferencesDialogModel& /*model: the dialog's own*/) override {
+    return dialog_.DoModal(&owner_) == kResultOk;
+  }
+  void ShowWarning(const std::string& text, const std::string& caption) override {
+    owner_.Platform().MessageBox(&owner_, text, caption, MessageBoxIcon::Warning);
+  }
+
+ private:
+  Dialog& owner_;
+  CPreferencesDlg& dialog_;
+};
+
+// The report's full path, so the desktop opens it whatever folder it runs in.
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.string();
+}
+
+}  // namespace
+
+void CFingeringDlg::OnReport(int /*id*/) {
+  state.topic.SetTopic(kTopicReport);
+  reportDlg_.SetProgramDirectory(state.programDirectory);
+  if (reportDlg_.DoModal(this) != kResultOk) return;
+  const ReportOptions& options = reportDlg_.Options();
+
+  const ReportSaveDialog proposal = ReportSaveDialogFor(options.kind);
+  FileDialogOptions fileDialog;
+  fileDialog.defaultExtension = proposal.defaultExtension;
+  fileDialog.initialName = proposal.proposedName;
+  fileDialog.filter = proposal.filter;
+  fileDialog.overwritePrompt = true;
+  const auto path = Platform().SaveFileDialog(this, fileDialog);
+  if (!path) return;
+
+  ReportBrowserState reportState;
+  reportState.note = state.note;
+  reportState.octave = state.octave;
+  reportState.displayTrill = state.displayTrill != 0;
+  reportState.builtInView = state.builtInView != 0;
+  reportState.fileCaption = state.fileCaption;
+  reportState.readMeAvailable = state.readMeAvailable;
+  const ReportOutcome outcome =
+      CreateReport(*path, state.table, reportState, state.naming, options, *pictures_);
+  for (const auto& message : outcome.messages)
+    Platform().MessageBox(this, message, std::string(kReportErrorTitle), MessageBoxIcon::Warning);
+  if (outcome.ok() && options.openAfterWriting != 0)
+    Platform().OpenWithDesktop(AbsolutePath(*path), state.programDirectory);
+}
+
+void CFingeringDlg::OnPreferences(int /*id*/) {
+  BrowserPreferencesUi ui(*this, preferencesDlg_);
+  RunPreferencesCommand(state.topic, preferences_, preferencesDlg_.Model(), state.programDirectory,
+                        ui);
+}
+
+void CFingeringDlg::OnHelpContents(int /*id*/) {
+  DesktopUrlOpener opener(Platform());
+  OpenHelpContents(opener, state.programDirectory, state.topic);
+}
+
+void CFingeringDlg::OnHelpIndex(int /*id*/) {
+  DesktopUrlOpener opener(Platform());
+  OpenHelpIndex(opener, state.programDirectory, state.topic);
+}
+
+void CFingeringDlg::OnAbout(int /*id*/) {
+  state.topic.SetTopic(kTopicMenu);
+  CAboutDlg about(Platform());
+  about.DoModal(this);
+}
+
+bool CFingeringDlg::OnHelp() {
+  DesktopUrlOpener opener(Platform());
+  OpenHelpForF1(opener, state.programDirectory, HelpWindow::Browser, state.topic);
+  return true;
+}
+
+}  // namespace holvinde
