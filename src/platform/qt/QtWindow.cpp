@@ -92,6 +92,10 @@ QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
   grey.setColor(QPalette::Base, QColor(192, 192, 192));
+  // Disabled captions in dark grey: the style's own light grey would vanish
+  // on the grey background.
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    grey.setColor(QPalette::Disabled, role, QColor(112, 112, 112));
   setPalette(grey);
   QFont font(BytesToQString(template_.fontFace));
   font.setStyleHint(QFont::SansSerif);
