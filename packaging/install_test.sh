@@ -61,9 +61,12 @@ if [ "$hasWindow" = 1 ]; then
       fail "$png missing"
     fi
   done
-  # The launcher starts the installed program (offscreen); it keeps running
-  # with its window open until it is stopped here.
-  QT_QPA_PLATFORM=offscreen "$prefix/bin/holvinde" >/dev/null 2>&1 &
+  # The desktop entry's command starts the installed program through the
+  # launcher (offscreen); it keeps running with its window open until it is
+  # stopped here.
+  command=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$desktop" 2>/dev/null || true)
+  [ -n "$command" ] || command="$prefix/bin/holvinde"
+  QT_QPA_PLATFORM=offscreen "$command" >/dev/null 2>&1 &
   pid=$!
   running=""
   for _ in $(seq 50); do
@@ -71,7 +74,7 @@ if [ "$hasWindow" = 1 ]; then
     [ "$running" = "$lib/holvinde" ] && break
     sleep 0.1
   done
-  [ "$running" = "$lib/holvinde" ] || fail "launcher holvinde did not start $lib/holvinde (ran: $running)"
+  [ "$running" = "$lib/holvinde" ] || fail "desktop entry did not start $lib/holvinde (ran: $running)"
   sleep 0.5
   kill -0 "$pid" 2>/dev/null || fail "installed holvinde ended at start"
   kill "$pid" 2>/dev/null || true
