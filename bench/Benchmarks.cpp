@@ -1,0 +1,232 @@
+// Speed of the work that grows with the data: loading a large fingering
+// file, painting a note with 99 alternates, the All Notes report and saving
+// the built-in chart. Run: holvinde-bench [--write-input=PATH] [benchmark flags]
+// --write-input writes the generated fingering file to PATH and exits, so
+// that other programs can be timed on the same bytes.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "GeneratedFingeringFile.h"
+#include "browser/BrowserState.h"
+#include "browser/Panes.h"
+#include "data/BuiltInFingerings.h"
+#include "files/BuiltInDump.h"
+#include "files/FingeringFileLoader.h"
+#include "files/ProgramDirectory.h"
+#include "platform/Dialog.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "reports/CreateReport.h"
+#include "resources/DialogTemplate.h"
+#include "resources/ResourceIds.h"
+
+namespace holvinde::bench {
+namespace {
+
+constexpr int kGeneratedLines = 100000;
+
+const std::string& GeneratedFile() {
+  static const std::string file = GenerateFingeringFile(kGeneratedLines);
+  return file;
+}
+
+// A folder for the files the benchmarks read and write, removed at exit.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "holvinde-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern + "/";
+  }
+  ~ScratchFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const ScratchFolder& Scratch() {
+  static const ScratchFolder folder;
+  return folder;
+}
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) std::abort();
+}
+
+std::int64_t FileSize(const std::string& path) {
+  return static_cast<std::int64_t>(std::filesystem::file_size(path));
+}
+
+// The generated file as one of the supplied files: no log is written.
+void BM_LoadFingeringFile(benchmark::State& state) {
+  const std::string& bytes = GeneratedFile();
+  WriteFile(Scratch().Path() + "normtril.txt", bytes);
+  LoadRequest request;
+  request.kind = LoadKind::Normtril;
+  request.programDirectory = Scratch().Path();
+  FingeringTable table;
+  NoteNaming naming;
+  LoadedFileState file;
+  int errors = 0;
+  for (auto _ : state) {
+    const LoadResult result = LoadFingeringFile(request, table, naming, file);
+    if (!result.loaded) state.SkipWithError("load failed");
+    errors = result.errorCount;
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.counters["errors"] = errors;
+}
+BENCHMARK(BM_LoadFingeringFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The generated file through Load External, which also writes the log.
+void BM_LoadExternalWithLog(benchmark::State& state) {
+  const std::string& bytes = GeneratedFile();
+  LoadRequest request;
+  request.kind = LoadKind::External;
+  request.chosenPath = Scratch().Path() + "picked.txt";
+  request.currentDirectory = Scratch().Path();
+  WriteFile(request.chosenPath, bytes);
+  FingeringTable table;
+  NoteNaming naming;
+  LoadedFileState file;
+  for (auto _ : state) {
+    const LoadResult result = LoadFingeringFile(request, table, naming, file);
+    if (!result.loaded) state.SkipWithError("load failed");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.counters["log_bytes"] = static_cast<double>(FileSize(Scratch().Path() + "hvdlog.txt"));
+}
+BENCHMARK(BM_LoadExternalWithLog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The browser's paint on the headless window.
+class PaneDialog : public Dialog {
+ public:
+  PaneDialog(Services& services, BrowserState& state)
+      : Dialog(ids::kBrowserTemplate, services), state_(state) {}
+  void OnPaint(Canvas& canvas) override { FillPanes(state_, Wnd(), canvas); }
+
+ private:
+  BrowserState& state_;
+};
+
+// F of octave 1 with a standard fingering and 99 alternates, each a full code
+// with a trill finger and an info text with a placeholder; the paint of its
+// first page fills all nine panes and the staff.
+void BM_FillPanes99Alternates(benchmark::State& state) {
+  HeadlessServices services;
+  BrowserState browser;
+  PaneDialog dialog(services, browser);
+  HeadlessWindow window(BrowserTemplate(), services);
+  window.Open(dialog);
+  browser.note = 0;
+  browser.octave = 0;
+  browser.displayTrill = 1;
+  browser.paneWidth = window.ControlRect(ids::kPaneTextBox[1]).width;
+  browser.paneHeight = window.ControlRect(ids::kPaneTextBox[1]).height;
+  browser.widePaneWidth = 2 * browser.paneWidth + 10;
+  SelectNoteNames(browser.naming, 0);
+  browser.table.Clear();
+  for (int position = 0; position <= 99; ++position) {
+    browser.table.SetCode(position,
+                          position % 2 ? "dc-c-c-c1c-c-o-o-o-o-o-10" : "dc-c-c-5-c-c1c-c-c-c-o-00");
+    browser.table.SetText(position, "Trill %%+00 to %%+01 with the third finger; a little flat.");
+  }
+  BuildVisibleList(browser, window, false);
+  if (browser.visibleCount != 99) state.SkipWithError("the note does not list 99 alternates");
+  std::size_t drawn = 0;
+  for (auto _ : state) drawn = window.Paint().size();
+  state.counters["draw_ops"] = static_cast<double>(drawn);
+}
+BENCHMARK(BM_FillPanes99Alternates)->Unit(benchmark::kMicrosecond);
+
+// The All Notes report, text (kind 0) or RTF (kind 1), written to a file as
+// File > Report... writes it: of the built-in chart (set 0) or of the set
+// loaded from the generated file (set 1), which fills far more slots.
+void BM_AllNotesReport(benchmark::State& state) {
+  FingeringTable table;
+  NoteNaming naming;
+  ReportBrowserState browser;
+  const bool generatedSet = state.range(1) == 1;
+  if (generatedSet) {
+    WriteFile(Scratch().Path() + "learn.txt", GeneratedFile());
+    LoadRequest request;
+    request.kind = LoadKind::Learn;
+    request.programDirectory = Scratch().Path();
+    LoadedFileState file;
+    if (!LoadFingeringFile(request, table, naming, file).loaded) state.SkipWithError("load failed");
+    browser.builtInView = false;
+    browser.fileCaption = file.fileCaption;
+    browser.readMeAvailable = file.readMeAvailable == 1;
+  } else {
+    FillBuiltIn(table);
+  }
+  SelectNoteNames(naming, 0);
+  ReportOptions options;
+  options.scope = kAllNotes;
+  options.kind = static_cast<int>(state.range(0));
+  PictureLibrary pictures(GetProgramDirectory());
+  const std::string path = Scratch().Path() + (options.kind ? "report.rtf" : "report.txt");
+  for (auto _ : state) {
+    const ReportOutcome outcome = CreateReport(path, table, browser, naming, options, pictures);
+    if (!outcome.ok()) state.SkipWithError("report not written");
+  }
+  state.SetBytesProcessed(state.iterations() * FileSize(path));
+  state.SetLabel(std::string(options.kind ? "rtf" : "text") +
+                 (generatedSet ? ", generated file's set" : ", built-in chart"));
+}
+BENCHMARK(BM_AllNotesReport)
+    ->ArgsProduct({{kTextReport, kWordprocessorReport}, {0, 1}})
+    ->ArgNames({"kind", "set"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// File > Save Built-in: with a file's set on view (0: the chart is filled in
+// for the writing and the set put back) or with the chart on view (1).
+void BM_SaveBuiltIn(benchmark::State& state) {
+  const bool builtInView = state.range(0) == 1;
+  FingeringTable live;
+  FingeringTable saved;
+  FillBuiltIn(live);
+  const std::string path = Scratch().Path() + "builtin.txt";
+  for (auto _ : state) {
+    const SaveBuiltInResult result = SaveBuiltIn(path, live, saved, builtInView);
+    if (!result.written) state.SkipWithError("chart not written");
+  }
+  state.SetBytesProcessed(state.iterations() * FileSize(path));
+  state.SetLabel(builtInView ? "chart on view" : "file on view");
+}
+BENCHMARK(BM_SaveBuiltIn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace holvinde::bench
+
+int main(int argc, char** argv) {
+  constexpr std::string_view kWriteInput = "--write-input=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.substr(0, kWriteInput.size()) == kWriteInput) {
+      const std::string path(arg.substr(kWriteInput.size()));
+      holvinde::bench::WriteFile(path, holvinde::bench::GeneratedFile());
+      std::printf("%s: %d lines\n", path.c_str(), holvinde::bench::kGeneratedLines);
+      return 0;
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
