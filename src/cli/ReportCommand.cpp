@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "cli/CliArguments.h"
-#include "cli/ProgramDirectory.h"
+#include "files/ProgramDirectory.h"
 #include "data/BuiltInFingerings.h"
 #include "data/FingeringTable.h"
 #include "data/NoteNames.h"
@@ -129,7 +129,7 @@ bool LoadReportedFile(const ReportRequest& request, FingeringTable& table, NoteN
 }  // namespace
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  return RunReportCommand(args, ProgramDirectory(), out, err);
+  return RunReportCommand(args, GetProgramDirectory(), out, err);
 }
 
 int RunReportCommand(const std::vector<std::string>& args, const std::string& programDirectory,
