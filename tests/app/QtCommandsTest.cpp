@@ -34,10 +34,11 @@ QString ControlName(int id) {
 
 // Runs the script on the next modal window of type T as soon as it is open
 // (a file dialog, the InfoBox). The script should close it; a window that
-// is still open at the next tick gets the script again.
+// is still open at the next tick gets the script again. The timer belongs
+// to the owner, so a test that ends early leaves nothing behind.
 template <class T>
-void WhenModalOpens(std::function<void(T*)> script) {
-  auto* timer = new QTimer;
+void WhenModalOpens(QObject* owner, std::function<void(T*)> script) {
+  auto* timer = new QTimer(owner);
   timer->setInterval(20);
   auto acted = std::make_shared<T*>(nullptr);
   QObject::connect(timer, &QTimer::timeout, [timer, script, acted] {
@@ -229,7 +230,7 @@ TEST_F(QtCommandsTest, InfoButtonDoubleClickOpensTheInfoBox) {
   QImage shot;
   QString text;
   bool shade = false;
-  WhenModalOpens<QtWindow>([&](QtWindow* box) {
+  WhenModalOpens<QtWindow>(window.get(), [&](QtWindow* box) {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     shot = Screenshot(box, "infobox.png");
     text = box->findChild<QPlainTextEdit*>(ControlName(kInfoBoxText))->toPlainText();
@@ -255,7 +256,7 @@ TEST_F(QtCommandsTest, EndToEndLoadPageInfoBoxAndSave) {
   const std::string chart = Write("charts/chart.txt", Chart());
   Start();
 
-  WhenModalOpens<QFileDialog>([&](QFileDialog* files) { ChooseFile(files, chart); });
+  WhenModalOpens<QFileDialog>(window.get(), [&](QFileDialog* files) { ChooseFile(files, chart); });
   window->MenuAction(kCmdLoadExternal)->trigger();
   Settle();
   EXPECT_EQ(S().source, kSourceExternal);
@@ -270,7 +271,7 @@ TEST_F(QtCommandsTest, EndToEndLoadPageInfoBoxAndSave) {
   EXPECT_EQ(Control<QGroupBox>(kAlternatesGroup)->title(), "Alternates - Page 2");
 
   bool opened = false;
-  WhenModalOpens<QtWindow>([&](QtWindow* box) {
+  WhenModalOpens<QtWindow>(window.get(), [&](QtWindow* box) {
     opened = true;
     QTest::keyClick(box, Qt::Key_Escape);
   });
@@ -280,7 +281,7 @@ TEST_F(QtCommandsTest, EndToEndLoadPageInfoBoxAndSave) {
   EXPECT_TRUE(window->isVisible());
 
   const std::string saved = (dir / "saved.txt").string();
-  WhenModalOpens<QFileDialog>([&](QFileDialog* files) {
+  WhenModalOpens<QFileDialog>(window.get(), [&](QFileDialog* files) {
     EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
     ChooseFile(files, saved);
   });
