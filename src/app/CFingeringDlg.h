@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "browser/BrowserState.h"
+#include "browser/CInfoBoxDlg.h"
 #include "platform/Dialog.h"
 
 namespace holvinde {
 
 struct LoadResult;
+enum class LoadKind : int;
+struct NotePosition;
 
 // What start-up takes from outside the program: the folder where the
 // settings and the supplied files are looked up.
@@ -38,6 +41,8 @@ class CFingeringDlg : public Dialog {
   void OnOK() override;
   // Escape and the close box act as File > Exit.
   void OnCancel() override;
+  // The keyboard commands; true when the key is consumed.
+  bool PreTranslateKey(const KeyEvent& key) override;
 
  private:
   enum class Event { Command, DoubleClick, Focus };
@@ -58,6 +63,59 @@ class CFingeringDlg : public Dialog {
   void OnForward(int id);
   void OnExit(int id);
 
+  // Selection and display options (CFingeringDlgCommands.cpp).
+  void OnTypeButton(int id);
+  void OnOctaveButton(int id);
+  void OnDisplayTrillCheck(int id);
+  void OnLargeTextPanelCheck(int id);
+  void OnReadMeButton(int id);
+  void OnViewTrillFingers(int id);
+  void OnViewSingleClick(int id);
+  void OnViewLargeTextPanel(int id);
+  void OnRefresh(int id);
+  void OnEnharmonics(int id);
+  // The check-mark updaters; the large-text one also sets its topic.
+  void UpdateTrillCheckMark();
+  void UpdateSingleClickCheckMark();
+  void UpdateLargeTextCheckMark();
+  void UpdateEnharmonicCheckMarks();
+  // Toggles largeTextPanel and sets the window's width (View > Large text
+  // panel and the X key).
+  void ToggleLargeTextPanel();
+
+  // Keys (CFingeringDlgKeys.cpp): a letter or semitone key selects a note.
+  void SelectNoteByKey(const NotePosition& to);
+
+  // Loads, the built-in view and Save Built-in (CFingeringDlgFiles.cpp).
+  void OnLoadExternal(int id);
+  // File > Load Normtril.txt, Turntril.txt, Learn.txt, Tamsket.txt.
+  void OnLoadSupplied(int id);
+  // Quick-load buttons 1128 to 1131: the supplied file's load command, then
+  // the quick-load topic. Start-up runs these for an initial supplied file.
+  void OnQuickLoadButton(int id);
+  // Quick-load button 1127: the built-in set over a loaded file.
+  void OnQuickLoadAlternates(int id);
+  void OnViewBuiltIn(int id);
+  void OnSaveBuiltIn(int id);
+  void ToggleBuiltInView();
+  // Loads a file of the kind into the live set and shows the loader's
+  // messages; true when it loaded. External loads take the chosen path and
+  // the folder that receives the log.
+  bool LoadFile(LoadKind kind, const std::string& chosenPath = {},
+                const std::string& currentDirectory = {});
+
+  // Info buttons, the InfoBox and the text panels (CFingeringDlgInfo.cpp).
+  void OnInfoButton(int id);
+  void OnInfoDoubleClick(int id);
+  void OnPaneTextFocus(int id);
+  void OnMessageFieldFocus(int id);
+  void OnTextPanelFocus(int id);
+  // The pane's info text into the message field and the text panel; mode 1
+  // a click, 2 a double click (each opens the InfoBox by the SingleClick
+  // option), 0 the redisplay at the end of a paint.
+  void ShowPaneInfo(int pane, int mode);
+  void OpenInfoBox(int pane);
+
   // Start-up's initial load of the autoload file; true when it loaded.
   bool LoadAutoloadFile();
   // Shows a load's messages and, when the file loaded, puts its set and
@@ -69,6 +127,7 @@ class CFingeringDlg : public Dialog {
   BrowserState state;
   StartupEnvironment environment_;
   int initialFileDisplay_ = 0;
+  CInfoBoxDlg infoBox_{Platform()};
 };
 
 }  // namespace holvinde

@@ -13,6 +13,7 @@ const ControlTemplate* DialogTemplate::Find(int controlId) const {
 
 const DialogTemplate* FindDialogTemplate(int templateId) {
   if (templateId == ids::kBrowserTemplate) return &BrowserTemplate();
+  if (templateId == ids::kInfoBoxTemplate) return &InfoBoxTemplate();
   return nullptr;
 }
 

@@ -58,5 +58,6 @@ struct DialogTemplate {
 const DialogTemplate* FindDialogTemplate(int templateId);
 
 const DialogTemplate& BrowserTemplate();
+const DialogTemplate& InfoBoxTemplate();
 
 }  // namespace holvinde
