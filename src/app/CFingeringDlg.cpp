@@ -37,6 +37,39 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kCmdHelpContents, kCmdHelpContents, Event::Command, &CFingeringDlg::OnHelpContents},
       {kCmdHelpIndex, kCmdHelpIndex, Event::Command, &CFingeringDlg::OnHelpIndex},
       {kCmdAbout, kCmdAbout, Event::Command, &CFingeringDlg::OnAbout},
+      {kTypeAlto, kTypeBass, Event::Command, &CFingeringDlg::OnTypeButton},
+      {kOctave1, kOctave3, Event::Command, &CFingeringDlg::OnOctaveButton},
+      {kDisplayTrill, kDisplayTrill, Event::Command, &CFingeringDlg::OnDisplayTrillCheck},
+      {kLargeTextPanelCheck, kLargeTextPanelCheck, Event::Command,
+       &CFingeringDlg::OnLargeTextPanelCheck},
+      {kReadMeButton, kReadMeButton, Event::Command, &CFingeringDlg::OnReadMeButton},
+      // The Info buttons of the nine panes are 1037 and 1039 to 1046 (pane 0's
+      // 1043 among them).
+      {kPaneInfoButton[1], kPaneInfoButton[1], Event::Command, &CFingeringDlg::OnInfoButton},
+      {kPaneInfoButton[2], kPaneInfoButton[8], Event::Command, &CFingeringDlg::OnInfoButton},
+      {kPaneInfoButton[1], kPaneInfoButton[1], Event::DoubleClick,
+       &CFingeringDlg::OnInfoDoubleClick},
+      {kPaneInfoButton[2], kPaneInfoButton[8], Event::DoubleClick,
+       &CFingeringDlg::OnInfoDoubleClick},
+      {kPaneTextBox[0], kPaneTextBox[8], Event::Focus, &CFingeringDlg::OnPaneTextFocus},
+      {kMessageField, kMessageField, Event::Focus, &CFingeringDlg::OnMessageFieldFocus},
+      {kTextPanel, kTextPanel, Event::Focus, &CFingeringDlg::OnTextPanelFocus},
+      {kQuickLoadButtons[0], kQuickLoadButtons[0], Event::Command,
+       &CFingeringDlg::OnQuickLoadAlternates},
+      {kQuickLoadButtons[1], kQuickLoadButtons[4], Event::Command,
+       &CFingeringDlg::OnQuickLoadButton},
+      {kCmdLoadExternal, kCmdLoadExternal, Event::Command, &CFingeringDlg::OnLoadExternal},
+      {kCmdLoadNormtril, kCmdLoadLearn, Event::Command, &CFingeringDlg::OnLoadSupplied},
+      {kCmdLoadTamsket, kCmdLoadTamsket, Event::Command, &CFingeringDlg::OnLoadSupplied},
+      {kCmdSaveBuiltIn, kCmdSaveBuiltIn, Event::Command, &CFingeringDlg::OnSaveBuiltIn},
+      {kCmdTrillFingers, kCmdTrillFingers, Event::Command, &CFingeringDlg::OnViewTrillFingers},
+      {kCmdSingleClickInfoBox, kCmdSingleClickInfoBox, Event::Command,
+       &CFingeringDlg::OnViewSingleClick},
+      {kCmdLargeTextPanel, kCmdLargeTextPanel, Event::Command,
+       &CFingeringDlg::OnViewLargeTextPanel},
+      {kCmdRefresh, kCmdRefresh, Event::Command, &CFingeringDlg::OnRefresh},
+      {kCmdBuiltInView, kCmdBuiltInView, Event::Command, &CFingeringDlg::OnViewBuiltIn},
+      {kCmdEnharmonicFull, kCmdEnharmonicSharp, Event::Command, &CFingeringDlg::OnEnharmonics},
   };
   return kRoutes;
 }
@@ -152,30 +185,7 @@ void CFingeringDlg::UpdateCheckMarks() {
 }
 
 bool CFingeringDlg::LoadAutoloadFile() {
-  LoadRequest request;
-  request.kind = LoadKind::Autoload;
-  request.programDirectory = state.programDirectory;
-  request.octave = state.octave;
-  request.note = state.note;
-  LoadedFileState file;
-  file.fileCaption = state.fileCaption;
-  file.staff.customStaff = state.customStaff;
-  file.staff.picturePaths = state.customStaffPictures;
-  file.staff.staffTexts = state.customStaffTexts;
-  file.readMeAvailable = state.readMeAvailable ? 1 : 0;
-  file.readMeMode = state.readMeMode ? 1 : 0;
-  file.trillLocked = state.trillLocked ? 1 : 0;
-  const LoadResult result = LoadFingeringFile(request, state.table, state.naming, file);
-  if (result.loaded) {
-    state.fileCaption = file.fileCaption;
-    state.customStaff = file.staff.customStaff;
-    state.customStaffPictures = file.staff.picturePaths;
-    state.customStaffTexts = file.staff.staffTexts;
-    state.readMeAvailable = file.readMeAvailable != 0;
-    state.readMeMode = file.readMeMode != 0;
-    state.trillLocked = file.trillLocked != 0;
-  }
-  return ApplyLoadResult(result);
+  return LoadFile(LoadKind::Autoload);
 }
 
 bool CFingeringDlg::ApplyLoadResult(const LoadResult& result) {
@@ -220,7 +230,7 @@ void CFingeringDlg::OnPaint(Canvas& canvas) {
     canvas.DrawBitmap(0, (size.width - 32 + 1) / 2, (size.height - 32 + 1) / 2, kMainIcon);
     return;
   }
-  FillPanes(state, Wnd(), canvas);
+  FillPanes(state, Wnd(), canvas, [this](int pane) { ShowPaneInfo(pane, 0); });
 }
 
 void CFingeringDlg::OnLButtonDown(int x, int y) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "browser/BrowserState.h"
+#include "browser/CInfoBoxDlg.h"
 #include "platform/Dialog.h"
 #include "reports/CReportDlg.h"
 #include "reports/PictureLibrary.h"
@@ -15,6 +16,8 @@
 namespace holvinde {
 
 struct LoadResult;
+enum class LoadKind : int;
+struct NotePosition;
 
 // What start-up takes from outside the program: the folder where the
 // settings and the supplied files are looked up.
@@ -51,6 +54,8 @@ class CFingeringDlg : public Dialog {
 
   // The start-up preferences as read at start or confirmed in Preferences.
   const StartupPreferences& Preferences() const { return preferences_; }
+  // The keyboard commands; true when the key is consumed.
+  bool PreTranslateKey(const KeyEvent& key) override;
 
  private:
   enum class Event { Command, DoubleClick, Focus };
@@ -81,6 +86,59 @@ class CFingeringDlg : public Dialog {
   // Start-up: the fingerings that the preferences put on view first.
   void LoadInitialFile();
 
+  // Selection and display options (CFingeringDlgCommands.cpp).
+  void OnTypeButton(int id);
+  void OnOctaveButton(int id);
+  void OnDisplayTrillCheck(int id);
+  void OnLargeTextPanelCheck(int id);
+  void OnReadMeButton(int id);
+  void OnViewTrillFingers(int id);
+  void OnViewSingleClick(int id);
+  void OnViewLargeTextPanel(int id);
+  void OnRefresh(int id);
+  void OnEnharmonics(int id);
+  // The check-mark updaters; the large-text one also sets its topic.
+  void UpdateTrillCheckMark();
+  void UpdateSingleClickCheckMark();
+  void UpdateLargeTextCheckMark();
+  void UpdateEnharmonicCheckMarks();
+  // Toggles largeTextPanel and sets the window's width (View > Large text
+  // panel and the X key).
+  void ToggleLargeTextPanel();
+
+  // Keys (CFingeringDlgKeys.cpp): a letter or semitone key selects a note.
+  void SelectNoteByKey(const NotePosition& to);
+
+  // Loads, the built-in view and Save Built-in (CFingeringDlgFiles.cpp).
+  void OnLoadExternal(int id);
+  // File > Load Normtril.txt, Turntril.txt, Learn.txt, Tamsket.txt.
+  void OnLoadSupplied(int id);
+  // Quick-load buttons 1128 to 1131: the supplied file's load command, then
+  // the quick-load topic. Start-up runs these for an initial supplied file.
+  void OnQuickLoadButton(int id);
+  // Quick-load button 1127: the built-in set over a loaded file.
+  void OnQuickLoadAlternates(int id);
+  void OnViewBuiltIn(int id);
+  void OnSaveBuiltIn(int id);
+  void ToggleBuiltInView();
+  // Loads a file of the kind into the live set and shows the loader's
+  // messages; true when it loaded. External loads take the chosen path and
+  // the folder that receives the log.
+  bool LoadFile(LoadKind kind, const std::string& chosenPath = {},
+                const std::string& currentDirectory = {});
+
+  // Info buttons, the InfoBox and the text panels (CFingeringDlgInfo.cpp).
+  void OnInfoButton(int id);
+  void OnInfoDoubleClick(int id);
+  void OnPaneTextFocus(int id);
+  void OnMessageFieldFocus(int id);
+  void OnTextPanelFocus(int id);
+  // The pane's info text into the message field and the text panel; mode 1
+  // a click, 2 a double click (each opens the InfoBox by the SingleClick
+  // option), 0 the redisplay at the end of a paint.
+  void ShowPaneInfo(int pane, int mode);
+  void OpenInfoBox(int pane);
+
   // Start-up's initial load of the autoload file; true when it loaded.
   bool LoadAutoloadFile();
   // Shows a load's messages and, when the file loaded, puts its set and
@@ -101,6 +159,7 @@ class CFingeringDlg : public Dialog {
   CPreferencesDlg preferencesDlg_{Platform()};
   // The picture library of the last word-processor report (none at start).
   std::unique_ptr<PictureLibrary> pictures_;
+  CInfoBoxDlg infoBox_{Platform()};
 };
 
 }  // namespace holvinde

@@ -22,21 +22,26 @@ struct Rect {
   }
 };
 
-// Dialog units to pixels with a horizontal base unit of 6 and a vertical one
-// of 13 pixels: x * 6 / 4 and y * 13 / 8, rounded half away from zero.
-inline int DialogXToPixels(int x) {
-  return static_cast<int>(std::lround(x * 6.0 / 4.0));
+// Dialog units to pixels. With the 8-point dialog font the horizontal base
+// unit is 6 and the vertical one 13 pixels: x * 6 / 4 and y * 13 / 8, rounded
+// half away from zero. A dialog in a larger font has base units larger in
+// proportion to its point size, as its text is.
+inline constexpr int kDialogFontPoints = 8;
+inline int DialogXToPixels(int x, int fontPoints = kDialogFontPoints) {
+  return static_cast<int>(std::lround(x * 6.0 * fontPoints / (4.0 * kDialogFontPoints)));
 }
-inline int DialogYToPixels(int y) {
-  return static_cast<int>(std::lround(y * 13.0 / 8.0));
+inline int DialogYToPixels(int y, int fontPoints = kDialogFontPoints) {
+  return static_cast<int>(std::lround(y * 13.0 * fontPoints / (8.0 * kDialogFontPoints)));
 }
 
 // A template rectangle in pixels; edges are converted, so neighbouring
 // controls keep touching.
-inline Rect DialogRectToPixels(int x, int y, int width, int height) {
-  const int left = DialogXToPixels(x);
-  const int top = DialogYToPixels(y);
-  return {left, top, DialogXToPixels(x + width) - left, DialogYToPixels(y + height) - top};
+inline Rect DialogRectToPixels(int x, int y, int width, int height,
+                               int fontPoints = kDialogFontPoints) {
+  const int left = DialogXToPixels(x, fontPoints);
+  const int top = DialogYToPixels(y, fontPoints);
+  return {left, top, DialogXToPixels(x + width, fontPoints) - left,
+          DialogYToPixels(y + height, fontPoints) - top};
 }
 
 }  // namespace holvinde

@@ -19,6 +19,8 @@ const DialogTemplate* FindDialogTemplate(int templateId) {
       return &BrowserTemplate();
     case ids::kReportTemplate:
       return &ReportTemplate();
+    case ids::kInfoBoxTemplate:
+      return &InfoBoxTemplate();
     case ids::kPreferencesTemplate:
       return &PreferencesTemplate();
     default:

@@ -56,12 +56,13 @@ struct DialogTemplate {
 };
 
 // The template of an id (100 About, 102 the browser, 170 Create Report,
-// 172 Preferences); nullptr for an unknown id.
+// 171 InfoBox, 172 Preferences); nullptr for an unknown id.
 const DialogTemplate* FindDialogTemplate(int templateId);
 
 const DialogTemplate& AboutTemplate();
 const DialogTemplate& BrowserTemplate();
 const DialogTemplate& ReportTemplate();
 const DialogTemplate& PreferencesTemplate();
+const DialogTemplate& InfoBoxTemplate();
 
 }  // namespace holvinde

@@ -51,6 +51,11 @@ inline constexpr int kMessageField = 1108;
 inline constexpr int kTextPanel = 1117;
 inline constexpr std::array<int, 5> kQuickLoadButtons = {1127, 1128, 1129, 1130, 1131};
 
+// InfoBox controls (template 171).
+inline constexpr int kInfoBoxShade = 1079;
+inline constexpr int kInfoBoxMarker = 1080;
+inline constexpr int kInfoBoxText = 1109;
+
 // The six controls of each of the nine panes, indexed by pane number.
 inline constexpr int kPaneCount = 9;
 inline constexpr std::array<int, kPaneCount> kPaneTextBox = {1099, 1100, 1101, 1102, 1103,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DialogTestSupport.h"
 #include "resources/ResourceIds.h"
 #include "settings/AboutBox.h"
@@ -83,6 +85,54 @@ TEST_F(StartupSettingsTest, UnusableFileWarnsOnceTheWindowIsUpAfterTheLoadsOwnMe
   EXPECT_EQ(State().naming.recorderType, kAlto);
   EXPECT_EQ(State().topic, (ContextHelpTopic{"hidc_introduction", 10}));
   EXPECT_EQ(Read("holvinde.ini"), Ini(2, 0, 1, 0, 0, 0, 0).replace(0, 1, "x"));
+}
+
+// The initial file preference, 0 to 5, with every supplied file and an
+// autoload file beside the program.
+TEST_F(StartupSettingsTest, InitialFileFollowsThePreference) {
+  for (const char* name : {"normtril.txt", "turntril.txt", "learn.txt", "tamsket.txt"})
+    CopyFromDist(name);
+  Write("hvdauto.txt", "CMy autoload\r\nF00dmOwn standard\r\n");
+  struct Case {
+    int file;
+    int source;
+    int quickLoad;
+  };
+  const Case cases[] = {
+      {0, kSourceAutoload, kNoQuickLoad},
+      {1, kSourceExternal, 1},
+      {2, kSourceExternal, 2},
+      {3, kSourceExternal, 3},
+      {4, kSourceExternal, 4},
+      {5, kSourceNone, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Write("holvinde.ini", Ini(0, 0, 1, 0, 0, 0, c.file));
+    HeadlessWindow w(BrowserTemplate(), services);
+    CFingeringDlg d(services, StartupEnvironment{programDirectory});
+    w.Open(d);
+    EXPECT_EQ(d.State().source, c.source);
+    EXPECT_EQ(d.State().quickLoad, c.quickLoad);
+    EXPECT_EQ(d.State().builtInView, c.source == kSourceNone ? 1 : 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(w.HasFrame(kQuickLoadButtons[i]), i == c.quickLoad);
+    // The quick loads set their own topic; start-up ends on the introduction.
+    EXPECT_EQ(d.State().topic, (ContextHelpTopic{"hidc_introduction", 10}));
+  }
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(StartupSettingsTest, MissingSuppliedFileLeavesTheBuiltInSet) {
+  Write("holvinde.ini", Ini(0, 0, 1, 0, 0, 0, 3));
+  Start();
+  EXPECT_EQ(State().source, kSourceNone);
+  EXPECT_EQ(State().quickLoad, 0);
+  EXPECT_EQ(State().builtInView, 1);
+  EXPECT_TRUE(window.HasFrame(kQuickLoadButtons[0]));
+  // The loader's message, titled with the file's path; no INI box.
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].title, programDirectory + "learn.txt");
+  EXPECT_EQ(services.messages[0].icon, MessageBoxIcon::Warning);
 }
 
 // ---- File > Preferences... ----
@@ -215,6 +265,49 @@ TEST_F(HelpTest, F1OpensThePageOfTheLastCommand) {
        "",
        {"hidc_pref", 85}},
       {"Help > About", [&] { window.MenuCommand(kCmdAbout); }, "", {"menu", 70}},
+      {"type button", [&] { window.Click(kTypeBass); }, "", {"hidc_alto", 90}},
+      {"octave button", [&] { window.Click(kOctave2); }, "", {"hidc_octave1", 110}},
+      {"octave key", [&] { window.KeyDown('1'); }, "", {"hidc_octave1", 110}},
+      {"note key", [&] { window.KeyDown('G'); }, "", {"hidc_notef", 120}},
+      {"Display Trill Fingers",
+       [&] { window.Click(ids::kDisplayTrill); },
+       "",
+       {"hidc_displaytrill", 130}},
+      {"large text panel key", [&] { window.KeyDown('X'); }, "", {"hidc_largetext", 132}},
+      {"Enharmonics > Flat",
+       [&] { window.MenuCommand(kCmdEnharmonicFlat); },
+       "",
+       {"hidc_enhar", 135}},
+      {"View > Refresh", [&] { window.MenuCommand(kCmdRefresh); }, "", {"menu", 70}},
+      {"Info button",
+       [&] {
+         window.Click(kNoteButtons[5]);  // A#/Bb: alternates with info texts
+         window.Paint();
+         for (int id : kPaneInfoButton)
+           if (window.IsVisible(id)) {
+             window.Click(id);
+             break;
+           }
+       },
+       "",
+       {"hidc_info0", 170}},
+      {"pane text box",
+       [&] {
+         window.Click(kNoteButtons[0]);  // F: "No Alternates" in pane 1
+         window.Paint();
+         window.ClickInto(kPaneTextBox[1]);
+       },
+       "",
+       {"fingerings", 160}},
+      {"message field", [&] { window.ClickInto(kMessageField); }, "", {"messagefield", 540}},
+      {"Load External, cancelled",
+       [&] { window.MenuCommand(kCmdLoadExternal); },
+       "",
+       {"extloading", 190}},
+      {"Save Built-in, cancelled",
+       [&] { window.MenuCommand(kCmdSaveBuiltIn); },
+       "",
+       {"extsavebuiltin", 270}},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
@@ -228,6 +321,24 @@ TEST_F(HelpTest, F1OpensThePageOfTheLastCommand) {
     expected.push_back(PageUrl(step.topic.page));
     EXPECT_EQ(services.openedUrls, expected);
   }
+}
+
+TEST_F(HelpTest, F1InTheInfoBoxOpensTheInfoPage) {
+  Start();
+  services.modalScripts.push_back([](HeadlessWindow& w) {
+    EXPECT_EQ(w.Template().id, kInfoBoxTemplate);
+    EXPECT_TRUE(w.KeyDown(keys::kF1));
+    EXPECT_FALSE(w.Ended());
+    w.Close();
+  });
+  window.Click(kNoteButtons[5]);  // A#/Bb: alternates with info texts
+  window.Paint();
+  const auto* button = std::find_if(kPaneInfoButton.begin(), kPaneInfoButton.end(),
+                                    [&](int id) { return window.IsVisible(id); });
+  ASSERT_NE(button, kPaneInfoButton.end());
+  EXPECT_TRUE(window.DoubleClick(*button));
+  EXPECT_EQ(services.modalTemplates, std::vector<int>{kInfoBoxTemplate});
+  EXPECT_EQ(services.openedUrls, std::vector<std::string>{PageUrl("hidc_info0")});
 }
 
 TEST_F(HelpTest, AboutBoxShowsTheLicenceAndClosesWithOk) {

@@ -49,10 +49,12 @@ HeadlessWindow::HeadlessWindow(const DialogTemplate& dialogTemplate, HeadlessSer
     ControlState state;
     state.kind = control.kind;
     state.text = control.text;
-    state.rect = DialogRectToPixels(control.x, control.y, control.width, control.height);
+    state.rect = DialogRectToPixels(control.x, control.y, control.width, control.height,
+                                    template_.fontPoints);
     controls_[control.id] = state;
   }
-  const Rect client = DialogRectToPixels(0, 0, template_.width, template_.height);
+  const Rect client =
+      DialogRectToPixels(0, 0, template_.width, template_.height, template_.fontPoints);
   size_ = {client.width, client.height};
   if (const auto* menu = FindMenu(template_.menuId)) {
     ForEachCommand(*menu, [this](const MenuItem& item) {

@@ -30,6 +30,7 @@ namespace holvinde {
 namespace {
 
 constexpr const char* kIdProperty = "controlId";
+// The pixel size of the 8-point dialog font; larger fonts in proportion.
 constexpr int kFontPixels = 10;
 
 // Our key codes from Qt's: letters and digits by their upper-case
@@ -99,11 +100,12 @@ QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
   setPalette(grey);
   QFont font(BytesToQString(template_.fontFace));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(kFontPixels);
+  font.setPixelSize(kFontPixels * template_.fontPoints / kDialogFontPoints);
   setFont(font);
   CreateMenu();
   client_ = new ClientArea(this);
-  const Rect client = DialogRectToPixels(0, 0, template_.width, template_.height);
+  const Rect client =
+      DialogRectToPixels(0, 0, template_.width, template_.height, template_.fontPoints);
   const int top = menuBar_ ? menuBar_->sizeHint().height() : 0;
   if (menuBar_) menuBar_->setGeometry(0, 0, client.width, top);
   client_->setGeometry(0, top, client.width, client.height);
@@ -158,7 +160,8 @@ void QtWindow::CreateControls() {
   int staticIndex = 0;
   for (const auto& spec : template_.controls) {
     QWidget* widget = CreateControl(spec, spec.id == ids::kStatic ? staticIndex++ : 0);
-    const Rect r = DialogRectToPixels(spec.x, spec.y, spec.width, spec.height);
+    const Rect r =
+        DialogRectToPixels(spec.x, spec.y, spec.width, spec.height, template_.fontPoints);
     widget->setGeometry(r.x, r.y, r.width, r.height);
     FitCaption(spec, widget);
     // A bitmap control takes the size of its bitmap.
@@ -226,6 +229,7 @@ QWidget* QtWindow::CreateControl(const ControlTemplate& spec, int staticIndex) {
         edit->setVerticalScrollBarPolicy(
             (spec.style & kStyleVScroll) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if ((spec.style & kStyleNoBorder) != 0) edit->setFrameShape(QFrame::NoFrame);
         widget = edit;
       } else {
         auto* edit = new QLineEdit(text, client_);
@@ -301,6 +305,11 @@ void QtWindow::Command(int id) {
   dialog_->DispatchCommand(id);
 }
 
+void QtWindow::DropFocus(ControlEntry& entry) {
+  entry.widget->clearFocus();
+  focusReported_ = 0;
+}
+
 void QtWindow::ReportFocus(QWidget* widget) {
   const int id = IdOf(widget);
   if (id == 0 || id == focusReported_) return;
@@ -329,7 +338,10 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     const KeyEvent key{KeyCode(*keyEvent), (keyEvent->modifiers() & Qt::ShiftModifier) != 0,
                        (keyEvent->modifiers() & Qt::ControlModifier) != 0};
-    if (key.key != 0 && dialog_->PreTranslateKey(key)) return true;
+    // Alt combinations are the menu's mnemonics, not key presses the
+    // dialog looks at.
+    const bool alt = (keyEvent->modifiers() & Qt::AltModifier) != 0;
+    if (key.key != 0 && !alt && dialog_->PreTranslateKey(key)) return true;
     switch (key.key) {
       case keys::kReturn:
         Command(kResultOk);
@@ -455,6 +467,10 @@ void QtWindow::Show(int id, bool visible) {
   ControlEntry* entry = Entry(id);
   if (!entry) return;
   entry->visible = visible;
+  // A control that loses the focus by being hidden or disabled leaves the
+  // window without a focused control; Qt would pass the focus on to the next
+  // control, which would report a focus change nobody made.
+  if (!visible && entry->widget->hasFocus()) DropFocus(*entry);
   entry->widget->setVisible(visible);
 }
 
@@ -464,7 +480,10 @@ bool QtWindow::IsVisible(int id) const {
 }
 
 void QtWindow::Enable(int id, bool enabled) {
-  if (ControlEntry* entry = Entry(id)) entry->widget->setEnabled(enabled);
+  ControlEntry* entry = Entry(id);
+  if (!entry) return;
+  if (!enabled && entry->widget->hasFocus()) DropFocus(*entry);
+  entry->widget->setEnabled(enabled);
 }
 
 bool QtWindow::IsEnabled(int id) const {

@@ -90,6 +90,8 @@ class QtWindow : public QDialog, public Window {
   void Paint();
   void Command(int id);
   void ReportFocus(QWidget* widget);
+  // Takes the focus from a control without passing it on.
+  void DropFocus(ControlEntry& entry);
   int IdOf(const QObject* object) const;
   ControlEntry* Entry(int id);
   const ControlEntry* Entry(int id) const;

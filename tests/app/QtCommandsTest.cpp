@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "app/CFingeringDlg.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/QtWindow.h"
+#include "resources/Bitmap.h"
+#include "resources/ResourceIds.h"
+
+namespace holvinde {
+namespace {
+
+using namespace ids;
+
+QString ControlName(int id) {
+  return "control_" + QString::number(id);
+}
+
+// Runs the script on the next modal window of type T as soon as it is open
+// (a file dialog, the InfoBox). The script should close it; a window that
+// is still open at the next tick gets the script again. The timer belongs
+// to the owner, so a test that ends early leaves nothing behind.
+template <class T>
+void WhenModalOpens(QObject* owner, std::function<void(T*)> script) {
+  auto* timer = new QTimer(owner);
+  timer->setInterval(20);
+  auto acted = std::make_shared<T*>(nullptr);
+  QObject::connect(timer, &QTimer::timeout, [timer, script, acted] {
+    auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (*acted && modal != *acted) {
+      timer->stop();
+      timer->deleteLater();
+      return;
+    }
+    if (!modal || !modal->isVisible()) return;
+    *acted = modal;
+    script(modal);
+  });
+  timer->start();
+}
+
+// Answers a file dialog as a user typing the path into its name box and
+// pressing Enter would.
+void ChooseFile(QFileDialog* files, const std::string& path) {
+  auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  name->setText(QString::fromStdString(path));
+  static_cast<QDialog*>(files)->accept();
+}
+
+// A chart with a caption, an External ReadMe, custom names for octave 1 and
+// F with ten alternates that carry info texts (two pages).
+std::string Chart() {
+  std::string text = "CTen alternates\r\nNrm0\r\nF00dmWelcome to this chart\r\nNfn1\r\n";
+  text += "F00dc-c-c-c-c-c-c-c-c-c-o-00\r\nIThe standard %%+00\r\n";
+  for (int i = 1; i <= 10; ++i)
+    text += "F" + std::string(i < 10 ? "0" : "") + std::to_string(i) +
+            "dc-c-c-c-c-c1c-o-o-o-o-00\r\nIAlternate " + std::to_string(i) +
+            ": a trill on hole 5 for %%+00\r\nIshade\r\n";
+  return text;
+}
+
+// The real window, offscreen, over a program directory of the test's own.
+class QtCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    workingDirectory = std::filesystem::current_path();
+    dir = std::filesystem::temp_directory_path() /
+          ("holvinde_qt_commands_" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    window.reset();
+    dialog.reset();
+    std::filesystem::current_path(workingDirectory);
+    std::filesystem::remove_all(dir);
+  }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const auto path = dir / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  void Start() {
+    dialog = std::make_unique<CFingeringDlg>(services, StartupEnvironment{dir.string() + "/"});
+    window = std::make_unique<QtWindow>(BrowserTemplate());
+    window->Open(*dialog);
+    window->show();
+    Settle();
+  }
+
+  void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+
+  template <class T = QWidget>
+  T* Control(int id) {
+    T* widget = window->findChild<T*>(ControlName(id));
+    EXPECT_NE(widget, nullptr) << id;
+    return widget;
+  }
+  QString MessageField() { return Control<QLineEdit>(kMessageField)->text(); }
+
+  QImage Screenshot(QWidget* widget, const char* name) {
+    const QImage image = widget->grab().toImage();
+    QDir().mkpath(HOLVINDE_SCREENSHOT_DIR);
+    image.save(QString(HOLVINDE_SCREENSHOT_DIR) + "/" + name);
+    return image;
+  }
+
+  const BrowserState& S() const { return dialog->State(); }
+
+  std::filesystem::path workingDirectory;
+  std::filesystem::path dir;
+  QtServices services;
+  std::unique_ptr<CFingeringDlg> dialog;
+  std::unique_ptr<QtWindow> window;
+};
+
+// Near the colour, allowing for the few bits an offscreen surface may drop.
+bool Near(QColor got, Rgb colour) {
+  const QColor want(static_cast<QRgb>(colour));
+  return std::abs(got.red() - want.red()) <= 8 && std::abs(got.green() - want.green()) <= 8 &&
+         std::abs(got.blue() - want.blue()) <= 8;
+}
+
+TEST_F(QtCommandsTest, KeysReachTheBrowserWhicheverControlHasTheFocus) {
+  Start();
+  Control(kMessageField)->setFocus();
+  Settle();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D);
+  EXPECT_EQ(S().note, 9);
+  EXPECT_TRUE(Control<QRadioButton>(kNoteButtons[9])->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(S().note, 10);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+  EXPECT_EQ(S().octave, 1);
+  EXPECT_TRUE(Control<QRadioButton>(kOctave2)->isChecked());
+  // Shift+letter is one semitone higher; a capital needs the character.
+  QTest::keyClick(QApplication::focusWidget(), 'E');
+  EXPECT_EQ(S().note, 11);
+  // Alt combinations belong to the menu.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(S().note, 11);
+  Settle();
+  EXPECT_EQ(MessageField(), "E, octave 2");
+
+  // X widens the window to show the large text panel.
+  const int narrow = window->width();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+  Settle();
+  EXPECT_GT(window->width(), narrow);
+  EXPECT_GE(window->width(), Control(kTextPanel)->geometry().right());
+}
+
+TEST_F(QtCommandsTest, QuickLoadButtonLoadsItsFileAndIsRaised) {
+  Write("normtril.txt", Chart());
+  Start();
+  QTest::mouseClick(Control<QPushButton>(kQuickLoadButtons[1]), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(S().quickLoad, 1);
+  EXPECT_TRUE(window->HasFrame(kQuickLoadButtons[1]));
+  EXPECT_FALSE(window->HasFrame(kQuickLoadButtons[0]));
+  EXPECT_FALSE(Control(kQuickLoadButtons[1])->styleSheet().isEmpty());
+  EXPECT_TRUE(Control(kQuickLoadButtons[0])->styleSheet().isEmpty());
+  EXPECT_EQ(MessageField(), "File loaded OK; no errors detected");
+  EXPECT_TRUE(Control(kReadMeButton)->isVisible());
+  window->MenuAction(kCmdLargeTextPanel)->trigger();
+  Settle();
+  Screenshot(window.get(), "quickload-trills.png");
+
+  // The ReadMe, shown with the R key.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+  Settle();
+  EXPECT_TRUE(S().readMeMode);
+  EXPECT_FALSE(Control(kNoteButtons[0])->isEnabled());
+  EXPECT_EQ(Control<QPlainTextEdit>(kPaneTextBox[0])->toPlainText(), "Welcome to this chart");
+  Screenshot(window.get(), "readme-mode.png");
+}
+
+TEST_F(QtCommandsTest, TypeChangeAndCustomType) {
+  Write("learn.txt",
+        "CSolfege names\r\nNfn1;Do\r\nNgf1;Di\r\nNgn1;Re\r\nNaf1;Ri\r\nNan1;Mi\r\nNbf1;Fa\r\n"
+        "Nbn1;Fi\r\nNcn1;Sol\r\nNdf1;Si\r\nNdn1;La\r\nNef1;Li\r\nNen1;Ti\r\nNfn1\r\n"
+        "F00dc-c-c-c-c-c-c-c-c-c-o-00\r\n");
+  Start();
+  QTest::mouseClick(Control<QRadioButton>(kTypeSoprano), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(S().naming.recorderType, kSoprano);
+  EXPECT_EQ(MessageField(), "Soprano/Tenor Fingerings");
+  EXPECT_EQ(Control<QRadioButton>(kNoteButtons[0])->text(), "C");
+  Screenshot(window.get(), "type-soprano.png");
+
+  window->MenuAction(kCmdLoadLearn)->trigger();
+  Settle();
+  EXPECT_FALSE(Control(kTypeAlto)->isVisible());
+  EXPECT_EQ(Control<QRadioButton>(kNoteButtons[7])->text(), "Sol");
+  EXPECT_FALSE(window->MenuAction(kCmdEnharmonicFull)->isEnabled());
+  Screenshot(window.get(), "custom-type.png");
+}
+
+TEST_F(QtCommandsTest, InfoButtonDoubleClickOpensTheInfoBox) {
+  Write("hvdauto.txt", Chart());
+  Start();
+  QTest::mouseClick(Control<QPushButton>(kForward), Qt::LeftButton);
+  Settle();
+  QPushButton* info = Control<QPushButton>(kPaneInfoButton[1]);
+  ASSERT_TRUE(info->isVisible());
+
+  QImage shot;
+  QString text;
+  bool shade = false;
+  WhenModalOpens<QtWindow>(window.get(), [&](QtWindow* box) {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    shot = Screenshot(box, "infobox.png");
+    text = box->findChild<QPlainTextEdit*>(ControlName(kInfoBoxText))->toPlainText();
+    shade = box->findChild<QWidget*>(ControlName(kInfoBoxShade))->isVisible();
+    QTest::mouseClick(box->findChild<QPushButton*>(ControlName(kOk)), Qt::LeftButton);
+  });
+  QTest::mouseDClick(info, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(text, "Alternate 9: a trill on hole 5 for F");
+  EXPECT_TRUE(shade);
+  ASSERT_FALSE(shot.isNull());
+  // Thumb closed (blue) at (26, 10), hole 5 a red trill finger, bell open.
+  EXPECT_TRUE(Near(shot.pixelColor(26 + 10, 10 + 8), kBlue));
+  EXPECT_TRUE(Near(shot.pixelColor(47 + 10, 10 + 4 * 17 + 8), kTrillRed));
+  EXPECT_TRUE(Near(shot.pixelColor(47 + 10, 10 + 7 * 17 + 13), kWhite));
+  EXPECT_EQ(MessageField(), "Alternate 9: a trill on hole 5 for F");
+  EXPECT_EQ(S().topic.number, 170);
+}
+
+// Load a file through the open-file dialog, page forward, open and close the
+// InfoBox, save the built-in chart through the save dialog.
+TEST_F(QtCommandsTest, EndToEndLoadPageInfoBoxAndSave) {
+  const std::string chart = Write("charts/chart.txt", Chart());
+  Start();
+
+  WhenModalOpens<QFileDialog>(window.get(), [&](QFileDialog* files) { ChooseFile(files, chart); });
+  window->MenuAction(kCmdLoadExternal)->trigger();
+  Settle();
+  EXPECT_EQ(S().source, kSourceExternal);
+  EXPECT_EQ(S().fileCaption, "Ten alternates");
+  EXPECT_EQ(std::filesystem::current_path(), dir / "charts");
+  EXPECT_TRUE(std::filesystem::exists(dir / "charts" / "hvdlog.txt"));
+  EXPECT_EQ(MessageField(), "File loaded OK; no errors detected");
+
+  QTest::mouseClick(Control<QPushButton>(kForward), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(S().pageNumber, 2);
+  EXPECT_EQ(Control<QGroupBox>(kAlternatesGroup)->title(), "Alternates - Page 2");
+
+  bool opened = false;
+  WhenModalOpens<QtWindow>(window.get(), [&](QtWindow* box) {
+    opened = true;
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  QTest::mouseDClick(Control<QPushButton>(kPaneInfoButton[2]), Qt::LeftButton);
+  Settle();
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(window->isVisible());
+
+  const std::string saved = (dir / "saved.txt").string();
+  WhenModalOpens<QFileDialog>(window.get(), [&](QFileDialog* files) {
+    EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
+    ChooseFile(files, saved);
+  });
+  window->MenuAction(kCmdSaveBuiltIn)->trigger();
+  Settle();
+  std::ifstream in(saved, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_TRUE(text.str().starts_with("CThis is the caption record for the built-in fingerings"));
+  EXPECT_EQ(MessageField(), "BuiltIn Fingerings written successfully to disk");
+  EXPECT_EQ(S().fileCaption, "Ten alternates");
+  EXPECT_EQ(S().pageNumber, 2);
+}
+
+}  // namespace
+}  // namespace holvinde
