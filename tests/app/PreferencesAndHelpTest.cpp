@@ -109,8 +109,9 @@ TEST_F(StartupSettingsTest, InitialFileFollowsThePreference) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     Write("holvinde.ini", Ini(0, 0, 1, 0, 0, 0, c.file));
-    HeadlessWindow w(BrowserTemplate(), services);
+    // The dialog outlives its window.
     CFingeringDlg d(services, StartupEnvironment{programDirectory});
+    HeadlessWindow w(BrowserTemplate(), services);
     w.Open(d);
     EXPECT_EQ(d.State().source, c.source);
     EXPECT_EQ(d.State().quickLoad, c.quickLoad);
