@@ -7,7 +7,7 @@
 #include "files/FileFormat.h"
 #include "files/FingeringFileLoader.h"
 #include "files/LoadedFileState.h"
-#include "platform/ProgramDirectory.h"
+#include "files/ProgramDirectory.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringResources.h"
 
@@ -134,8 +134,8 @@ bool CFingeringDlg::OnInitDialog() {
   FillBuiltIn(state.table);
   window.Show(kReadMeButton, false);
 
-  state.programDirectory = environment_.programDirectory.empty() ? GetExecutableDirectory()
-                                                                 : environment_.programDirectory;
+  state.programDirectory =
+      environment_.programDirectory.empty() ? GetProgramDirectory() : environment_.programDirectory;
 
   SeedFromSettings();
 

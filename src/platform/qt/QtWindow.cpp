@@ -66,9 +66,9 @@ int KeyCode(const QKeyEvent& event) {
 // the template is narrower than this platform's font; in a row of radio
 // buttons (the note buttons) the caption is set more compactly instead, so
 // neighbours never overlap.
-void FitCaption(const ControlTemplate& spec, QWidget* widget) {
-  if (spec.kind != ControlKind::RadioButton && spec.kind != ControlKind::CheckBox) return;
-  if (spec.width <= 24) {
+void FitCaption(const ControlTemplate& layout, QWidget* widget) {
+  if (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox) return;
+  if (layout.width <= 24) {
     QFont compact = widget->font();
     compact.setPixelSize(9);
     widget->setFont(compact);
@@ -158,34 +158,35 @@ void QtWindow::CreateMenu() {
 
 void QtWindow::CreateControls() {
   int staticIndex = 0;
-  for (const auto& spec : template_.controls) {
-    QWidget* widget = CreateControl(spec, spec.id == ids::kStatic ? staticIndex++ : 0);
+  for (const auto& layout : template_.controls) {
+    QWidget* widget = CreateControl(layout, layout.id == ids::kStatic ? staticIndex++ : 0);
     const Rect r =
-        DialogRectToPixels(spec.x, spec.y, spec.width, spec.height, template_.fontPoints);
+        DialogRectToPixels(layout.x, layout.y, layout.width, layout.height, template_.fontPoints);
     widget->setGeometry(r.x, r.y, r.width, r.height);
-    FitCaption(spec, widget);
+    FitCaption(layout, widget);
     // A bitmap control takes the size of its bitmap.
-    if (auto* label = qobject_cast<QLabel*>(widget); label && spec.bitmapId != 0)
+    if (auto* label = qobject_cast<QLabel*>(widget); label && layout.bitmapId != 0)
       label->resize(label->pixmap().size());
-    widget->setProperty(kIdProperty, spec.id);
+    widget->setProperty(kIdProperty, layout.id);
     widget->show();
-    if (spec.id != ids::kStatic) controls_[spec.id] = ControlEntry{&spec, widget, spec.text};
+    if (layout.id != ids::kStatic)
+      controls_[layout.id] = ControlEntry{&layout, widget, layout.text};
   }
   // Group boxes go to the back so the controls inside them stay usable.
   for (auto& [id, entry] : controls_)
-    if (entry.spec->kind == ControlKind::GroupBox) entry.widget->lower();
+    if (entry.layout->kind == ControlKind::GroupBox) entry.widget->lower();
   for (QGroupBox* box : client_->findChildren<QGroupBox*>()) box->lower();
 }
 
-QWidget* QtWindow::CreateControl(const ControlTemplate& spec, int staticIndex) {
-  const QString name = spec.id == ids::kStatic ? "static_" + QString::number(staticIndex)
-                                               : "control_" + QString::number(spec.id);
+QWidget* QtWindow::CreateControl(const ControlTemplate& layout, int staticIndex) {
+  const QString name = layout.id == ids::kStatic ? "static_" + QString::number(staticIndex)
+                                                 : "control_" + QString::number(layout.id);
   QWidget* widget = nullptr;
-  const QString text = BytesToQString(spec.text);
-  const int id = spec.id;
-  switch (spec.kind) {
+  const QString text = BytesToQString(layout.text);
+  const int id = layout.id;
+  switch (layout.kind) {
     case ControlKind::GroupBox:
-      widget = new QGroupBox(LabelText(spec.text), client_);
+      widget = new QGroupBox(LabelText(layout.text), client_);
       widget->setAttribute(Qt::WA_TransparentForMouseEvents);
       break;
     case ControlKind::RadioButton: {
@@ -208,32 +209,32 @@ QWidget* QtWindow::CreateControl(const ControlTemplate& spec, int staticIndex) {
     case ControlKind::DefaultPushButton: {
       auto* button = new QPushButton(text, client_);
       button->setAutoDefault(false);
-      button->setDefault(spec.kind == ControlKind::DefaultPushButton);
+      button->setDefault(layout.kind == ControlKind::DefaultPushButton);
       connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
-      if ((spec.style & kStyleNotify) != 0) button->installEventFilter(this);
+      if ((layout.style & kStyleNotify) != 0) button->installEventFilter(this);
       widget = button;
       break;
     }
     case ControlKind::StaticText: {
-      auto* label = new QLabel(LabelText(spec.text), client_);
-      label->setWordWrap(spec.height > 10);
-      label->setAlignment(((spec.style & kStyleCentred) != 0 ? Qt::AlignHCenter : Qt::AlignLeft) |
+      auto* label = new QLabel(LabelText(layout.text), client_);
+      label->setWordWrap(layout.height > 10);
+      label->setAlignment(((layout.style & kStyleCentred) != 0 ? Qt::AlignHCenter : Qt::AlignLeft) |
                           Qt::AlignTop);
       widget = label;
       break;
     }
     case ControlKind::EditBox:
-      if ((spec.style & kStyleMultiLine) != 0) {
+      if ((layout.style & kStyleMultiLine) != 0) {
         auto* edit = new QPlainTextEdit(text, client_);
-        edit->setReadOnly((spec.style & kStyleReadOnly) != 0);
+        edit->setReadOnly((layout.style & kStyleReadOnly) != 0);
         edit->setVerticalScrollBarPolicy(
-            (spec.style & kStyleVScroll) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            (layout.style & kStyleVScroll) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        if ((spec.style & kStyleNoBorder) != 0) edit->setFrameShape(QFrame::NoFrame);
+        if ((layout.style & kStyleNoBorder) != 0) edit->setFrameShape(QFrame::NoFrame);
         widget = edit;
       } else {
         auto* edit = new QLineEdit(text, client_);
-        edit->setReadOnly((spec.style & kStyleReadOnly) != 0);
+        edit->setReadOnly((layout.style & kStyleReadOnly) != 0);
         widget = edit;
       }
       break;
@@ -242,7 +243,7 @@ QWidget* QtWindow::CreateControl(const ControlTemplate& spec, int staticIndex) {
       // A picture that names a bitmap shows it at its own size, as a static
       // bitmap control does; others are only anchors for drawings. Clicks go
       // through to the client area.
-      const auto bitmap = spec.bitmapId != 0 ? LoadBitmapResource(spec.bitmapId) : std::nullopt;
+      const auto bitmap = layout.bitmapId != 0 ? LoadBitmapResource(layout.bitmapId) : std::nullopt;
       if (bitmap) {
         auto* label = new QLabel(client_);
         label->setPixmap(QPixmap::fromImage(BitmapToImage(*bitmap, true)));
@@ -315,7 +316,7 @@ void QtWindow::ReportFocus(QWidget* widget) {
   if (id == 0 || id == focusReported_) return;
   focusReported_ = id;
   const ControlEntry* entry = Entry(id);
-  if (entry && entry->spec->kind == ControlKind::EditBox && dialog_ && !ended_)
+  if (entry && entry->layout->kind == ControlKind::EditBox && dialog_ && !ended_)
     dialog_->OnSetFocus(id);
 }
 
@@ -541,13 +542,13 @@ bool QtWindow::IsChecked(int id) const {
   return button && button->isChecked();
 }
 
-void QtWindow::SetControlFont(int id, const FontSpec& spec) {
+void QtWindow::SetControlFont(int id, const FontSpec& layout) {
   ControlEntry* entry = Entry(id);
   if (!entry) return;
-  QFont font(BytesToQString(spec.face));
+  QFont font(BytesToQString(layout.face));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(spec.pixelHeight);
-  font.setWeight(spec.weight >= 700 ? QFont::Bold : QFont::Normal);
+  font.setPixelSize(layout.pixelHeight);
+  font.setWeight(layout.weight >= 700 ? QFont::Bold : QFont::Normal);
   entry->widget->setFont(font);
 }
 

@@ -77,7 +77,7 @@ class QtWindow : public QDialog, public Window {
 
  private:
   struct ControlEntry {
-    const ControlTemplate* spec;
+    const ControlTemplate* layout;
     QWidget* widget;
     std::string bytes;  // the text last set, as the program gave it
     bool visible = true;
@@ -86,7 +86,7 @@ class QtWindow : public QDialog, public Window {
 
   void CreateControls();
   void CreateMenu();
-  QWidget* CreateControl(const ControlTemplate& spec, int staticIndex);
+  QWidget* CreateControl(const ControlTemplate& layout, int staticIndex);
   void Paint();
   void Command(int id);
   void ReportFocus(QWidget* widget);
