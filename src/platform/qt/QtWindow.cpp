@@ -67,6 +67,16 @@ int KeyCode(const QKeyEvent& event) {
 // buttons (the note buttons) the caption is set more compactly instead, so
 // neighbours never overlap.
 void FitCaption(const ControlTemplate& layout, QWidget* widget) {
+  // A wrapped text that needs more lines than its box holds in this font is
+  // set a little smaller rather than cut off at the bottom.
+  if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
+    QFont smaller = label->font();
+    while (smaller.pixelSize() > 8 && label->heightForWidth(label->width()) > label->height()) {
+      smaller.setPixelSize(smaller.pixelSize() - 1);
+      label->setFont(smaller);
+    }
+    return;
+  }
   if (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox) return;
   if (layout.width <= 24) {
     QFont compact = widget->font();
