@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 
+#include "TestProgramDirectory.h"
 #include "app/CFingeringDlg.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtWindow.h"
@@ -77,28 +78,13 @@ std::string Chart() {
 }
 
 // The real window, offscreen, over a program directory of the test's own.
-class QtCommandsTest : public ::testing::Test {
+class QtCommandsTest : public ::testing::Test, protected holvinde::testing::TestProgramDirectory {
  protected:
-  void SetUp() override {
-    workingDirectory = std::filesystem::current_path();
-    dir = std::filesystem::temp_directory_path() /
-          ("holvinde_qt_commands_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
+  void SetUp() override { CreateProgramDirectory("holvinde_qt_commands_"); }
   void TearDown() override {
     window.reset();
     dialog.reset();
-    std::filesystem::current_path(workingDirectory);
-    std::filesystem::remove_all(dir);
-  }
-
-  std::string Write(const std::string& name, const std::string& text) {
-    const auto path = dir / name;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
+    RemoveProgramDirectory();
   }
 
   void Start() {
@@ -130,8 +116,6 @@ class QtCommandsTest : public ::testing::Test {
 
   const BrowserState& S() const { return dialog->State(); }
 
-  std::filesystem::path workingDirectory;
-  std::filesystem::path dir;
   QtServices services;
   std::unique_ptr<CFingeringDlg> dialog;
   std::unique_ptr<QtWindow> window;
