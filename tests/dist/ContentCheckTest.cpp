@@ -290,7 +290,9 @@ TEST(ContentCheck, BothEndsOfATrillLabelItAlike) {
                               << target << " " << upper << ", slot " << target << " calls it "
                               << lower;
     }
-    if (set.name == "built-in") EXPECT_GT(pairs, 0);
+    if (set.name == "built-in") {
+      EXPECT_GT(pairs, 0);
+    }
   }
 }
 
@@ -327,9 +329,11 @@ struct AllowedTwin {
 
 const AllowedTwin kAllowedTwins[] = {
     {"p-c-c-o-c-c-o-o-o-o-o-",
-     {23, 30},
-     "the top B of the F instruments is the E below it overblown with a much firmer breath; "
-     "the texts say so"},
+     {18, 23, 30},
+     "the standard fingering of note 11 of the second octave (E on the alto) also gives note 6 "
+     "of the third (the B above) with a much firmer breath, as that note's text says; the "
+     "built-in chart's unusual note 6 of the second octave (slot 1810) has these holes too, "
+     "and its text warns of it"},
 };
 
 // One fingering given for two different notes of a set - or for a note of a
@@ -501,7 +505,8 @@ TEST(ContentCheck, NoTrillIsCalledImpossibleThatTheFingeringsAllow) {
               bool onlyLifted = true;
               for (std::size_t pos = 0; pos < low.size(); pos += 2) {
                 if (low[pos] == high[pos]) continue;
-                if (low[pos] == 'c' && high[pos] == 'o' && pos > 0) {
+                // Trill fingers are the thumb and holes 1 to 7; the bell closes by the knee.
+                if (low[pos] == 'c' && high[pos] == 'o' && pos < 20) {
                   ++lifted;
                 } else {
                   onlyLifted = false;
