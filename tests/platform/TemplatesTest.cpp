@@ -162,7 +162,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
   };
   int commands = 0;
   ForEachCommand(BrowserMenu(), [&](const MenuItem&) { ++commands; });
-  EXPECT_EQ(commands, 21);
+  EXPECT_EQ(commands, 22);
   for (const auto& c : cases) {
     bool found = false;
     ForEachCommand(BrowserMenu(), [&](const MenuItem& item) {
