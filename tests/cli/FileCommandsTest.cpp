@@ -110,7 +110,7 @@ TEST_F(FileCommands, CheckPrintsEachLogAndTheWorstOutcome) {
 
 TEST_F(FileCommands, DumpBuiltInReportsAFileItCannotWrite) {
   RunResult r = Invoke(RunDumpBuiltInCommand, {folder_ + "no/such/dir.txt"});
-  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.code, 1) << "the work failed";
   EXPECT_EQ(r.err,
             "holvinde-cli dump-builtin: " + folder_ + "no/such/dir.txt: Cannot open output file\n");
   EXPECT_EQ(Invoke(RunDumpBuiltInCommand, {}).code, 2);

@@ -113,7 +113,7 @@ TEST_F(ReportCommand, FileIsReportedInPlaceOfTheBuiltInChart) {
   EXPECT_NE(report.find("Caf\\'e9\\par\r\n"), std::string::npos);
   EXPECT_NE(report.find("\\page\\par\r\n\\b\\par\r\nExternal Readme"), std::string::npos);
 
-  EXPECT_EQ(Run({"--file", Path("none.txt"), Path("x.txt")}), 1);
+  EXPECT_EQ(Run({"--file", Path("none.txt"), Path("x.txt")}), 2) << "unusable input";
   EXPECT_NE(err_.find("none.txt: Requested file does not exist"), std::string::npos) << err_;
   EXPECT_FALSE(std::filesystem::exists(Path("x.txt")));
 }
