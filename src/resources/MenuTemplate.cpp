@@ -28,6 +28,7 @@ std::vector<MenuItem> MakeBrowserMenu() {
              Command("Load L&earn.txt (Beginner)", kCmdLoadLearn),
              Command("Load &Tamsket.txt (Beginner2)", kCmdLoadTamsket), Separator(),
              Command("&Save Built-in...", kCmdSaveBuiltIn), Command("&Report...", kCmdReport),
+             Command("Export &Chart...", kCmdExportChart),
              Command("&Preferences...", kCmdPreferences), Separator(), Command("E&xit", kCmdExit)}),
       Popup("&View", {Command("&Trill Fingers", kCmdTrillFingers, true),
                       Command("&SingleClick InfoBox", kCmdSingleClickInfoBox),
