@@ -82,7 +82,7 @@ TEST_F(FileCommands, ShowFileThatCannotBeReadExitsWithTwo) {
   EXPECT_EQ(r.err, "holvinde-cli show: " + folder_ + "none.txt: Requested file does not exist\n");
   r = Invoke(RunShowCommand, {"F", "1", "--file"});
   EXPECT_EQ(r.code, 2);
-  EXPECT_EQ(r.err, "holvinde-cli show: --file needs a value\n");
+  EXPECT_EQ(r.err, "holvinde-cli show: --file needs a value (FILE)\n");
 }
 
 TEST_F(FileCommands, CheckPrintsEachLogAndTheWorstOutcome) {

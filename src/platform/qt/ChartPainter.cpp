@@ -19,6 +19,9 @@ QFont ChartFont(double pointSize, bool bold) {
   font.setBold(bold);
   // Widths as measured, whatever the device: hinting would round them.
   font.setHintingPreference(QFont::PreferNoHinting);
+  // No ligatures: "fi" stays two letters, so the PDF's text is found by a
+  // search for "finger" and copies as written.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
