@@ -146,6 +146,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
       {kCmdLoadTamsket, "Load &Tamsket.txt (Beginner2)", false, false},
       {kCmdSaveBuiltIn, "&Save Built-in...", false, false},
       {kCmdReport, "&Report...", false, false},
+      {kCmdExportChart, "Export &Chart...", false, false},
       {kCmdPreferences, "&Preferences...", false, false},
       {kCmdExit, "E&xit", false, false},
       {kCmdTrillFingers, "&Trill Fingers", true, false},
@@ -161,7 +162,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
   };
   int commands = 0;
   ForEachCommand(BrowserMenu(), [&](const MenuItem&) { ++commands; });
-  EXPECT_EQ(commands, 21);
+  EXPECT_EQ(commands, 22);
   for (const auto& c : cases) {
     bool found = false;
     ForEachCommand(BrowserMenu(), [&](const MenuItem& item) {
