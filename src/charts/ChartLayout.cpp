@@ -46,9 +46,9 @@ constexpr double kLineSpacing = 1.2;
 constexpr double kOverviewRowTitleSize = 9;
 constexpr double kOverviewNameSize = 7;
 constexpr double kMeasureWidth = 37;  // a measure of the staff pictures, in pixels
-// The staff pictures' clef stands left of the first measure's note; the
-// octave cells show it with the note's own measure.
-constexpr double kClefWidth = 0;
+// The staff pictures' clef stands left of the first measure's note, in
+// pixels 0 to 17; the octave cells show it with the note's own measure.
+constexpr double kClefWidth = 18;
 
 struct KeyEntry {
   int pieceId;
@@ -181,7 +181,7 @@ class Layouter {
                           kNameSize,
                           true,
                           TextAlign::Left});
-    AddStaffMeasure(cell.pictures, note, width - kPad - staffWidth, kPad, kStaffScale);
+    AddStaffMeasure(cell.pictures, note, width - kPad, kPad, kStaffScale);
     double y = kPad + std::max(kNameSize * kLineSpacing, staffHeight) + kPad;
 
     const double pictureWidth = kPictureWidth * fingeringScale;
@@ -234,22 +234,24 @@ class Layouter {
     return cell;
   }
 
-  // The note's measure of its staff picture (with the clef strip), its
-  // top-left corner at (x, y).
-  static void AddStaffMeasure(std::vector<ChartPicture>& pictures, const ChartNote& note, double x,
-                              double y, double scale) {
-    const double measureX = note.staffMeasure * kMeasureWidth;
+  // The note on its staff: the clef strip of the staff picture and the
+  // note's measure beside it, right-aligned to `right`. The first measure
+  // holds the clef already.
+  static void AddStaffMeasure(std::vector<ChartPicture>& pictures, const ChartNote& note,
+                              double right, double y, double scale) {
     const double height = ids::kStaffHeight * scale;
-    if (kClefWidth > 0)
-      pictures.push_back(
-          {note.staffPictureId, x, y, scale, true, {x, y, kClefWidth * scale, height}});
-    const double left = x + kClefWidth * scale;
+    const double measureX = note.staffMeasure * kMeasureWidth;
+    const double measureLeft = right - kMeasureWidth * scale;
     pictures.push_back({note.staffPictureId,
-                        left - measureX * scale,
+                        measureLeft - measureX * scale,
                         y,
                         scale,
                         true,
-                        {left, y, kMeasureWidth * scale, height}});
+                        {measureLeft, y, kMeasureWidth * scale, height}});
+    if (note.staffMeasure == 0) return;
+    const double clefLeft = measureLeft - kClefWidth * scale;
+    pictures.push_back(
+        {note.staffPictureId, clefLeft, y, scale, true, {clefLeft, y, kClefWidth * scale, height}});
   }
 
   static void PlaceCell(ChartPage& page, const Cell& cell, double x, double y, double width,
