@@ -111,7 +111,8 @@ TEST_F(ReportCommand, FileIsReportedInPlaceOfTheBuiltInChart) {
   report = ReadFile(Path("r.rtf"));
   EXPECT_NE(report.find("My \\{Chart\\}\\par\r\n"), std::string::npos);
   EXPECT_NE(report.find("Caf\\'e9\\par\r\n"), std::string::npos);
-  EXPECT_NE(report.find("\\page\\par\r\n\\pard\\keepn\r\n\\b\\par\r\nExternal Readme"), std::string::npos);
+  EXPECT_NE(report.find("\\page\\par\r\n\\pard\\keepn\r\n\\b\\par\r\nExternal Readme"),
+            std::string::npos);
 
   EXPECT_EQ(Run({"--file", Path("none.txt"), Path("x.txt")}), 2) << "unusable input";
   EXPECT_NE(err_.find("none.txt: Requested file does not exist"), std::string::npos) << err_;
