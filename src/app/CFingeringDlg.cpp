@@ -33,6 +33,7 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kForward, kForward, Event::Command, &CFingeringDlg::OnForward},
       {kCmdExit, kCmdExit, Event::Command, &CFingeringDlg::OnExit},
       {kCmdReport, kCmdReport, Event::Command, &CFingeringDlg::OnReport},
+      {kCmdExportChart, kCmdExportChart, Event::Command, &CFingeringDlg::OnExportChart},
       {kCmdPreferences, kCmdPreferences, Event::Command, &CFingeringDlg::OnPreferences},
       {kCmdHelpContents, kCmdHelpContents, Event::Command, &CFingeringDlg::OnHelpContents},
       {kCmdHelpIndex, kCmdHelpIndex, Event::Command, &CFingeringDlg::OnHelpIndex},

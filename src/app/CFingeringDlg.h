@@ -6,6 +6,8 @@
 
 #include "browser/BrowserState.h"
 #include "browser/CInfoBoxDlg.h"
+#include "charts/CChartDlg.h"
+#include "charts/ChartExporter.h"
 #include "platform/Dialog.h"
 #include "reports/CReportDlg.h"
 #include "reports/PictureLibrary.h"
@@ -54,6 +56,10 @@ class CFingeringDlg : public Dialog {
 
   // The start-up preferences as read at start or confirmed in Preferences.
   const StartupPreferences& Preferences() const { return preferences_; }
+  // What File > Export Chart... writes with; without one the command says
+  // that charts cannot be written.
+  void SetChartExporter(ChartExporter* exporter) { chartExporter_ = exporter; }
+
   // The keyboard commands; true when the key is consumed.
   bool PreTranslateKey(const KeyEvent& key) override;
 
@@ -76,6 +82,7 @@ class CFingeringDlg : public Dialog {
   void OnForward(int id);
   void OnExit(int id);
   void OnReport(int id);
+  void OnExportChart(int id);
   void OnPreferences(int id);
   void OnHelpContents(int id);
   void OnHelpIndex(int id);
@@ -156,6 +163,8 @@ class CFingeringDlg : public Dialog {
   SettingsFileResult settingsResult_ = SettingsFileResult::Missing;
   // The long-lived dialogs keep their values between openings.
   CReportDlg reportDlg_{Platform()};
+  CChartDlg chartDlg_{Platform()};
+  ChartExporter* chartExporter_ = nullptr;
   CPreferencesDlg preferencesDlg_{Platform()};
   // The picture library of the last word-processor report (none at start).
   std::unique_ptr<PictureLibrary> pictures_;

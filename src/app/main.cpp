@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/CFingeringApp.h"
+#include "platform/qt/QtChartExporter.h"
 #include "platform/qt/QtServices.h"
 
 // The holvinde program: the fingering browser on Qt Widgets.
@@ -8,7 +9,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Holvinde");
   holvinde::QtServices services;
-  holvinde::CFingeringApp app(services);
+  holvinde::QtChartExporter charts;
+  holvinde::CFingeringApp app(services, {}, &charts);
   app.InitInstance();
   return 0;
 }

@@ -50,8 +50,7 @@ void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pa
 void DrawStaff(BrowserState& state, Window& window, Canvas& canvas) {
   const size_t octave = StaffOctave(state.octave);
   if (state.customStaff == 0) {
-    canvas.DrawBitmap(kStaffPicture, 0, 0,
-                      kStaffPictures[StaffType(state.naming.recorderType)][octave]);
+    canvas.DrawBitmap(kStaffPicture, 0, 0, StaffPictureId(state.naming.recorderType, state.octave));
     window.Show(kReadMeBanner, false);
     window.Show(kStaffText, false);
     window.Show(kStaffPicture, true);
@@ -69,6 +68,10 @@ void DrawStaff(BrowserState& state, Window& window, Canvas& canvas) {
   window.Show(kStaffPicture, false);
   window.Show(kReadMeBanner, true);
   window.Show(kStaffText, true);
+}
+
+int StaffPictureId(int recorderType, int octave) {
+  return kStaffPictures[StaffType(recorderType)][StaffOctave(octave)];
 }
 
 void ResetCustomStaff(BrowserState& state) {

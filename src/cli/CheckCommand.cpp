@@ -34,4 +34,16 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
   return status;
 }
 
+CliCommand CheckCommand() {
+  return {"check", "check fingering files as File > Load External... loads them", RunCheckCommand,
+          [](std::ostream& out) {
+            out << "usage: holvinde-cli check FILE...\n\n"
+                   "Loads each fingering file as File > Load External... does and prints its\n"
+                   "log as \"hvdlog.txt\" would hold it: every line, \"->ERROR on line\n"
+                   "above:\" after each refused record, then the error count. No log file\n"
+                   "is written.\n\n";
+            PrintExitStatusHelp(out, "a file has refused records");
+          }};
+}
+
 }  // namespace holvinde::cli

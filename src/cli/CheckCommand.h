@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliCommand.h"
+
 namespace holvinde::cli {
 
 // holvinde-cli check FILE...
@@ -12,5 +14,8 @@ namespace holvinde::cli {
 // no file has a refused record, 1 when any has, 2 when a file cannot be opened
 // or read (its message on err) or the arguments are bad.
 int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The command's entry in holvinde-cli's command table.
+CliCommand CheckCommand();
 
 }  // namespace holvinde::cli

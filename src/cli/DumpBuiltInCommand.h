@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliCommand.h"
+
 namespace holvinde::cli {
 
 // holvinde-cli dump-builtin OUT
 // Writes the built-in chart to OUT as File > Save Built-in does. Returns 0,
-// or 2 when the file cannot be written (its message on err) or the
+// 1 when the file cannot be written (its message on err), or 2 when the
 // arguments are bad.
 int RunDumpBuiltInCommand(const std::vector<std::string>& args, std::ostream& out,
                           std::ostream& err);
+
+// The command's entry in holvinde-cli's command table.
+CliCommand DumpBuiltInCommand();
 
 }  // namespace holvinde::cli

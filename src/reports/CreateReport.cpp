@@ -15,7 +15,8 @@ ReportSaveDialog ReportSaveDialogFor(int kind) {
 
 ReportOutcome CreateReport(const std::string& path, const FingeringTable& table,
                            const ReportBrowserState& state, const NoteNaming& naming,
-                           const ReportOptions& options, PictureLibrary& pictures) {
+                           const ReportOptions& options, PictureLibrary& pictures,
+                           PaperKind paper) {
   // A folder at the chosen path cannot become a report.
   std::error_code error;
   AtomicFileWriter file(path);
@@ -35,6 +36,7 @@ ReportOutcome CreateReport(const std::string& path, const FingeringTable& table,
   }
 
   ReportWriter writer(table, state, naming, options, rtf ? &pictures : nullptr);
+  writer.SetPaper(paper);
   writer.WriteReport();
   if (!file.Write(writer.Output()) || !file.Commit())
     return {ReportOutcome::CannotWrite, {std::string(kCannotWriteReportMessage)}};

@@ -6,6 +6,7 @@
 
 #include "data/FingeringTable.h"
 #include "data/NoteNames.h"
+#include "reports/Paper.h"
 #include "reports/PictureLibrary.h"
 #include "reports/ReportBrowserState.h"
 #include "reports/ReportOptions.h"
@@ -45,9 +46,10 @@ struct ReportOutcome {
 // Writes the report that the options ask for to `path`, whole or not at all.
 // Word-processor reports first make sure the library of the options' colour
 // is in `pictures`. Shows nothing; opening the finished report is the
-// caller's business.
+// caller's business. Word-processor reports are laid out for `paper`.
 ReportOutcome CreateReport(const std::string& path, const FingeringTable& table,
                            const ReportBrowserState& state, const NoteNaming& naming,
-                           const ReportOptions& options, PictureLibrary& pictures);
+                           const ReportOptions& options, PictureLibrary& pictures,
+                           PaperKind paper = LocalePaperKind());
 
 }  // namespace holvinde

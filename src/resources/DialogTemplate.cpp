@@ -23,6 +23,8 @@ const DialogTemplate* FindDialogTemplate(int templateId) {
       return &InfoBoxTemplate();
     case ids::kPreferencesTemplate:
       return &PreferencesTemplate();
+    case ids::kChartTemplate:
+      return &ChartTemplate();
     default:
       return nullptr;
   }

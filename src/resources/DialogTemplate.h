@@ -56,7 +56,7 @@ struct DialogTemplate {
 };
 
 // The template of an id (100 About, 102 the browser, 170 Create Report,
-// 171 InfoBox, 172 Preferences); nullptr for an unknown id.
+// 171 InfoBox, 172 Preferences, 174 Export Chart); nullptr for an unknown id.
 const DialogTemplate* FindDialogTemplate(int templateId);
 
 const DialogTemplate& AboutTemplate();
@@ -64,5 +64,6 @@ const DialogTemplate& BrowserTemplate();
 const DialogTemplate& ReportTemplate();
 const DialogTemplate& PreferencesTemplate();
 const DialogTemplate& InfoBoxTemplate();
+const DialogTemplate& ChartTemplate();
 
 }  // namespace holvinde

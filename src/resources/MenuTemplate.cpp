@@ -29,6 +29,7 @@ std::vector<MenuItem> MakeBrowserMenu() {
              Command("Load &Tamsket.txt (Beginner2)", kCmdLoadTamsket),
              Command("Load &German.txt (German fingering)", kCmdLoadGerman), Separator(),
              Command("&Save Built-in...", kCmdSaveBuiltIn), Command("&Report...", kCmdReport),
+             Command("Export &Chart...", kCmdExportChart),
              Command("&Preferences...", kCmdPreferences), Separator(), Command("E&xit", kCmdExit)}),
       Popup("&View", {Command("&Trill Fingers", kCmdTrillFingers, true),
                       Command("&SingleClick InfoBox", kCmdSingleClickInfoBox),

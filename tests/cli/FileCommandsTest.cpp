@@ -82,7 +82,7 @@ TEST_F(FileCommands, ShowFileThatCannotBeReadExitsWithTwo) {
   EXPECT_EQ(r.err, "holvinde-cli show: " + folder_ + "none.txt: Requested file does not exist\n");
   r = Invoke(RunShowCommand, {"F", "1", "--file"});
   EXPECT_EQ(r.code, 2);
-  EXPECT_EQ(r.err, "holvinde-cli show: --file needs a value\n");
+  EXPECT_EQ(r.err, "holvinde-cli show: --file needs a value (FILE)\n");
 }
 
 TEST_F(FileCommands, CheckPrintsEachLogAndTheWorstOutcome) {
@@ -110,7 +110,7 @@ TEST_F(FileCommands, CheckPrintsEachLogAndTheWorstOutcome) {
 
 TEST_F(FileCommands, DumpBuiltInReportsAFileItCannotWrite) {
   RunResult r = Invoke(RunDumpBuiltInCommand, {folder_ + "no/such/dir.txt"});
-  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.code, 1) << "the work failed";
   EXPECT_EQ(r.err,
             "holvinde-cli dump-builtin: " + folder_ + "no/such/dir.txt: Cannot open output file\n");
   EXPECT_EQ(Invoke(RunDumpBuiltInCommand, {}).code, 2);

@@ -80,7 +80,7 @@ TEST_F(ReportCommand, RtfReportUsesTheChosenLibrary) {
   const std::string report = ReadFile(Path("r.rtf"));
   const std::string library = ReadFile(kDist + "grayred.rbl");
   const std::string closedThumb = library.substr(876, 876).c_str();  // fragment 1
-  EXPECT_NE(report.find("\\par\r\n" + closedThumb), std::string::npos);
+  EXPECT_NE(report.find("\\pard\r\n" + closedThumb), std::string::npos);
   EXPECT_EQ(report.substr(0, 5), "{\\rtf");
   EXPECT_EQ(report.back(), '}');
 }
@@ -111,9 +111,10 @@ TEST_F(ReportCommand, FileIsReportedInPlaceOfTheBuiltInChart) {
   report = ReadFile(Path("r.rtf"));
   EXPECT_NE(report.find("My \\{Chart\\}\\par\r\n"), std::string::npos);
   EXPECT_NE(report.find("Caf\\'e9\\par\r\n"), std::string::npos);
-  EXPECT_NE(report.find("\\page\\par\r\n\\b\\par\r\nExternal Readme"), std::string::npos);
+  EXPECT_NE(report.find("\\page\\par\r\n\\pard\\keepn\r\n\\b\\par\r\nExternal Readme"),
+            std::string::npos);
 
-  EXPECT_EQ(Run({"--file", Path("none.txt"), Path("x.txt")}), 1);
+  EXPECT_EQ(Run({"--file", Path("none.txt"), Path("x.txt")}), 2) << "unusable input";
   EXPECT_NE(err_.find("none.txt: Requested file does not exist"), std::string::npos) << err_;
   EXPECT_FALSE(std::filesystem::exists(Path("x.txt")));
 }

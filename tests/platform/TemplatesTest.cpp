@@ -147,6 +147,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
       {kCmdLoadGerman, "Load &German.txt (German fingering)", false, false},
       {kCmdSaveBuiltIn, "&Save Built-in...", false, false},
       {kCmdReport, "&Report...", false, false},
+      {kCmdExportChart, "Export &Chart...", false, false},
       {kCmdPreferences, "&Preferences...", false, false},
       {kCmdExit, "E&xit", false, false},
       {kCmdTrillFingers, "&Trill Fingers", true, false},
@@ -162,7 +163,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
   };
   int commands = 0;
   ForEachCommand(BrowserMenu(), [&](const MenuItem&) { ++commands; });
-  EXPECT_EQ(commands, 22);
+  EXPECT_EQ(commands, 23);
   for (const auto& c : cases) {
     bool found = false;
     ForEachCommand(BrowserMenu(), [&](const MenuItem& item) {
