@@ -66,7 +66,7 @@ void Add(VectorPicture& picture, VectorShape shape) {
 }
 
 // A hole: black rim, then the fill inside it. A partly covered hole is
-// split down its middle (the thumb's across its upper third).
+// covered right of its middle (the thumb's below its upper third).
 void AddHole(VectorPicture& picture, double cx, double cy, double r, HoleFill fill) {
   if (fill == F::None) return;
   Add(picture, VectorShape::Ellipse(cx, cy, r, r, kBlack));
@@ -76,7 +76,7 @@ void AddHole(VectorPicture& picture, double cx, double cy, double r, HoleFill fi
     shape.clip = clip;
     Add(picture, std::move(shape));
   };
-  const double left = cx - r, right = cx + r, top = cy - r, bottom = cy + r;
+  const double left = cx - r, right = cx + r, bottom = cy + r;
   switch (fill) {
     case F::Open:
       Add(picture, VectorShape::Ellipse(cx, cy, inner, inner, kWhite));
@@ -87,14 +87,17 @@ void AddHole(VectorPicture& picture, double cx, double cy, double r, HoleFill fi
     case F::Trill:
       Add(picture, VectorShape::Ellipse(cx, cy, inner, inner, kTrillRed));
       break;
+    // The uncovered part is drawn as the whole hole and the covered part
+    // over it, so no edge between the two lets the rim show through when
+    // drawn smoothly.
     case F::Partial:
     case F::PartialTrill:
-      part(kWhite, {left, top, cx, bottom});
-      part(fill == F::Partial ? kBlue : kTrillRed, {cx, top, right, bottom});
+      Add(picture, VectorShape::Ellipse(cx, cy, inner, inner, kWhite));
+      part(fill == F::Partial ? kBlue : kTrillRed, {cx, cy - r, right, bottom});
       break;
     case F::ThumbPartial: {
       const double thirdEnd = cy - inner + 2.0 * inner / 3.0;
-      part(kWhite, {left, top, right, thirdEnd});
+      Add(picture, VectorShape::Ellipse(cx, cy, inner, inner, kWhite));
       part(kBlue, {left, thirdEnd, right, bottom});
       break;
     }
