@@ -161,8 +161,9 @@ std::vector<Centroid> EnclosedRegions(const Bitmap& b) {
 TEST(StaffPictures, TrebleClefSpiralCurlsRoundTheGLine) {
   for (int type : {0, 1}) {
     for (int octave = 0; octave < 3; ++octave) {
-      const VectorPicture clef = PartOf(StaffPicture(type, octave), "treble clef");
+      VectorPicture clef = PartOf(StaffPicture(type, octave), "treble clef");
       ASSERT_FALSE(clef.shapes.empty());
+      clef.width = 20;  // the clef's columns are enough
       const double gLine = StaffTopLine(octave) + 15 + 0.5;  // centre of the G line's row
       for (double scale : {1.0, 4.0}) {
         const Bitmap b = RenderVectorPicture(clef, scale);
@@ -197,8 +198,9 @@ TEST(StaffPictures, TrebleClefSpiralCurlsRoundTheGLine) {
 // second line from the top), at the same distance from it.
 TEST(StaffPictures, BassClefDotsSitRoundTheFLine) {
   for (int octave = 0; octave < 3; ++octave) {
-    const VectorPicture dots = PartOf(StaffPicture(2, octave), "bass clef dot");
+    VectorPicture dots = PartOf(StaffPicture(2, octave), "bass clef dot");
     ASSERT_EQ(dots.shapes.size(), 2u);
+    dots.width = 20;
     const double fLine = StaffTopLine(octave) + 5 + 0.5;
     for (double scale : {1.0, 4.0}) {
       const Bitmap b = RenderVectorPicture(dots, scale);
