@@ -163,7 +163,7 @@ TEST(StaffPictures, TrebleClefSpiralCurlsRoundTheGLine) {
     for (int octave = 0; octave < 3; ++octave) {
       VectorPicture clef = PartOf(StaffPicture(type, octave), "treble clef");
       ASSERT_FALSE(clef.shapes.empty());
-      clef.width = 20;  // the clef's columns are enough
+      clef.width = 20;                                       // the clef's columns are enough
       const double gLine = StaffTopLine(octave) + 15 + 0.5;  // centre of the G line's row
       for (double scale : {1.0, 4.0}) {
         const Bitmap b = RenderVectorPicture(clef, scale);
