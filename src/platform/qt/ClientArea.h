@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace holvinde {
@@ -14,8 +16,11 @@ class ClientArea : public QWidget {
   Q_OBJECT
 
  public:
+  // A drawing of the last paint: a bitmap resource, drawn from its
+  // description, or (bitmapId 0) an image loaded from a file.
   struct Picture {
-    QPoint at;  // client pixels
+    QPoint at;  // client pixels of the 100 % layout
+    int bitmapId = 0;
     QImage image;
   };
 
@@ -23,6 +28,10 @@ class ClientArea : public QWidget {
 
   void SetPictures(std::vector<Picture> pictures);
   const std::vector<Picture>& Pictures() const { return pictures_; }
+  // The zoom the pictures are drawn at: positions and sizes are multiplied
+  // by it (1 draws the 100 % layout).
+  void SetPictureScale(qreal zoom);
+  qreal PictureScale() const { return zoom_; }
   std::function<void(int x, int y)> onLeftButtonDown;
 
  protected:
@@ -30,7 +39,13 @@ class ClientArea : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  const QPixmap& Pixmap(int bitmapId, qreal devicePixelRatio);
+
   std::vector<Picture> pictures_;
+  qreal zoom_ = 1.0;
+  // Rendered pictures for the current zoom and device pixel ratio.
+  std::map<int, QPixmap> pixmaps_;
+  qreal pixmapRatio_ = 0;
 };
 
 }  // namespace holvinde

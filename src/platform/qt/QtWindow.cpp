@@ -20,6 +20,7 @@
 #include "platform/Dialog.h"
 #include "platform/Keys.h"
 #include "platform/RadioGroups.h"
+#include "platform/qt/PicturePainter.h"
 #include "platform/qt/QtText.h"
 #include "resources/BitmapResources.h"
 #include "resources/MenuTemplate.h"
@@ -176,7 +177,7 @@ void QtWindow::CreateControls() {
     FitCaption(layout, widget);
     // A bitmap control takes the size of its bitmap.
     if (auto* label = qobject_cast<QLabel*>(widget); label && layout.bitmapId != 0)
-      label->resize(label->pixmap().size());
+      label->resize(label->pixmap().deviceIndependentSize().toSize());
     widget->setProperty(kIdProperty, layout.id);
     widget->show();
     if (layout.id != ids::kStatic)
@@ -253,10 +254,12 @@ QWidget* QtWindow::CreateControl(const ControlTemplate& layout, int staticIndex)
       // A picture that names a bitmap shows it at its own size, as a static
       // bitmap control does; others are only anchors for drawings. Clicks go
       // through to the client area.
-      const auto bitmap = layout.bitmapId != 0 ? LoadBitmapResource(layout.bitmapId) : std::nullopt;
-      if (bitmap) {
+      const QPixmap pixmap = layout.bitmapId != 0
+                                 ? PicturePixmap(layout.bitmapId, 1.0, client_->devicePixelRatioF())
+                                 : QPixmap();
+      if (!pixmap.isNull()) {
         auto* label = new QLabel(client_);
-        label->setPixmap(QPixmap::fromImage(BitmapToImage(*bitmap, true)));
+        label->setPixmap(pixmap);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = label;
       } else {
@@ -415,28 +418,30 @@ void QtWindow::Paint() {
     Recorder(QtWindow& window, std::vector<DrawOp>& ops, std::vector<ClientArea::Picture>& pictures)
         : window_(window), ops_(ops), pictures_(pictures) {}
     void DrawBitmap(int anchorId, int x, int y, int bitmapId) override {
-      const auto bitmap = LoadBitmapResource(bitmapId);
-      if (!bitmap) return;
-      Add({DrawOp::Kind::Bitmap, anchorId, x, y, bitmapId, "", bitmap->width, bitmap->height},
-          BitmapToImage(*bitmap, true));
+      const QSizeF size = PictureSize(bitmapId);
+      if (size.isEmpty()) return;
+      Add({DrawOp::Kind::Bitmap, anchorId, x, y, bitmapId, "", static_cast<int>(size.width()),
+           static_cast<int>(size.height())},
+          bitmapId, QImage());
     }
     bool DrawImageFile(int anchorId, int x, int y, const std::string& path) override {
       std::error_code error;
       if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
       QImage image(QString::fromLocal8Bit(path.c_str()));
       if (image.isNull()) return false;
-      Add({DrawOp::Kind::ImageFile, anchorId, x, y, 0, path, image.width(), image.height()}, image);
+      Add({DrawOp::Kind::ImageFile, anchorId, x, y, 0, path, image.width(), image.height()}, 0,
+          image);
       return true;
     }
 
    private:
-    void Add(const DrawOp& op, const QImage& image) {
+    void Add(const DrawOp& op, int bitmapId, const QImage& image) {
       QPoint at(op.x, op.y);
       if (op.anchorId != 0) {
         if (QWidget* anchor = window_.Control(op.anchorId)) at += anchor->pos();
       }
       ops_.push_back(op);
-      pictures_.push_back({at, image});
+      pictures_.push_back({at, bitmapId, image});
     }
     QtWindow& window_;
     std::vector<DrawOp>& ops_;
@@ -570,9 +575,15 @@ void QtWindow::ResizeWindow(int width, int height) {
   setFixedSize(width, height);
 }
 
+// The icon in several sizes drawn from its description, so every place the
+// desktop shows it gets a sharp one.
 void QtWindow::SetIcon(int iconId) {
-  if (const auto bitmap = LoadBitmapResource(iconId))
-    setWindowIcon(QIcon(QPixmap::fromImage(BitmapToImage(*bitmap, true))));
+  const QSizeF size = PictureSize(iconId);
+  if (size.isEmpty()) return;
+  QIcon icon;
+  for (int pixels : {16, 24, 32, 48, 64, 128, 256})
+    icon.addPixmap(PicturePixmap(iconId, pixels / size.width(), 1.0));
+  setWindowIcon(icon);
 }
 
 bool QtWindow::IsMinimized() const {
