@@ -5,7 +5,9 @@
 #include <QImage>
 
 #include "charts/ChartColors.h"
-#include "platform/qt/BitmapPicturePainter.h"
+#include "platform/qt/PicturePainter.h"
+#include "reports/ReportOptions.h"
+#include "resources/VectorPicture.h"
 
 namespace holvinde {
 
@@ -41,28 +43,33 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Pictures in a report scheme: the window-coloured drawing, made finely
-// enough for print, with its colours exchanged pixel by pixel.
+// A hatch of black lines on white, for trill holes in Black&White: the
+// same diagonal pattern the report libraries use, as a tile that repeats.
+QBrush HatchBrush() {
+  constexpr int kTile = 6;
+  QImage tile(kTile, kTile, QImage::Format_RGB32);
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x)
+      tile.setPixel(x, y, ChartColor(kTrillRed, kBlackWhite, x / 2, y / 2) | 0xFF000000u);
+  QBrush brush(tile);
+  brush.setTransform(QTransform::fromScale(0.5, 0.5));
+  return brush;
+}
+
+// Pictures in a report scheme: the window's description with its colours
+// exchanged for the scheme's, still drawn as vectors.
 void PaintRecoloured(QPainter& painter, const ChartPicture& picture, int recorderColor) {
-  constexpr int kOversample = 12;
-  const QSizeF size = PictureSize(picture.bitmapId);
-  if (size.isEmpty()) return;
-  QImage image(static_cast<int>(size.width() * kOversample),
-               static_cast<int>(size.height() * kOversample), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter drawing(&image);
-    drawing.scale(kOversample, kOversample);
-    PaintPicture(drawing, picture.bitmapId, QPointF(0, 0));
-  }
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      line[x] = 0xFF000000u | ChartColor(line[x] & 0xFFFFFFu, recorderColor, x / 2, y / 2);
-  }
-  painter.drawImage(
-      QRectF(picture.x, picture.y, size.width() * picture.scale, size.height() * picture.scale),
-      image);
+  const auto description = LoadVectorPicture(picture.bitmapId);
+  if (!description) return;
+  const QBrush hatch = HatchBrush();
+  const bool blackWhite = recorderColor == kBlackWhite;
+  painter.translate(picture.x, picture.y);
+  painter.scale(picture.scale, picture.scale);
+  PaintVectorPicture(painter, *description, QPointF(0, 0), [&](Rgb colour) {
+    if (blackWhite && colour == kTrillRed) return hatch;
+    const Rgb mapped = ChartColor(colour, recorderColor, 0, 0);
+    return QBrush(QColor((mapped >> 16) & 0xFF, (mapped >> 8) & 0xFF, mapped & 0xFF));
+  });
 }
 
 void PaintOnePicture(QPainter& painter, const ChartPicture& picture, int recorderColor) {

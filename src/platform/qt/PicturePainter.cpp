@@ -78,15 +78,17 @@ QPainterPath ShapeArea(const VectorShape& shape) {
 
 }  // namespace
 
-void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, QPointF topLeft) {
+void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, QPointF topLeft,
+                        const PictureBrush& brushOf) {
+  auto brush = [&](Rgb colour) { return brushOf ? brushOf(colour) : QBrush(ToColor(colour)); };
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.translate(topLeft);
   painter.setPen(Qt::NoPen);
   if (!picture.transparentBackground)
-    painter.fillRect(QRectF(0, 0, picture.width, picture.height), ToColor(picture.background));
+    painter.fillRect(QRectF(0, 0, picture.width, picture.height), brush(picture.background));
   for (const VectorShape& shape : picture.shapes)
-    painter.fillPath(ShapeArea(shape), ToColor(shape.colour));
+    painter.fillPath(ShapeArea(shape), brush(shape.colour));
   painter.restore();
 }
 

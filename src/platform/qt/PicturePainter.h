@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QBrush>
 #include <QPixmap>
 #include <QPointF>
 #include <QSizeF>
+#include <functional>
 
 class QPainter;
+
+#include "resources/Bitmap.h"
 
 namespace holvinde {
 
@@ -16,7 +20,12 @@ struct VectorPicture;
 // scale with painter.scale(). Works on any paint device, PDF and SVG
 // included. An unknown id draws nothing.
 void PaintPicture(QPainter& painter, int bitmapId, QPointF topLeft);
-void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, QPointF topLeft);
+// brushOf, when given, chooses the brush for each colour of the description
+// (background included), so a printed chart can swap the window's colours
+// for a report scheme's and still draw vectors.
+using PictureBrush = std::function<QBrush(Rgb)>;
+void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, QPointF topLeft,
+                        const PictureBrush& brushOf = {});
 
 // The size of a bitmap resource in picture pixels; empty for an unknown id.
 QSizeF PictureSize(int bitmapId);
