@@ -70,6 +70,8 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kCmdRefresh, kCmdRefresh, Event::Command, &CFingeringDlg::OnRefresh},
       {kCmdBuiltInView, kCmdBuiltInView, Event::Command, &CFingeringDlg::OnViewBuiltIn},
       {kCmdEnharmonicFull, kCmdEnharmonicSharp, Event::Command, &CFingeringDlg::OnEnharmonics},
+      {kCmdZoom100, kCmdZoom200, Event::Command, &CFingeringDlg::OnZoomLevel},
+      {kCmdZoomIn, kCmdZoomReset, Event::Command, &CFingeringDlg::OnZoomStep},
   };
   return kRoutes;
 }

@@ -14,9 +14,19 @@ void ClientArea::SetPictures(std::vector<Picture> pictures) {
   update();
 }
 
+void ClientArea::SetPictureScale(qreal zoom) {
+  if (zoom == scale_) return;
+  scale_ = zoom;
+  update();
+}
+
 void ClientArea::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(192, 192, 192));
+  if (scale_ != 1.0) {
+    painter.scale(scale_, scale_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  }
   for (const auto& picture : pictures_) painter.drawImage(picture.at, picture.image);
 }
 

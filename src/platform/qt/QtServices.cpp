@@ -37,16 +37,31 @@ QWidget* QtServices::OwnerWidget(Dialog* owner) {
 int QtServices::RunModal(Dialog& dialog, Dialog* owner) {
   const DialogTemplate* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
   if (!dialogTemplate) throw std::logic_error("no template for dialog");
-  QtWindow window(*dialogTemplate, OwnerWidget(owner));
+  QWidget* ownerWidget = OwnerWidget(owner);
+  QtWindow window(*dialogTemplate, ownerWidget);
+  // A dialog comes up at its owner's zoom.
+  if (const auto* ownerWindow = qobject_cast<QtWindow*>(ownerWidget))
+    window.SetZoom(ownerWindow->Zoom());
   window.Open(dialog);
   return window.RunModal();
 }
 
 int QtServices::MessageBox(Dialog* owner, const std::string& text, const std::string& title,
                            MessageBoxIcon icon) {
-  QMessageBox box(OwnerWidget(owner));
+  return DetailedMessageBox(owner, text, title, icon, {});
+}
+
+int QtServices::DetailedMessageBox(Dialog* owner, const std::string& text, const std::string& title,
+                                   MessageBoxIcon icon, const std::string& detail) {
+  QWidget* ownerWidget = OwnerWidget(owner);
+  QMessageBox box(ownerWidget);
+  box.setObjectName("messagebox");
+  // The box's text follows the owner's zoom.
+  if (const auto* ownerWindow = qobject_cast<QtWindow*>(ownerWidget))
+    box.setFont(ownerWindow->CaptionFont());
   box.setWindowTitle(BytesToQString(title));
   box.setText(BytesToQString(text));
+  if (!detail.empty()) box.setInformativeText(BytesToQString(detail));
   switch (icon) {
     case MessageBoxIcon::Information:
       box.setIcon(QMessageBox::Information);
