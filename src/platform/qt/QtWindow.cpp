@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -97,39 +98,64 @@ int CaptionRoom(QWidget* widget) {
   return 0;
 }
 
-// Radio buttons and check boxes keep the width of their template, so they
-// never run into a frame or a neighbour; a caption that does not fit in this
-// font is set smaller. A row of narrow radio buttons (the note buttons)
-// takes the room up to the next measure of the staff, with a small
-// indicator.
-void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale) {
-  if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
-    ShrinkWrappedLabel(label);
-    return;
-  }
-  if (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox) return;
+void ShrinkToFit(QWidget* widget, int smallest) {
   QFont font = widget->font();
-  if (layout.width <= 24) {
-    const int indicator = static_cast<int>(std::lround(8 * scale));
-    const int spacing = std::max(1, static_cast<int>(std::lround(scale)));
-    // Disabled captions keep the dark grey of the other disabled controls:
-    // a style sheet of its own would otherwise draw them in the style's
-    // light grey, which vanishes on the grey background.
-    widget->setStyleSheet(QString("QRadioButton { spacing: %1px; } QRadioButton::indicator { "
-                                  "width: %2px; height: %2px; } QRadioButton:disabled { color: "
-                                  "#707070; }")
-                              .arg(spacing)
-                              .arg(indicator));
-    font.setPixelSize(std::max(6, static_cast<int>(std::lround(PixelSizeOf(font) * 0.9))));
-    widget->setFont(font);
-    widget->resize(static_cast<int>(kMeasureWidth * scale) - 1, widget->height());
-  }
-  const int smallest = std::max(6, static_cast<int>(PixelSizeOf(font) * kSmallestCaption));
   for (int px = PixelSizeOf(font) - 1; px >= smallest && CaptionRoom(widget) > widget->width();
        --px) {
     font.setPixelSize(px);
     widget->setFont(font);
   }
+}
+
+// Radio buttons and check boxes keep the width of their template, so they
+// never run into a frame or a neighbour; a caption that does not fit in this
+// font is set smaller. Their indicators grow with the zoom. A row of narrow
+// radio buttons (the note buttons) takes the room up to the next measure of
+// the staff, with a small indicator, all twelve in one font that holds the
+// widest note name.
+void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, double zoom) {
+  if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
+    ShrinkWrappedLabel(label);
+    return;
+  }
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  if (!button ||
+      (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox))
+    return;
+  const bool compact = layout.width <= 24;
+  const QString kind = layout.kind == ControlKind::RadioButton ? "QRadioButton" : "QCheckBox";
+  const QStyle::PixelMetric metric = layout.kind == ControlKind::RadioButton
+                                         ? QStyle::PM_ExclusiveIndicatorWidth
+                                         : QStyle::PM_IndicatorWidth;
+  const int indicator = compact ? static_cast<int>(std::lround(8 * scale))
+                        : zoom > 1.0
+                            ? static_cast<int>(std::lround(
+                                  QApplication::style()->pixelMetric(metric) * zoom))
+                            : 0;
+  // Disabled captions keep the dark grey of the other disabled controls: a
+  // style sheet of its own would otherwise draw them in the style's light
+  // grey, which vanishes on the grey background.
+  QString sheet;
+  if (indicator > 0) {
+    sheet = QString("%1::indicator { width: %2px; height: %2px; } %1:disabled { color: #707070; }")
+                .arg(kind)
+                .arg(indicator);
+    if (compact)
+      sheet += QString(" %1 { spacing: %2px; }")
+                   .arg(kind)
+                   .arg(std::max(1, static_cast<int>(std::lround(scale))));
+  }
+  if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
+  const int smallest =
+      std::max(6, static_cast<int>(PixelSizeOf(widget->font()) * kSmallestCaption));
+  if (compact) {
+    widget->resize(static_cast<int>(kMeasureWidth * scale) - 1, widget->height());
+    const QString caption = button->text();
+    button->setText("F#/Gb");
+    ShrinkToFit(widget, smallest);
+    button->setText(caption);
+  }
+  ShrinkToFit(widget, smallest);
 }
 
 const char* kFramedStyle =
@@ -248,7 +274,7 @@ void QtWindow::PlaceControl(const Placed& placed) {
     FitStaffText(*entry);
     return;
   }
-  FitCaption(layout, widget, scale_);
+  FitCaption(layout, widget, scale_, zoomPercent_ / 100.0);
 }
 
 void QtWindow::FitStaffText(ControlEntry& entry) {
@@ -623,8 +649,14 @@ void QtWindow::SetText(int id, const std::string& text) {
   if (!entry) return;
   entry->bytes = text;
   QWidget* w = entry->widget;
-  if (auto* button = qobject_cast<QAbstractButton*>(w))
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     button->setText(BytesToQString(text));
+    // A new caption gets the room it needs, from the control's own font.
+    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+      w->setFont(ControlFont(entry));
+      FitCaption(*entry->layout, w, scale_, zoomPercent_ / 100.0);
+    }
+  }
   else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(LabelText(text));
     if (id == ids::kReadMeBanner) FitStaffText(*entry);
