@@ -193,8 +193,11 @@ bool CFingeringDlg::LoadAutoloadFile() {
 bool CFingeringDlg::ApplyLoadResult(const LoadResult& result) {
   Window& window = Wnd();
   auto showMessages = [&] {
+    // A box titled with the file's path also shows the path in full below
+    // its text: the desktop may shorten a long title.
     for (const auto& message : result.messages)
-      Platform().MessageBox(this, message.text, message.title, MessageBoxIcon::Warning);
+      Platform().DetailedMessageBox(this, message.text, message.title, MessageBoxIcon::Warning,
+                                    message.title == result.path ? result.path : std::string());
   };
   if (!result.loaded) {
     showMessages();

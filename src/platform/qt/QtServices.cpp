@@ -27,6 +27,19 @@ QString QtFilter(const std::string& filter) {
   return entries.join(";;");
 }
 
+// A long text written as hard-wrapped paragraphs (a licence) is shown as
+// paragraphs that the box wraps at its own width: the lines of a paragraph
+// join with a space, paragraphs stay apart. Shorter texts keep their lines.
+QString DisplayText(QString text) {
+  text.replace("\r\n", "\n");
+  constexpr qsizetype kLongText = 400;
+  if (text.size() < kLongText || !text.contains("\n\n")) return text;
+  QStringList paragraphs;
+  for (const QString& paragraph : text.split("\n\n", Qt::SkipEmptyParts))
+    paragraphs << paragraph.simplified();
+  return paragraphs.join("\n\n");
+}
+
 }  // namespace
 
 QWidget* QtServices::OwnerWidget(Dialog* owner) {
@@ -60,7 +73,12 @@ int QtServices::DetailedMessageBox(Dialog* owner, const std::string& text, const
   if (const auto* ownerWindow = qobject_cast<QtWindow*>(ownerWidget))
     box.setFont(ownerWindow->CaptionFont());
   box.setWindowTitle(BytesToQString(title));
-  box.setText(BytesToQString(text));
+  box.setTextFormat(Qt::PlainText);
+  const QString shown = DisplayText(BytesToQString(text));
+  box.setText(shown);
+  // Paragraphs get a line length that reads well rather than a narrow column.
+  if (shown != BytesToQString(text).replace("\r\n", "\n"))
+    box.setStyleSheet("QLabel#qt_msgbox_label { min-width: 32em; }");
   if (!detail.empty()) box.setInformativeText(BytesToQString(detail));
   switch (icon) {
     case MessageBoxIcon::Information:

@@ -158,6 +158,14 @@ void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, do
   ShrinkToFit(widget, smallest);
 }
 
+bool IsCheckMarkCommand(int command) {
+  const auto& enharmonics = ids::kEnharmonicCommands;
+  const auto& zooms = ids::kZoomCommands;
+  return command == ids::kCmdSingleClickInfoBox || command == ids::kCmdLargeTextPanel ||
+         std::find(enharmonics.begin(), enharmonics.end(), command) != enharmonics.end() ||
+         std::find(zooms.begin(), zooms.end(), command) != zooms.end();
+}
+
 const char* kFramedStyle =
     "QPushButton { border: 3px outset #606060; background: #d4d4d4; padding: 1px; }";
 
@@ -334,7 +342,9 @@ void QtWindow::CreateMenu() {
       } else {
         QAction* action = into->addAction(BytesToQString(item.text));
         action->setObjectName("command_" + QString::number(item.command));
-        action->setCheckable(item.checked);
+        // Items that can carry a check mark look alike whether checked,
+        // unchecked or greyed.
+        action->setCheckable(item.checked || IsCheckMarkCommand(item.command));
         action->setChecked(item.checked);
         action->setEnabled(!item.greyed);
         const int command = item.command;
