@@ -119,19 +119,18 @@ void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, do
     return;
   }
   auto* button = qobject_cast<QAbstractButton*>(widget);
-  if (!button ||
-      (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox))
+  if (!button || (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox))
     return;
   const bool compact = layout.width <= 24;
   const QString kind = layout.kind == ControlKind::RadioButton ? "QRadioButton" : "QCheckBox";
   const QStyle::PixelMetric metric = layout.kind == ControlKind::RadioButton
                                          ? QStyle::PM_ExclusiveIndicatorWidth
                                          : QStyle::PM_IndicatorWidth;
-  const int indicator = compact ? static_cast<int>(std::lround(8 * scale))
-                        : zoom > 1.0
-                            ? static_cast<int>(std::lround(
-                                  QApplication::style()->pixelMetric(metric) * zoom))
-                            : 0;
+  const int indicator =
+      compact ? static_cast<int>(std::lround(8 * scale))
+      : zoom > 1.0
+          ? static_cast<int>(std::lround(QApplication::style()->pixelMetric(metric) * zoom))
+          : 0;
   // Disabled captions keep the dark grey of the other disabled controls: a
   // style sheet of its own would otherwise draw them in the style's light
   // grey, which vanishes on the grey background.
@@ -666,8 +665,7 @@ void QtWindow::SetText(int id, const std::string& text) {
       w->setFont(ControlFont(entry));
       FitCaption(*entry->layout, w, scale_, zoomPercent_ / 100.0);
     }
-  }
-  else if (auto* label = qobject_cast<QLabel*>(w)) {
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(LabelText(text));
     if (id == ids::kReadMeBanner) FitStaffText(*entry);
   } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
