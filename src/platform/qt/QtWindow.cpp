@@ -95,6 +95,11 @@ int CaptionRoom(QWidget* widget) {
   if (auto* button = qobject_cast<QAbstractButton*>(widget);
       button && (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget)))
     return button->sizeHint().width();
+  // Push buttons keep a little margin around their caption.
+  if (auto* button = qobject_cast<QPushButton*>(widget))
+    return button->fontMetrics().horizontalAdvance(button->text()) + 4;
+  if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
+    return label->fontMetrics().horizontalAdvance(label->text());
   return 0;
 }
 
@@ -119,8 +124,14 @@ void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, do
     return;
   }
   auto* button = qobject_cast<QAbstractButton*>(widget);
-  if (!button || (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox))
+  if (!button ||
+      (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox)) {
+    // A one-line text or a push button's caption that is too wide is set
+    // smaller.
+    ShrinkToFit(widget,
+                std::max(6, static_cast<int>(PixelSizeOf(widget->font()) * kSmallestCaption)));
     return;
+  }
   const bool compact = layout.width <= 24;
   const QString kind = layout.kind == ControlKind::RadioButton ? "QRadioButton" : "QCheckBox";
   const QStyle::PixelMetric metric = layout.kind == ControlKind::RadioButton
