@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -28,6 +29,7 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtWindow.h"
 #include "resources/ResourceIds.h"
+#include "settings/AboutBox.h"
 
 namespace holvinde {
 namespace {
@@ -167,7 +169,8 @@ class CaptionFitTest : public ::testing::Test {
 TEST_F(CaptionFitTest, EveryCaptionFitsAtEachZoomInCommonDesktopFonts) {
   const DialogTemplate* templates[] = {&AboutTemplate(), &BrowserTemplate(), &ReportTemplate(),
                                        &PreferencesTemplate(), &InfoBoxTemplate()};
-  std::vector<std::pair<std::string, QFont>> fonts{{"reference", holvinde::testing::ReferenceDialogFont()}};
+  std::vector<std::pair<std::string, QFont>> fonts{
+      {"reference", holvinde::testing::ReferenceDialogFont()}};
   for (const char* family : {"DejaVu Sans", "Noto Sans", "Cantarell"}) {
     if (QFontInfo(QFont(family)).family() != family) {
       std::cout << "[ SKIPPED ] font " << family << " is not installed\n";
@@ -222,6 +225,185 @@ TEST_F(CaptionFitTest, ControlsStayInsideTheirFrames) {
       EXPECT_LT(cyanMaroon->x() + cyanMaroon->sizeHint().width(), label->x());
     }
   }
+}
+
+}  // namespace
+}  // namespace holvinde
+
+namespace holvinde {
+namespace {
+
+TEST_F(QtZoomTest, StaffClicksMapBackThroughTheZoom) {
+  Start();
+  for (const auto& zoom : kZooms) {
+    ZoomTo(zoom.command);
+    const double scale = window->Scale();
+    // The staff's measure of A, as at zoom 100 (310, 30), at this zoom.
+    QTest::mouseClick(window->Client(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(310 * scale), static_cast<int>(30 * scale)));
+    EXPECT_EQ(dialog->State().note, 4) << zoom.percent;
+    QTest::mouseClick(window->Client(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(170 * scale), static_cast<int>(30 * scale)));
+    EXPECT_EQ(dialog->State().note, 0) << zoom.percent;
+  }
+}
+
+TEST_F(QtZoomTest, ALongCustomStaffTextIsWrappedOverTheStaffFromItsFirstWord) {
+  std::ifstream in(std::string(HOLVINDE_DIST_DIR) + "tamsket.txt", std::ios::binary);
+  std::string chart{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string longText =
+      "First octave, f1 to e2: gentle breath, every finger sealing its hole, the thumb "
+      "firmly on its hole, the right hand relaxed, and the breath steady from the lowest "
+      "note to the highest of the octave";
+  const auto at = chart.find("O1 ,");
+  ASSERT_NE(at, std::string::npos);
+  chart.replace(at, chart.find("\r\n", at) - at, "O1 ," + longText);
+  Write("tamsket.txt", chart);
+  Start();
+  for (const auto& zoom : kZooms) {
+    ZoomTo(zoom.command);
+    QTest::mouseClick(Control<QPushButton>(kQuickLoadButtons[4]), Qt::LeftButton);
+    Settle();
+    auto* text = Control<QLabel>(kReadMeBanner);
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_TRUE(text->text().startsWith("First octave")) << text->text().toStdString();
+    EXPECT_TRUE(text->wordWrap());
+    EXPECT_TRUE(text->alignment() & Qt::AlignLeft);
+    // Across the staff's width, all lines within the label.
+    EXPECT_GE(text->width(), static_cast<int>(kStaffWidth * window->Scale()) - 1);
+    EXPECT_LE(text->heightForWidth(text->width()), text->height());
+    EXPECT_LE(text->geometry().bottom(), Control(kNoteButtons[0])->y());
+    Screenshot(window.get(), "staff-text-" + QString::number(zoom.percent) + ".png");
+    QTest::mouseClick(Control<QPushButton>(kQuickLoadButtons[0]), Qt::LeftButton);
+    Settle();
+  }
+}
+
+// Greyed captions are drawn in the dark grey of the other disabled controls.
+int DarkGreyPixels(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = image.width() / 4; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count +=
+          c.red() < 170 && std::abs(c.red() - c.green()) < 10 && std::abs(c.red() - c.blue()) < 10;
+    }
+  return count;
+}
+
+TEST_F(QtZoomTest, DisabledNoteButtonsShowGreyedCaptions) {
+  Start();
+  for (const auto& zoom : kZooms) {
+    ZoomTo(zoom.command);
+    for (int id : kNoteButtons) window->Enable(id, false);
+    Settle();
+    for (int id : kNoteButtons) EXPECT_GT(DarkGreyPixels(Control(id)), 5) << id;
+    Screenshot(Control(kNoteButtons[1]), "disabled-note-" + QString::number(zoom.percent) + ".png");
+    for (int id : kNoteButtons) window->Enable(id, true);
+  }
+}
+
+TEST_F(QtZoomTest, MessageFieldShowsTheBeginningOfEveryText) {
+  Start();
+  const std::string longText(300, 'x');
+  for (const std::string& text : {longText, std::string("short"), longText + "y"}) {
+    window->SetText(kMessageField, text);
+    EXPECT_EQ(Control<QLineEdit>(kMessageField)->cursorPosition(), 0);
+  }
+}
+
+TEST_F(QtZoomTest, QuickLoadButtonsKeepOneFontWhenHighlighted) {
+  Start();
+  for (const auto& zoom : kZooms) {
+    ZoomTo(zoom.command);
+    for (int id : kQuickLoadButtons) {
+      window->SetFrame(id, true);
+      window->SetFrame(id, false);
+    }
+    window->SetFrame(kQuickLoadButtons[2], true);
+    Settle();
+    const QFontInfo first(Control(kQuickLoadButtons[0])->font());
+    for (int id : kQuickLoadButtons) {
+      const QFontInfo font(Control(id)->font());
+      EXPECT_EQ(font.pixelSize(), first.pixelSize()) << id;
+      EXPECT_EQ(font.family(), first.family()) << id;
+    }
+  }
+}
+
+TEST_F(QtZoomTest, EveryControlHasAnAccessibleNameAndPanesDescribeTheirFingering) {
+  Start();
+  for (QWidget* widget : window->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+  EXPECT_EQ(Control(kPanePicture[0])->accessibleName(), "Fingering picture, standard fingering");
+  EXPECT_EQ(Control(kPanePicture[0])->accessibleDescription(),
+            "thumb closed, holes 1 to 3 closed, 4 to 7 closed: 0 123 4567");
+  // A#/Bb: the alternates' trill fingers and markers are read too.
+  QTest::mouseClick(Control<QRadioButton>(kNoteButtons[5]), Qt::LeftButton);
+  Settle();
+  const QString alternate = Control(kPanePicture[1])->accessibleDescription();
+  EXPECT_TRUE(alternate.contains("as trill finger")) << alternate.toStdString();
+  EXPECT_TRUE(alternate.contains("trill marker")) << alternate.toStdString();
+  // The note buttons are reachable by Tab.
+  for (int id : kNoteButtons) EXPECT_TRUE(Control(id)->focusPolicy() & Qt::TabFocus) << id;
+}
+
+TEST_F(QtZoomTest, TheBrowserIsAMainWindowAndTheDialogsAreDialogs) {
+  Start();
+  EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window->isModal());
+  // Fixed layout: no free resizing.
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  QtWindow about(AboutTemplate(), window.get());
+  EXPECT_EQ(about.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+}
+
+// Reads the next message box as soon as it is up, then closes it.
+void WhenMessageBoxOpens(std::function<void(QMessageBox*)> read) {
+  QTimer::singleShot(0, [read] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    read(box);
+    box->accept();
+  });
+}
+
+TEST_F(QtZoomTest, MessageBoxesShowTheDetailAndLongTextsAsParagraphs) {
+  Start();
+  const std::string path = dir.string() + "/a/rather/long/folder/name/for/the/chart/mtril.txt";
+  QString informative;
+  WhenMessageBoxOpens([&](QMessageBox* box) { informative = box->informativeText(); });
+  services.DetailedMessageBox(dialog.get(), "Missing file, cannot open", path,
+                              MessageBoxIcon::Warning, path);
+  EXPECT_EQ(informative, QString::fromStdString(path));
+
+  const std::string licence(LicenseText());
+  QString shown;
+  WhenMessageBoxOpens([&](QMessageBox* box) { shown = box->text(); });
+  services.MessageBox(dialog.get(), licence, "Holvinde License", MessageBoxIcon::None);
+  EXPECT_GE(shown.split("\n\n").size(), 4);
+  EXPECT_FALSE(shown.split("\n\n")[2].contains('\n'));
+  EXPECT_TRUE(shown.split("\n\n")[2].startsWith("Permission is hereby granted"));
+  EXPECT_FALSE(shown.split("\n\n")[3].contains('\n'));
+}
+
+TEST_F(QtZoomTest, DialogsFollowTheZoom) {
+  Start();
+  ZoomTo(kCmdZoom200);
+  QSize aboutSize;
+  QTimer::singleShot(0, [&] {
+    auto* about = qobject_cast<QtWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->Zoom(), 200);
+    aboutSize = about->size();
+    Screenshot(about, "about-200.png");
+    about->EndDialog(kResultOk);
+  });
+  window->MenuAction(kCmdAbout)->trigger();
+  QtWindow plain(AboutTemplate());
+  EXPECT_NEAR(aboutSize.width(), plain.width() * 2, 4);
 }
 
 }  // namespace
