@@ -112,13 +112,12 @@ TEST_F(QtZoomTest, ScreenshotsOfTrillsAndOfBeginner2AtEachZoom) {
     // Alto A#/Bb of octave 1: alternates with trill fingers.
     QTest::mouseClick(Control<QRadioButton>(kNoteButtons[5]), Qt::LeftButton);
     Settle();
-    const QString percent = QString::number(zoom.percent);
-    Screenshot(window.get(), "zoom-" + percent + "-trills.png");
-    QTest::mouseClick(Control<QPushButton>(kQuickLoadButtons[4]), Qt::LeftButton);
-    Settle();
-    Screenshot(window.get(), "zoom-" + percent + "-beginner2.png");
-    QTest::mouseClick(Control<QPushButton>(kQuickLoadButtons[0]), Qt::LeftButton);
-    Settle();
+    Screenshot(window.get(), "zoom-" + QString::number(zoom.percent) + "-trills.png");
+  }
+  QTest::mouseClick(Control<QPushButton>(kQuickLoadButtons[4]), Qt::LeftButton);
+  for (const auto& zoom : kZooms) {
+    ZoomTo(zoom.command);
+    Screenshot(window.get(), "zoom-" + QString::number(zoom.percent) + "-beginner2.png");
   }
 }
 
