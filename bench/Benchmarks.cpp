@@ -131,6 +131,7 @@ void BM_FillPanes99Alternates(benchmark::State& state) {
   PaneDialog dialog(services, browser);
   HeadlessWindow window(BrowserTemplate(), services);
   window.Open(dialog);
+  window.SetZoom(static_cast<int>(state.range(0)));
   browser.note = 0;
   browser.octave = 0;
   browser.displayTrill = 1;
@@ -150,7 +151,9 @@ void BM_FillPanes99Alternates(benchmark::State& state) {
   for (auto _ : state) drawn = window.Paint().size();
   state.counters["draw_ops"] = static_cast<double>(drawn);
 }
-BENCHMARK(BM_FillPanes99Alternates)->Unit(benchmark::kMicrosecond);
+// At zoom 100 % and 200 %: the program's paint works in layout pixels, so
+// the zoom must cost nothing here.
+BENCHMARK(BM_FillPanes99Alternates)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // The All Notes report, text (kind 0) or RTF (kind 1), written to a file as
 // File > Report... writes it: of the built-in chart (set 0) or of the set
