@@ -344,8 +344,17 @@ TEST_F(QtZoomTest, EveryControlHasAnAccessibleNameAndPanesDescribeTheirFingering
   const QString alternate = Control(kPanePicture[1])->accessibleDescription();
   EXPECT_TRUE(alternate.contains("as trill finger")) << alternate.toStdString();
   EXPECT_TRUE(alternate.contains("trill marker")) << alternate.toStdString();
-  // The note buttons are reachable by Tab.
+  // The note buttons are reachable by Tab, and the arrow keys go from note
+  // to note.
   for (int id : kNoteButtons) EXPECT_TRUE(Control(id)->focusPolicy() & Qt::TabFocus) << id;
+  Control(kNoteButtons[5])->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(dialog->State().note, 6);
+  EXPECT_TRUE(Control(kNoteButtons[6])->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(dialog->State().note, 4);
+  EXPECT_TRUE(Control<QRadioButton>(kNoteButtons[4])->isChecked());
 }
 
 TEST_F(QtZoomTest, TheBrowserIsAMainWindowAndTheDialogsAreDialogs) {

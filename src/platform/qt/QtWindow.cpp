@@ -559,6 +559,7 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
     QWidget* first = focusWidget() ? focusWidget() : this;
     if (widget != first) return QDialog::eventFilter(watched, event);
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (MoveInRadioGroup(widget, keyEvent->key())) return true;
     const KeyEvent key{KeyCode(*keyEvent), (keyEvent->modifiers() & Qt::ShiftModifier) != 0,
                        (keyEvent->modifiers() & Qt::ControlModifier) != 0};
     // Alt combinations are the menu's mnemonics, not key presses the
@@ -580,6 +581,29 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+bool QtWindow::MoveInRadioGroup(QWidget* widget, int key) {
+  const int step = key == Qt::Key_Right || key == Qt::Key_Down ? 1
+                   : key == Qt::Key_Left || key == Qt::Key_Up  ? -1
+                                                               : 0;
+  if (step == 0 || !qobject_cast<QRadioButton*>(widget)) return false;
+  // The arrow keys go round the group as in any dialog: the next usable
+  // button gets the focus and is chosen.
+  const int id = IdOf(widget);
+  const std::vector<int> group = RadioGroupOf(template_, id);
+  const auto at = std::find(group.begin(), group.end(), id);
+  if (at == group.end()) return false;
+  const auto count = static_cast<std::ptrdiff_t>(group.size());
+  for (std::ptrdiff_t i = 1; i < count; ++i) {
+    const int next = group[static_cast<size_t>(((at - group.begin()) + step * i + count) % count)];
+    const ControlEntry* entry = Entry(next);
+    if (!entry || !entry->visible || !entry->widget->isEnabled()) continue;
+    SetFocus(next);
+    static_cast<QRadioButton*>(entry->widget)->click();
+    return true;
+  }
+  return true;
 }
 
 void QtWindow::closeEvent(QCloseEvent* event) {

@@ -126,6 +126,9 @@ class QtWindow : public QDialog, public Window {
   // Takes the focus from a control without passing it on.
   void DropFocus(ControlEntry& entry);
   int IdOf(const QObject* object) const;
+  // An arrow key on a radio button: moves to the group's next or previous
+  // button and chooses it. True when handled.
+  bool MoveInRadioGroup(QWidget* widget, int key);
   ControlEntry* Entry(int id);
   const ControlEntry* Entry(int id) const;
 
