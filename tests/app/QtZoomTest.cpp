@@ -364,6 +364,11 @@ TEST_F(QtZoomTest, TheBrowserIsAMainWindowAndTheDialogsAreDialogs) {
   EXPECT_FALSE(window->isModal());
   // Fixed layout: no free resizing.
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  // Items that can carry a check mark look alike, checked or not, greyed
+  // or not.
+  for (int command : {kCmdEnharmonicFull, kCmdEnharmonicNormal, kCmdEnharmonicFlat,
+                      kCmdEnharmonicSharp, kCmdZoom100, kCmdZoom125, kCmdZoom150, kCmdZoom200})
+    EXPECT_TRUE(window->MenuAction(command)->isCheckable()) << command;
   QtWindow about(AboutTemplate(), window.get());
   EXPECT_EQ(about.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
 }
