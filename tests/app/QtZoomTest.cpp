@@ -140,6 +140,8 @@ class CaptionFitTest : public ::testing::Test {
                                 const std::string& font) {
     QtWindow window(dialogTemplate);
     window.SetZoom(zoom);
+    if (font == "reference")
+      Screenshot(&window, QString("template-%1-zoom-%2.png").arg(dialogTemplate.id).arg(zoom));
     for (QWidget* widget : window.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (widget->isHidden()) continue;
       const std::string where = font + " zoom " + std::to_string(zoom) + " template " +
@@ -210,9 +212,11 @@ TEST_F(CaptionFitTest, ControlsStayInsideTheirFrames) {
         if (box->title() == c.frame) frame = box;
       ASSERT_NE(frame, nullptr) << c.frame;
       const QWidget* control = window.Control(c.control);
-      const int titleBottom = frame->y() + QFontMetrics(frame->font()).height();
+      // The frame line runs through the title's middle; the control begins
+      // clearly below it.
+      const int frameLine = frame->y() + QFontMetrics(frame->font()).height() / 2;
       EXPECT_TRUE(frame->geometry().contains(control->geometry())) << c.control << " zoom " << zoom;
-      EXPECT_GE(control->y(), titleBottom) << c.control << " zoom " << zoom;
+      EXPECT_GE(control->y(), frameLine + 4) << c.control << " zoom " << zoom;
     }
   }
   // Cyan/Maroon ends before its colour sample begins.

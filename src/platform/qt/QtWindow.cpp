@@ -176,6 +176,11 @@ bool IsCheckMarkCommand(int command) {
          std::find(zooms.begin(), zooms.end(), command) != zooms.end();
 }
 
+const char* kGroupBoxStyle =
+    "QGroupBox { border: 1px solid #808080; border-radius: 2px; margin-top: 0.55em; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+    " padding: 0 2px; background-color: #c0c0c0; }";
+
 const char* kFramedStyle =
     "QPushButton { border: 3px outset #606060; background: #d4d4d4; padding: 1px; }";
 
@@ -404,6 +409,10 @@ QWidget* QtWindow::CreateControl(const ControlTemplate& layout, int staticIndex)
     case ControlKind::GroupBox:
       widget = new QGroupBox(LabelText(layout.text), client_);
       widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+      // The frame line runs through the middle of the title, as the
+      // templates' layout expects; a title above the line would take the
+      // room of the first row of controls inside.
+      widget->setStyleSheet(kGroupBoxStyle);
       break;
     case ControlKind::RadioButton: {
       auto* radio = new QRadioButton(text, client_);
