@@ -26,7 +26,8 @@ std::vector<MenuItem> MakeBrowserMenu() {
              Command("Load &Normtril.txt (Trills)", kCmdLoadNormtril),
              Command("Load &Turntril.txt (Turned Trills)", kCmdLoadTurntril),
              Command("Load L&earn.txt (Beginner)", kCmdLoadLearn),
-             Command("Load &Tamsket.txt (Beginner2)", kCmdLoadTamsket), Separator(),
+             Command("Load &Tamsket.txt (Beginner2)", kCmdLoadTamsket),
+             Command("Load &German.txt (German fingering)", kCmdLoadGerman), Separator(),
              Command("&Save Built-in...", kCmdSaveBuiltIn), Command("&Report...", kCmdReport),
              Command("&Preferences...", kCmdPreferences), Separator(), Command("E&xit", kCmdExit)}),
       Popup(
