@@ -129,8 +129,9 @@ class PaneDialog : public Dialog {
 // first page fills all nine panes and the staff.
 class NinePanes {
  public:
-  NinePanes() : window_(BrowserTemplate(), services_) {
+  explicit NinePanes(int zoom = 100) : window_(BrowserTemplate(), services_) {
     window_.Open(dialog_);
+    window_.SetZoom(zoom);
     browser_.note = 0;
     browser_.octave = 0;
     browser_.displayTrill = 1;
@@ -158,13 +159,15 @@ class NinePanes {
 };
 
 void BM_FillPanes99Alternates(benchmark::State& state) {
-  NinePanes panes;
+  NinePanes panes(static_cast<int>(state.range(0)));
   if (!panes.Ok()) state.SkipWithError("the note does not list 99 alternates");
   std::size_t drawn = 0;
   for (auto _ : state) drawn = panes.Window().Paint().size();
   state.counters["draw_ops"] = static_cast<double>(drawn);
 }
-BENCHMARK(BM_FillPanes99Alternates)->Unit(benchmark::kMicrosecond);
+// At zoom 100 % and 200 %: the program's paint works in layout pixels, so
+// the zoom must cost nothing here.
+BENCHMARK(BM_FillPanes99Alternates)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // The pictures of that paint (81 pieces and the staff) rendered from their
 // descriptions at scale 2, as on a screen of device pixel ratio 2: the whole

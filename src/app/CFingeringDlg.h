@@ -12,6 +12,7 @@
 #include "reports/CReportDlg.h"
 #include "reports/PictureLibrary.h"
 #include "settings/CPreferencesDlg.h"
+#include "settings/ExtraSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/StartupPreferences.h"
 
@@ -60,6 +61,8 @@ class CFingeringDlg : public Dialog {
   // that charts cannot be written.
   void SetChartExporter(ChartExporter* exporter) { chartExporter_ = exporter; }
 
+  // The window's zoom in percent.
+  int Zoom() const { return zoom_; }
   // The keyboard commands; true when the key is consumed.
   bool PreTranslateKey(const KeyEvent& key) override;
 
@@ -113,6 +116,19 @@ class CFingeringDlg : public Dialog {
   // panel and the X key).
   void ToggleLargeTextPanel();
 
+  // View > Zoom (CFingeringDlgZoom.cpp).
+  // Start-up: the stored zoom, or 100 % when none or not a level.
+  void SeedZoom(const ExtraSettings& extras);
+  void OnZoomLevel(int id);
+  // Zoom In, Zoom Out and Actual Size.
+  void OnZoomStep(int id);
+  // Shows the window at the zoom and stores it in the settings file.
+  void SetZoom(int percent);
+  // The zoom into the window and the menu's check marks.
+  void ApplyZoom();
+  // Ctrl with plus, minus or 0; true when consumed.
+  bool ZoomKey(const KeyEvent& key);
+
   // Keys (CFingeringDlgKeys.cpp): a letter or semitone key selects a note.
   void SelectNoteByKey(const NotePosition& to);
 
@@ -161,6 +177,7 @@ class CFingeringDlg : public Dialog {
   // Start-up preferences and how reading the settings file went.
   StartupPreferences preferences_;
   SettingsFileResult settingsResult_ = SettingsFileResult::Missing;
+  int zoom_ = 100;
   // The long-lived dialogs keep their values between openings.
   CReportDlg reportDlg_{Platform()};
   CChartDlg chartDlg_{Platform()};

@@ -27,6 +27,7 @@ int DigitKeyOctave(int key) {
 
 bool CFingeringDlg::PreTranslateKey(const KeyEvent& key) {
   Window& window = Wnd();
+  if (ZoomKey(key)) return true;
   switch (key.key) {
     case keys::kPageUp:
       if (window.IsEnabled(kBack)) {

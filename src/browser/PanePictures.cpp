@@ -4,6 +4,7 @@
 
 #include "browser/FingeringPicture.h"
 #include "browser/Panes.h"
+#include "data/FingeringDescription.h"
 #include "resources/ResourceIds.h"
 
 namespace holvinde {
@@ -39,6 +40,8 @@ void DrawFingeringPane(BrowserState& state, Window& window, Canvas& canvas, int 
     window.SetText(kPaneCaret[i], marker);
     window.Show(kPaneCaret[i], true);
   }
+  // What the picture shows, for a screen reader.
+  window.SetDescription(kPanePicture[i], DescribeFingering(drawn, marker));
 }
 
 void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pane,

@@ -124,6 +124,7 @@ void ClearPanes(BrowserState& state, Window& window) {
     const auto i = static_cast<size_t>(pane);
     window.SetText(kPaneCaret[i], " ");
     window.Show(kPaneCaret[i], false);
+    window.SetDescription(kPanePicture[i], "");
     window.Show(kPaneShade[i], false);
     window.Show(kPaneInfoButton[i], false);
     window.Show(kPaneLabel[i], false);

@@ -96,6 +96,17 @@ inline constexpr int kCmdRefresh = 32791;
 inline constexpr int kCmdLoadGerman = 32792;
 inline constexpr int kCmdExportChart = 32793;
 inline constexpr int kCmdHelpIndex = 57666;
+// View > Zoom, numbered apart from the run above: the four zoom levels, one
+// step larger or smaller, and back to 100 %.
+inline constexpr int kCmdZoom100 = 32850;
+inline constexpr int kCmdZoom125 = 32851;
+inline constexpr int kCmdZoom150 = 32852;
+inline constexpr int kCmdZoom200 = 32853;
+inline constexpr int kCmdZoomIn = 32854;
+inline constexpr int kCmdZoomOut = 32855;
+inline constexpr int kCmdZoomReset = 32856;
+inline constexpr std::array<int, 4> kZoomCommands = {kCmdZoom100, kCmdZoom125, kCmdZoom150,
+                                                     kCmdZoom200};
 inline constexpr std::array<int, 4> kEnharmonicCommands = {kCmdEnharmonicFull, kCmdEnharmonicNormal,
                                                            kCmdEnharmonicFlat, kCmdEnharmonicSharp};
 

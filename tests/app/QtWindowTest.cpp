@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "ReferenceFont.h"
 #include "app/CFingeringDlg.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtWindow.h"
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
   // The window tests run without a display unless one is asked for.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  holvinde::PinDialogFont(holvinde::testing::ReferenceDialogFont());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

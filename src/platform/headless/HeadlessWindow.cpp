@@ -264,6 +264,10 @@ void HeadlessWindow::SetControlFont(int id, const FontSpec& font) {
   Mutable(id).font = font;
 }
 
+void HeadlessWindow::SetDescription(int id, const std::string& text) {
+  Mutable(id).description = text;
+}
+
 void HeadlessWindow::CheckMenuItem(int command, bool checked) {
   const auto it = menu_.find(command);
   if (it != menu_.end()) it->second.checked = checked;

@@ -29,6 +29,7 @@ class HeadlessWindow : public Window {
     bool framed = false;
     Rect rect;
     FontSpec font;
+    std::string description;
   };
 
   HeadlessWindow(const DialogTemplate& dialogTemplate, HeadlessServices& services);
@@ -85,6 +86,7 @@ class HeadlessWindow : public Window {
   void SetChecked(int id, bool checked) override;
   bool IsChecked(int id) const override;
   void SetControlFont(int id, const FontSpec& font) override;
+  void SetDescription(int id, const std::string& text) override;
   Size WindowSize() const override { return size_; }
   void ResizeWindow(int width, int height) override { size_ = {width, height}; }
   void SetIcon(int iconId) override { iconId_ = iconId; }

@@ -11,7 +11,8 @@ namespace holvinde {
 
 // The window's client area below the menu bar: the parent of every control.
 // It paints the grey background and the drawing operations of the last
-// paint, and reports left-button presses in client pixels.
+// paint, and reports left-button presses in client pixels. Pictures are
+// placed in layout pixels (zoom 100) and drawn at the picture scale.
 class ClientArea : public QWidget {
   Q_OBJECT
 
