@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/CliArguments.h"
+#include "cli/FailureLine.h"
 #include "files/ProgramDirectory.h"
 #include "data/BuiltInFingerings.h"
 #include "data/FingeringTable.h"
@@ -118,8 +119,7 @@ bool LoadReportedFile(const ReportRequest& request, FingeringTable& table, NoteN
   load.writeLogFile = false;
   load.octave = request.octave;
   const LoadResult result = LoadFingeringFile(load, table, naming, file);
-  for (const FileMessage& message : result.messages)
-    err << "holvinde-cli report: " << request.file << ": " << message.text << "\n";
+  WriteLoadMessages(err, "report", request.file, result);
   if (result.loaded && result.errorCount > 0)
     err << "holvinde-cli report: " << request.file << ": " << result.errorCount
         << " errors (holvinde-cli check lists them)\n";
@@ -150,7 +150,7 @@ int RunReportCommand(const std::vector<std::string>& args, const std::string& pr
   FillBuiltIn(table);
   if (!request.file.empty()) {
     LoadedFileState file;
-    if (!LoadReportedFile(request, table, naming, file, err)) return 1;
+    if (!LoadReportedFile(request, table, naming, file, err)) return kExitUnusable;
     state.builtInView = false;
     state.fileCaption = file.fileCaption;
     state.readMeAvailable = file.readMeAvailable != 0;
@@ -174,9 +174,15 @@ int RunReportCommand(const std::vector<std::string>& args, const std::string& pr
   const ReportOutcome outcome =
       CreateReport(request.out, table, state, naming, request.options, pictures);
   if (!outcome.ok()) {
-    for (const std::string& message : outcome.messages)
-      err << "holvinde-cli report: " << message << "\n";
-    return 1;
+    // Each message names its file: the picture library that failed, or the
+    // report; the first carries the system's reason.
+    for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
+      const bool aboutLibrary = outcome.status == ReportOutcome::LibraryFailed && i == 0;
+      const bool aboutReport = outcome.status != ReportOutcome::LibraryFailed;
+      WriteFailureLine(err, "report", aboutLibrary ? outcome.failedPath : request.out,
+                       outcome.messages[i], aboutLibrary || aboutReport ? outcome.reason : "");
+    }
+    return kExitWorkFailed;
   }
   out << "Report written to " << request.out << "\n";
   return 0;

@@ -14,8 +14,10 @@ namespace holvinde::cli {
 // Writes the report that File > Report... writes, with the dialog's start
 // values unless flags say otherwise, for note F (note 0) of octave 1 of the
 // built-in chart or of FILE. Picture libraries come from the program
-// directory. Returns 0, 1 when FILE could not be loaded or the report not
-// written (the messages on err), or 2 for bad arguments (one line on err).
+// directory. Returns 0, 1 when the report could not be written (its picture
+// library failed or the file could not be written; an existing file at OUT
+// stays as it was), or 2 for bad arguments (one line on err) or a FILE that
+// cannot be used. Every failure names its file and the system's reason.
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The same with the picture libraries taken from `programDirectory` (ending

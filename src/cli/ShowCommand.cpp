@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/CliArguments.h"
+#include "cli/FailureLine.h"
 #include "cli/NoteListing.h"
 #include "data/BuiltInFingerings.h"
 #include "files/FingeringFileLoader.h"
@@ -68,8 +69,7 @@ bool LoadShownFile(const ShowRequest& request, int octave, FingeringTable& table
   load.writeLogFile = false;
   load.octave = octave;
   const LoadResult result = LoadFingeringFile(load, table, naming, file);
-  for (const FileMessage& message : result.messages)
-    err << "holvinde-cli show: " << *request.file << ": " << message.text << "\n";
+  WriteLoadMessages(err, "show", *request.file, result);
   if (result.loaded && result.errorCount > 0)
     err << "holvinde-cli show: " << *request.file << ": " << result.errorCount
         << " errors (holvinde-cli check lists them)\n";
