@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "app/CFingeringDlg.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtWindow.h"
@@ -183,9 +184,8 @@ TEST(QtDialogs, AboutBoxShowsIconAndTexts) {
 // The warning about an unusable settings file comes when the real window is
 // on the screen, not while it is being built.
 TEST(QtDialogs, UnusableSettingsWarningWaitsForTheWindow) {
-  const auto dir = std::filesystem::temp_directory_path() / "holvinde_qt_dialogs_ini";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const test::TempFolder folder;
+  const auto dir = folder.FsPath();
   std::ofstream(dir / "holvinde.ini", std::ios::binary) << "[Settings]\r\nType=3\r\n";
   RecordingQtServices services;
   {
@@ -201,7 +201,6 @@ TEST(QtDialogs, UnusableSettingsWarningWaitsForTheWindow) {
     EXPECT_EQ(services.windowVisibleAtBox, std::vector<bool>{true});
     services.watched = nullptr;
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

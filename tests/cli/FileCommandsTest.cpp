@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
 #include "cli/CheckCommand.h"
 #include "cli/DumpBuiltInCommand.h"
 #include "cli/ShowCommand.h"
@@ -27,19 +28,12 @@ RunResult Invoke(Runner command, std::vector<std::string> args) {
 
 class FileCommands : public testing::Test {
  protected:
-  FileCommands() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "holvinde-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
-    folder_ = pattern + "/";
-  }
-  ~FileCommands() override { std::filesystem::remove_all(folder_); }
-
   std::string Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ + name, std::ios::binary) << bytes;
-    return folder_ + name;
+    return folder.Write(name, bytes);
   }
 
-  std::string folder_;
+  test::TempFolder folder;
+  const std::string folder_ = folder.Path();
 };
 
 // A file on the C instrument with one note, a trill reference into it and a

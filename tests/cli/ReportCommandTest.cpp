@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
 #include "cli/ReportCommand.h"
 
 namespace holvinde::cli {
@@ -22,12 +23,6 @@ std::string ReadFile(const std::string& path) {
 
 class ReportCommand : public testing::Test {
  protected:
-  ReportCommand() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "holvinde-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
-    folder_ = pattern + "/";
-  }
-  ~ReportCommand() override { std::filesystem::remove_all(folder_); }
 
   int Run(std::vector<std::string> args, const std::string& programDirectory = kDist) {
     std::ostringstream out, err;
@@ -38,7 +33,8 @@ class ReportCommand : public testing::Test {
   }
   std::string Path(const std::string& name) const { return folder_ + name; }
 
-  std::string folder_;
+  test::TempFolder folder;
+  const std::string folder_ = folder.Path();
   std::string out_, err_;
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 using namespace preferences_ids;
 using testing::RecordingUrlOpener;
-using testing::TempFolder;
+using test::TempFolder;
 
 // Every radio button and check box of the dialog with the value it stands for.
 struct Choice {
