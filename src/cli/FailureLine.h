@@ -1,8 +1,8 @@
 #pragma once
 
 #include <ostream>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "files/FingeringFileLoader.h"
@@ -11,8 +11,8 @@ namespace holvinde::cli {
 
 // Exit codes, the same for every command.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitWorkFailed = 1;   // the file has refused records, or writing failed
-inline constexpr int kExitUnusable = 2;     // bad arguments, or an input that cannot be used
+inline constexpr int kExitWorkFailed = 1;  // the file has refused records, or writing failed
+inline constexpr int kExitUnusable = 2;    // bad arguments, or an input that cannot be used
 
 // Writes one line about a failure to `err`:
 //   "holvinde-cli COMMAND: PATH: MESSAGE - REASON"

@@ -4,12 +4,12 @@
 
 #include "cli/CliArguments.h"
 #include "cli/FailureLine.h"
-#include "files/ProgramDirectory.h"
 #include "data/BuiltInFingerings.h"
 #include "data/FingeringTable.h"
 #include "data/NoteNames.h"
 #include "files/FingeringFileLoader.h"
 #include "files/LoadedFileState.h"
+#include "files/ProgramDirectory.h"
 #include "reports/CreateReport.h"
 #include "reports/PictureLibrary.h"
 #include "reports/ReportBrowserState.h"

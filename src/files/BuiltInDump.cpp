@@ -6,8 +6,8 @@
 #include "data/FingeringCode.h"
 #include "data/NoteNames.h"
 #include "data/SlotIndex.h"
-#include "io/AtomicFileWriter.h"
 #include "files/FileFormat.h"
+#include "io/AtomicFileWriter.h"
 
 namespace holvinde {
 

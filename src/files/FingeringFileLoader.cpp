@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 
-#include "io/AtomicFileWriter.h"
 #include "files/DiskFileAccess.h"
 #include "files/FingeringRecordParser.h"
 #include "files/LineSplitter.h"
 #include "files/RecordErrors.h"
+#include "io/AtomicFileWriter.h"
 
 namespace holvinde {
 

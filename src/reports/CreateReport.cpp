@@ -16,7 +16,9 @@ ReportOutcome CreateReport(const std::string& path, const FingeringTable& table,
                            const ReportOptions& options, PictureLibrary& pictures) {
   AtomicFileWriter file(path);
   if (!file.Open())
-    return {ReportOutcome::CannotOpen, {std::string(kCannotOpenReportMessage)}, path,
+    return {ReportOutcome::CannotOpen,
+            {std::string(kCannotOpenReportMessage)},
+            path,
             file.Error().message()};
 
   const bool rtf = options.kind == kWordprocessorReport;
@@ -36,7 +38,9 @@ ReportOutcome CreateReport(const std::string& path, const FingeringTable& table,
   ReportWriter writer(table, state, naming, options, rtf ? &pictures : nullptr);
   writer.WriteReport();
   if (!file.Write(writer.Output()) || !file.Commit())
-    return {ReportOutcome::CannotWrite, {std::string(kCannotWriteReportMessage)}, path,
+    return {ReportOutcome::CannotWrite,
+            {std::string(kCannotWriteReportMessage)},
+            path,
             file.Error().message()};
   return {};
 }

@@ -19,9 +19,7 @@ using namespace ids;
 // file.
 class StartupTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = folder.FsPath();
-  }
+  void SetUp() override { dir = folder.FsPath(); }
 
   void WriteAutoload(const std::string& text) {
     std::ofstream(dir / "hvdauto.txt", std::ios::binary) << text;

@@ -23,7 +23,6 @@ std::string ReadFile(const std::string& path) {
 
 class ReportCommand : public testing::Test {
  protected:
-
   int Run(std::vector<std::string> args, const std::string& programDirectory = kDist) {
     std::ostringstream out, err;
     const int code = RunReportCommand(args, programDirectory, out, err);
@@ -81,16 +80,20 @@ TEST_F(ReportCommand, RtfReportUsesTheChosenLibrary) {
   EXPECT_EQ(report.back(), '}');
 }
 
-TEST_F(ReportCommand, MissingLibraryLeavesAnEmptyReportAndExitsWithOne) {
+TEST_F(ReportCommand, MissingLibraryLeavesTheOldReportAndExitsWithOne) {
+  std::ofstream(Path("r.rtf"), std::ios::binary) << "old report";
   EXPECT_EQ(Run({"--format", "rtf", Path("r.rtf")}, folder_), 1);
-  EXPECT_EQ(err_,
-            "holvinde-cli report: Missing RBL file for selected recorder color. Cannot produce "
-            "report.\n"
-            "holvinde-cli report: Cannot load recorder picture lib. Cannot create rtf report.\n");
-  EXPECT_TRUE(std::filesystem::exists(Path("r.rtf")));
-  EXPECT_EQ(ReadFile(Path("r.rtf")), "");
+  EXPECT_EQ(err_, "holvinde-cli report: " + folder_ +
+                      "cyanred.rbl: Missing RBL file for selected recorder color. Cannot produce "
+                      "report. - No such file or directory\n"
+                      "holvinde-cli report: " +
+                      Path("r.rtf") +
+                      ": Cannot load recorder picture lib. Cannot create rtf report.\n");
+  EXPECT_EQ(ReadFile(Path("r.rtf")), "old report");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.rtf"});
   EXPECT_EQ(Run({Path("none/r.txt")}), 1);
-  EXPECT_EQ(err_, "holvinde-cli report: Cannot open report file\n");
+  EXPECT_EQ(err_, "holvinde-cli report: " + Path("none/r.txt") +
+                      ": Cannot open report file - No such file or directory\n");
 }
 
 TEST_F(ReportCommand, FileIsReportedInPlaceOfTheBuiltInChart) {
@@ -109,7 +112,7 @@ TEST_F(ReportCommand, FileIsReportedInPlaceOfTheBuiltInChart) {
   EXPECT_NE(report.find("Caf\\'e9\\par\r\n"), std::string::npos);
   EXPECT_NE(report.find("\\page\\par\r\n\\b\\par\r\nExternal Readme"), std::string::npos);
 
-  EXPECT_EQ(Run({"--file", Path("none.txt"), Path("x.txt")}), 1);
+  EXPECT_EQ(Run({"--file", Path("none.txt"), Path("x.txt")}), 2);
   EXPECT_NE(err_.find("none.txt: Requested file does not exist"), std::string::npos) << err_;
   EXPECT_FALSE(std::filesystem::exists(Path("x.txt")));
 }

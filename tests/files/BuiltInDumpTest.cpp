@@ -214,8 +214,9 @@ TEST(SaveBuiltIn, FailuresAreReportedAndChangeNothing) {
     std::filesystem::create_symlink("/dev/full", folder.PathOf("full.txt"));
     result = SaveBuiltIn(folder.PathOf("full.txt"), live, saved, false);
     EXPECT_FALSE(result.written);
-    EXPECT_EQ(result.messages, (std::vector<FileMessage>{{"Cannot write output file",
-                                                          std::string(kFileIoErrorTitle)}}));
+    EXPECT_EQ(
+        result.messages,
+        (std::vector<FileMessage>{{"Cannot write output file", std::string(kFileIoErrorTitle)}}));
     EXPECT_EQ(result.error, std::make_error_code(std::errc::no_space_on_device));
     EXPECT_EQ(live, fileSet);
     std::filesystem::remove(folder.PathOf("full.txt"));

@@ -1,6 +1,5 @@
 #include "FileTestSupport.h"
 
-
 namespace holvinde::test {
 
 bool SplitCrLfLines(const std::string& text, std::vector<std::string>& lines) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -369,24 +368,34 @@ INSTANTIATE_TEST_SUITE_P(
     Loader, OpenFailures,
     testing::Values(
         OpenFailureCase{"AutoloadMissing", LoadKind::Autoload, AtPath::Nothing, {}},
-        OpenFailureCase{"AutoloadUnopenable", LoadKind::Autoload, AtPath::Folder, {kAutoloadUnopenable}},
+        OpenFailureCase{
+            "AutoloadUnopenable", LoadKind::Autoload, AtPath::Folder, {kAutoloadUnopenable}},
         OpenFailureCase{"AutoloadFifo", LoadKind::Autoload, AtPath::Fifo, {kAutoloadUnopenable}},
-        OpenFailureCase{"AutoloadRandomDevice", LoadKind::Autoload, AtPath::RandomDevice,
+        OpenFailureCase{"AutoloadRandomDevice",
+                        LoadKind::Autoload,
+                        AtPath::RandomDevice,
                         {kAutoloadUnopenable}},
-        OpenFailureCase{"SuppliedMissing", LoadKind::Turntril, AtPath::Nothing,
+        OpenFailureCase{"SuppliedMissing",
+                        LoadKind::Turntril,
+                        AtPath::Nothing,
                         {{"Missing file, cannot open", "PATH"}}},
-        OpenFailureCase{"SuppliedUnopenable", LoadKind::Tamsket, AtPath::Folder, {kCannotOpenAtPath}},
+        OpenFailureCase{
+            "SuppliedUnopenable", LoadKind::Tamsket, AtPath::Folder, {kCannotOpenAtPath}},
         OpenFailureCase{"SuppliedFifo", LoadKind::Normtril, AtPath::Fifo, {kCannotOpenAtPath}},
-        OpenFailureCase{"SuppliedZeroDevice", LoadKind::Learn, AtPath::ZeroDevice,
-                        {kCannotOpenAtPath}},
-        OpenFailureCase{"ExternalMissing", LoadKind::External, AtPath::Nothing,
+        OpenFailureCase{
+            "SuppliedZeroDevice", LoadKind::Learn, AtPath::ZeroDevice, {kCannotOpenAtPath}},
+        OpenFailureCase{"ExternalMissing",
+                        LoadKind::External,
+                        AtPath::Nothing,
                         {{"Requested file does not exist", kIoTitle}}},
-        OpenFailureCase{"ExternalUnopenable", LoadKind::External, AtPath::Folder,
-                        {kCannotOpenExternal}},
+        OpenFailureCase{
+            "ExternalUnopenable", LoadKind::External, AtPath::Folder, {kCannotOpenExternal}},
         OpenFailureCase{"ExternalFifo", LoadKind::External, AtPath::Fifo, {kCannotOpenExternal}},
-        OpenFailureCase{"ExternalZeroDevice", LoadKind::External, AtPath::ZeroDevice,
-                        {kCannotOpenExternal}},
-        OpenFailureCase{"ExternalRandomDevice", LoadKind::External, AtPath::RandomDevice,
+        OpenFailureCase{
+            "ExternalZeroDevice", LoadKind::External, AtPath::ZeroDevice, {kCannotOpenExternal}},
+        OpenFailureCase{"ExternalRandomDevice",
+                        LoadKind::External,
+                        AtPath::RandomDevice,
                         {kCannotOpenExternal}}),
     [](const auto& info) { return info.param.name; });
 
@@ -453,8 +462,9 @@ TEST_F(LoaderTest, Utf16IsRefusedWholeWithAHintAndChangesNothing) {
   WriteBytes(folder.PathOf("learn.txt"), Utf16("Nfn1\r\n", false, true));
   const LoadResult supplied = Load(SuppliedRequest(LoadKind::Learn));
   EXPECT_FALSE(supplied.loaded);
-  EXPECT_EQ(supplied.messages, (std::vector<FileMessage>{{std::string(kUtf16FileMessage),
-                                                          folder.PathOf("learn.txt")}}));
+  EXPECT_EQ(
+      supplied.messages,
+      (std::vector<FileMessage>{{std::string(kUtf16FileMessage), folder.PathOf("learn.txt")}}));
 }
 
 TEST_F(LoaderTest, EightBitTextWithAStrayNulIsNoUtf16) {

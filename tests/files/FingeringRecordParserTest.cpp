@@ -280,7 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"ZeroThenLetterO", kInBb, "F0O" + kFull, kErrorFingeringPosition, NoSlot()},
         RecordCase{"PlusSign", kInBb, "F+5dmX", kErrorFingeringPosition, NoSlot()},
         RecordCase{"OneColumnOnly", kInBb, "F5", kErrorFingeringPosition, NoSlot()},
-        RecordCase{"NonAsciiDigit", kInBb, "F\xb9" "0dmX", kErrorFingeringPosition, NoSlot()},
+        RecordCase{"NonAsciiDigit", kInBb,
+                   "F\xb9"
+                   "0dmX",
+                   kErrorFingeringPosition, NoSlot()},
         RecordCase{"ReadMeSlot", {"Nrm0"}, "F99dmLast", kRecordOk, Code(4099, "dmLast")},
         RecordCase{"NgSlot", {"Nng3"}, "F99dmTop", kRecordOk, Code(3699, "dmTop")},
         RecordCase{"NegativePosition", kInBb, "F-1" + kFull, kErrorFingeringPosition,

@@ -1,11 +1,10 @@
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -142,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, AtomicFileWriterTable,
     testing::Values(
         WriterCase{"NewFile",
-                   [](TempFolder& folder, std::string&) { return folder.PathOf("new.txt"); },
-                   false,
+                   [](TempFolder& folder, std::string&) { return folder.PathOf("new.txt"); }, false,
                    [](TempFolder& folder, const Outcome& outcome) {
                      ExpectWritten(outcome);
                      EXPECT_EQ(folder.Read("new.txt"), kNewContent);

@@ -13,8 +13,8 @@ namespace holvinde {
 namespace {
 
 using namespace preferences_ids;
-using testing::RecordingUrlOpener;
 using test::TempFolder;
+using testing::RecordingUrlOpener;
 
 // Every radio button and check box of the dialog with the value it stands for.
 struct Choice {
