@@ -85,17 +85,26 @@ bool AtomicFileWriter::Open() {
   direct_ = directRegular_ = emptied_ = false;
   if (path_.empty()) return Fail(ENOENT);
 
-  int error = 0;
-  if (!FollowLinks(path_, target_, error)) return Fail(error);
   struct stat info {};
-  if (::stat(target_.c_str(), &info) != 0) {
+  if (::stat(path_.c_str(), &info) != 0) {
     if (errno != ENOENT) return Fail(errno);
+    // Nothing there yet, or a dangling link: the file to create is the one
+    // the links finally name.
+    int error = 0;
+    if (!FollowLinks(path_, target_, error)) return Fail(error);
     return OpenTemporary(target_, false, 0, 0, 0);
   }
   if (S_ISDIR(info.st_mode)) return Fail(EISDIR);
-  // A device, FIFO or socket must stay what it is, and every name of a
-  // hard-linked file must see the new content: write into it.
-  if (!S_ISREG(info.st_mode)) return OpenDirect(target_, false);
+  // A device, FIFO or socket must stay what it is: write into it, through
+  // the path as given, so links such as /dev/stdout lead where the system
+  // says.
+  if (!S_ISREG(info.st_mode)) return OpenDirect(path_, false);
+  // The real file behind any links gets the new content.
+  char* real = ::realpath(path_.c_str(), nullptr);
+  if (real == nullptr) return Fail(errno);
+  target_ = real;
+  std::free(real);
+  // Every name of a hard-linked file must see the new content.
   if (info.st_nlink > 1) return OpenDirect(target_, true);
   return OpenTemporary(target_, true, info.st_mode & 07777, info.st_uid, info.st_gid);
 }

@@ -307,6 +307,21 @@ TEST(AtomicFileWriter, FifoWithAReaderGetsEveryByteAndStaysAFifo) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"pipe"});
 }
 
+// /dev/stdout is such a link: to a pipe it names no file that could be
+// replaced, and the bytes must go into the pipe.
+TEST(AtomicFileWriter, LinkToAnOpenPipeWritesIntoThePipe) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const Outcome outcome = WriteWhole("/proc/self/fd/" + std::to_string(ends[1]), kNewContent);
+  ::close(ends[1]);
+  ExpectWritten(outcome);
+  char buffer[64] = {};
+  const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
+  ::close(ends[0]);
+  EXPECT_EQ(std::string_view(buffer, static_cast<std::size_t>(std::max<ssize_t>(got, 0))),
+            kNewContent);
+}
+
 TEST(AtomicFileWriter, FullFileSystemKeepsTheOldFile) {
   TempFolder folder;
   const std::string mountPoint = folder.PathOf("small");
