@@ -66,7 +66,11 @@ ln -s private.txt link.txt
 [ "$(stat -c %a private.txt)" = 600 ] || fail "mode of the dumped file is $(stat -c %a private.txt)"
 cat pipe >from-pipe &
 reader=$!
-timeout 5 "$cli" dump-builtin pipe || fail "dump-builtin into a FIFO: exit $?"
+if ! timeout 5 "$cli" dump-builtin pipe; then
+  fail "dump-builtin into a FIFO failed"
+  # Open and close the FIFO once, so the reader sees its end.
+  timeout 2 sh -c 'exec 3>pipe' || true
+fi
 wait $reader
 [ "$(wc -l <from-pipe)" -eq 427 ] || fail "the FIFO passed $(wc -l <from-pipe) lines, not 427"
 [ -p pipe ] || fail "the FIFO was replaced"
