@@ -1,5 +1,6 @@
 #include "cli/DumpBuiltInCommand.h"
 
+#include "cli/FailureLine.h"
 #include "data/BuiltInFingerings.h"
 #include "files/BuiltInDump.h"
 
@@ -16,7 +17,7 @@ int RunDumpBuiltInCommand(const std::vector<std::string>& args, std::ostream& /*
   FingeringTable saved;
   const SaveBuiltInResult result = SaveBuiltIn(args[0], live, saved, /*builtInView=*/true);
   for (const FileMessage& message : result.messages)
-    err << "holvinde-cli dump-builtin: " << args[0] << ": " << message.text << "\n";
+    WriteFailureLine(err, "dump-builtin", args[0], message.text, result.error);
   return result.written ? kExitOk : kExitFailed;
 }
 

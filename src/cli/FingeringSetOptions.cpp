@@ -1,6 +1,7 @@
 #include "cli/FingeringSetOptions.h"
 
 #include "cli/CliArguments.h"
+#include "cli/FailureLine.h"
 #include "data/BuiltInFingerings.h"
 #include "files/FingeringFileLoader.h"
 #include "files/LoadedFileState.h"
@@ -47,8 +48,7 @@ bool LoadFingeringSet(const FingeringSetRequest& request, int octave, std::strin
     load.octave = octave;
     LoadedFileState file;
     const LoadResult result = LoadFingeringFile(load, set.table, set.naming, file);
-    for (const FileMessage& message : result.messages)
-      err << "holvinde-cli " << command << ": " << *request.file << ": " << message.text << "\n";
+    WriteLoadMessages(err, command, *request.file, result);
     if (!result.loaded) return false;
     if (result.errorCount > 0)
       err << "holvinde-cli " << command << ": " << *request.file << ": " << result.errorCount

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/CliArguments.h"
+#include "cli/FailureLine.h"
 #include "cli/FingeringSetOptions.h"
 #include "files/ProgramDirectory.h"
 #include "reports/CreateReport.h"
@@ -168,8 +169,14 @@ int RunReportCommand(const std::vector<std::string>& args, const std::string& pr
   const ReportOutcome outcome = CreateReport(outPath, set.table, state, set.naming, request.options,
                                              pictures, request.paper.value_or(LocalePaperKind()));
   if (!outcome.ok()) {
-    for (const std::string& message : outcome.messages)
-      err << "holvinde-cli report: " << message << "\n";
+    // Each message names its file: the picture library that failed, or the
+    // report; the first carries the system's reason.
+    for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
+      const bool aboutLibrary = outcome.status == ReportOutcome::LibraryFailed && i == 0;
+      const bool aboutReport = outcome.status != ReportOutcome::LibraryFailed;
+      WriteFailureLine(err, "report", aboutLibrary ? outcome.failedPath : outPath,
+                       outcome.messages[i], aboutLibrary || aboutReport ? outcome.reason : "");
+    }
     return kExitFailed;
   }
   out << "Report written to " << outPath << "\n";

@@ -1,6 +1,7 @@
 #include "cli/ShowCommand.h"
 
 #include "cli/CliArguments.h"
+#include "cli/FailureLine.h"
 #include "cli/FingeringSetOptions.h"
 #include "cli/NoteListing.h"
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "app/CFingeringDlg.h"
 #include "charts/CChartDlg.h"
 #include "platform/qt/QtServices.h"
@@ -221,9 +222,8 @@ TEST(QtDialogs, AboutBoxShowsIconAndTexts) {
 // The warning about an unusable settings file comes when the real window is
 // on the screen, not while it is being built.
 TEST(QtDialogs, UnusableSettingsWarningWaitsForTheWindow) {
-  const auto dir = std::filesystem::temp_directory_path() / "holvinde_qt_dialogs_ini";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const test::TempFolder folder;
+  const auto dir = folder.FsPath();
   std::ofstream(dir / "holvinde.ini", std::ios::binary) << "[Settings]\r\nType=3\r\n";
   RecordingQtServices services;
   {
@@ -239,7 +239,6 @@ TEST(QtDialogs, UnusableSettingsWarningWaitsForTheWindow) {
     EXPECT_EQ(services.windowVisibleAtBox, std::vector<bool>{true});
     services.watched = nullptr;
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

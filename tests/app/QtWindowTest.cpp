@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "ReferenceFont.h"
+#include "TempFolder.h"
 #include "app/CFingeringDlg.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtWindow.h"
@@ -29,8 +30,8 @@ QString ControlName(int id) {
 class QtWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / "holvinde_qt_window_test";
-    std::filesystem::create_directories(dir);
+    folder = std::make_unique<test::TempFolder>();
+    dir = folder->FsPath();
     dialog = std::make_unique<CFingeringDlg>(services, StartupEnvironment{dir.string() + "/"});
     window = std::make_unique<QtWindow>(BrowserTemplate());
     window->Open(*dialog);
@@ -40,7 +41,7 @@ class QtWindowTest : public ::testing::Test {
   void TearDown() override {
     window.reset();
     dialog.reset();
-    std::filesystem::remove_all(dir);
+    folder.reset();
   }
 
   void PaintNow() {
@@ -66,6 +67,7 @@ class QtWindowTest : public ::testing::Test {
     return near;
   }
 
+  std::unique_ptr<test::TempFolder> folder;
   std::filesystem::path dir;
   QtServices services;
   std::unique_ptr<CFingeringDlg> dialog;

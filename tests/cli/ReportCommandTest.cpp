@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
 #include "cli/ReportCommand.h"
 
 namespace holvinde::cli {
@@ -22,13 +23,6 @@ std::string ReadFile(const std::string& path) {
 
 class ReportCommand : public testing::Test {
  protected:
-  ReportCommand() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "holvinde-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
-    folder_ = pattern + "/";
-  }
-  ~ReportCommand() override { std::filesystem::remove_all(folder_); }
-
   int Run(std::vector<std::string> args, const std::string& programDirectory = kDist) {
     std::ostringstream out, err;
     const int code = RunReportCommand(args, programDirectory, out, err);
@@ -38,7 +32,8 @@ class ReportCommand : public testing::Test {
   }
   std::string Path(const std::string& name) const { return folder_ + name; }
 
-  std::string folder_;
+  test::TempFolder folder;
+  const std::string folder_ = folder.Path();
   std::string out_, err_;
 };
 
@@ -85,16 +80,20 @@ TEST_F(ReportCommand, RtfReportUsesTheChosenLibrary) {
   EXPECT_EQ(report.back(), '}');
 }
 
-TEST_F(ReportCommand, MissingLibraryLeavesAnEmptyReportAndExitsWithOne) {
+TEST_F(ReportCommand, MissingLibraryLeavesTheOldReportAndExitsWithOne) {
+  std::ofstream(Path("r.rtf"), std::ios::binary) << "old report";
   EXPECT_EQ(Run({"--format", "rtf", Path("r.rtf")}, folder_), 1);
-  EXPECT_EQ(err_,
-            "holvinde-cli report: Missing RBL file for selected recorder color. Cannot produce "
-            "report.\n"
-            "holvinde-cli report: Cannot load recorder picture lib. Cannot create rtf report.\n");
-  EXPECT_TRUE(std::filesystem::exists(Path("r.rtf")));
-  EXPECT_EQ(ReadFile(Path("r.rtf")), "");
+  EXPECT_EQ(err_, "holvinde-cli report: " + folder_ +
+                      "cyanred.rbl: Missing RBL file for selected recorder color. Cannot produce "
+                      "report. - No such file or directory\n"
+                      "holvinde-cli report: " +
+                      Path("r.rtf") +
+                      ": Cannot load recorder picture lib. Cannot create rtf report.\n");
+  EXPECT_EQ(ReadFile(Path("r.rtf")), "old report");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.rtf"});
   EXPECT_EQ(Run({Path("none/r.txt")}), 1);
-  EXPECT_EQ(err_, "holvinde-cli report: Cannot open report file\n");
+  EXPECT_EQ(err_, "holvinde-cli report: " + Path("none/r.txt") +
+                      ": Cannot open report file - No such file or directory\n");
 }
 
 TEST_F(ReportCommand, FileIsReportedInPlaceOfTheBuiltInChart) {
