@@ -6,8 +6,10 @@
 
 #include "cli/CheckCommand.h"
 #include "cli/DumpBuiltInCommand.h"
+#include "cli/PitchCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/ShowCommand.h"
+#include "cli/ToneCommand.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ constexpr CommandEntry kCommands[] = {
     {"check", holvinde::cli::RunCheckCommand},
     {"dump-builtin", holvinde::cli::RunDumpBuiltInCommand},
     {"report", holvinde::cli::RunReportCommand},
+    {"tone", holvinde::cli::RunToneCommand},
+    {"pitch", holvinde::cli::RunPitchCommand},
 };
 
 int Usage() {

@@ -182,9 +182,16 @@ WavReadResult DecodeWav(std::string_view bytes) {
 
 std::string WriteWavFile(const std::string& path, const std::vector<float>& samples,
                          int sampleRate) {
+  // The reason is taken from errno right after the step that failed.
+  const auto reason = [](const char* what) {
+    const int error = errno;
+    return error != 0 ? std::string(what) + " (" + std::strerror(error) + ")" : std::string(what);
+  };
   AtomicFileWriter writer(path);
-  if (!writer.Open() || !writer.Write(EncodeWav(samples, sampleRate)) || !writer.Commit())
-    return std::strerror(errno != 0 ? errno : EIO);
+  errno = 0;
+  if (!writer.Open()) return reason("cannot create the file");
+  if (!writer.Write(EncodeWav(samples, sampleRate))) return reason("cannot write the file");
+  if (!writer.Commit()) return reason("cannot put the file in place");
   return {};
 }
 
