@@ -3,7 +3,7 @@
 # skipping those already present. Safe to run again.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev)
 
 missing=()

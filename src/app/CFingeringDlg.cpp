@@ -1,5 +1,6 @@
 #include "app/CFingeringDlg.h"
 
+#include "browser/InstrumentView.h"
 #include "browser/PanePictures.h"
 #include "browser/Panes.h"
 #include "browser/WindowControls.h"
@@ -70,6 +71,10 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kCmdRefresh, kCmdRefresh, Event::Command, &CFingeringDlg::OnRefresh},
       {kCmdBuiltInView, kCmdBuiltInView, Event::Command, &CFingeringDlg::OnViewBuiltIn},
       {kCmdEnharmonicFull, kCmdEnharmonicSharp, Event::Command, &CFingeringDlg::OnEnharmonics},
+      {kInstrumentCommands.front(), kInstrumentCommands.back(), Event::Command,
+       &CFingeringDlg::OnInstrument},
+      {kCmdPlayNote, kCmdPlayNote, Event::Command, &CFingeringDlg::OnPlayNote},
+      {kPlayButton, kPlayButton, Event::Command, &CFingeringDlg::OnPlayNote},
   };
   return kRoutes;
 }
@@ -230,6 +235,9 @@ void CFingeringDlg::OnPaint(Canvas& canvas) {
     canvas.DrawBitmap(0, (size.width - 32 + 1) / 2, (size.height - 32 + 1) / 2, kMainIcon);
     return;
   }
+  // The type can change in many ways (radio, Preferences, a file's R
+  // record); the Instrument items follow it here.
+  UpdateInstrumentMenu(state, Wnd());
   FillPanes(state, Wnd(), canvas, [this](int pane) { ShowPaneInfo(pane, 0); });
 }
 

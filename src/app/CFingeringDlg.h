@@ -10,6 +10,7 @@
 #include "reports/CReportDlg.h"
 #include "reports/PictureLibrary.h"
 #include "settings/CPreferencesDlg.h"
+#include "settings/ExtraSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/StartupPreferences.h"
 
@@ -105,6 +106,13 @@ class CFingeringDlg : public Dialog {
   // Toggles largeTextPanel and sets the window's width (View > Large text
   // panel and the X key).
   void ToggleLargeTextPanel();
+
+  // Recorder size and playback (CFingeringDlgSound.cpp).
+  void OnInstrument(int id);
+  void OnPlayNote(int id);
+  // Size= and Pitch= of the settings file's extra lines; invalid ones are
+  // ignored.
+  void SeedSoundSettings(const ExtraSettings& extras);
 
   // Keys (CFingeringDlgKeys.cpp): a letter or semitone key selects a note.
   void SelectNoteByKey(const NotePosition& to);

@@ -22,6 +22,7 @@ void CFingeringDlg::SeedFromSettings() {
   state.naming.enharmonicMode = settings.enharmonicMode();
   state.singleClickInfoBox = settings.singleClickInfoBox();
   initialFileDisplay_ = settings.initialFile();
+  SeedSoundSettings(settings.extras);
 }
 
 void CFingeringDlg::LoadInitialFile() {

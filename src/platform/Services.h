@@ -5,6 +5,7 @@
 
 namespace holvinde {
 
+class AudioOutput;
 class Dialog;
 
 enum class MessageBoxIcon { None, Information, Warning, Error, Question };
@@ -42,6 +43,8 @@ class Services {
   // Hands a URL (a help page's "file://" URL) to the desktop's "open" action,
   // which shows it in the user's web browser. The outcome is not reported.
   virtual void OpenUrl(const std::string& url) = 0;
+  // The sound output, or nullptr on a platform without sound.
+  virtual AudioOutput* Audio() { return nullptr; }
 };
 
 }  // namespace holvinde

@@ -11,7 +11,7 @@ namespace holvinde {
 std::optional<Bitmap> LoadBitmapResource(int id) {
   if (auto piece = DescribePiece(id)) return DrawPiece(*piece);
   if (auto staff = DescribeStaffPicture(id))
-    return DrawStaffPicture(staff->recorderType, staff->octave);
+    return DrawStaffPicture(staff->recorderType, staff->octave, staff->octaveMark);
   if (id == ids::kMainIcon || id == ids::kAboutIcon) return DrawIcon();
   if (auto sample = LoadColorSample(id)) return sample;
   return std::nullopt;

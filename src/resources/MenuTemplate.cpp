@@ -18,6 +18,17 @@ MenuItem Popup(std::string text, std::vector<MenuItem> items) {
   return MenuItem{std::move(text), 0, false, false, false, std::move(items)};
 }
 
+// View > Instrument: the recorder sizes; the window greys those of the other
+// fingering systems.
+MenuItem InstrumentMenu() {
+  using namespace ids;
+  return Popup(
+      "&Instrument",
+      {Command("Sop&ranino", kInstrumentCommands[0]), Command("&Alto", kInstrumentCommands[1]),
+       Command("&Soprano", kInstrumentCommands[2]), Command("&Tenor", kInstrumentCommands[3]),
+       Command("&Bass", kInstrumentCommands[4])});
+}
+
 std::vector<MenuItem> MakeBrowserMenu() {
   using namespace ids;
   return {
@@ -33,7 +44,8 @@ std::vector<MenuItem> MakeBrowserMenu() {
                       Command("&SingleClick InfoBox", kCmdSingleClickInfoBox),
                       Command("&Large text panel", kCmdLargeTextPanel),
                       Command("&Refresh (F5)", kCmdRefresh),
-                      Command("&Built-in Fingerings (Alternates)", kCmdBuiltInView, true, true)}),
+                      Command("&Built-in Fingerings (Alternates)", kCmdBuiltInView, true, true),
+                      Separator(), InstrumentMenu(), Command("&Play Note (P)", kCmdPlayNote)}),
       Popup("&Enharmonics",
             {Command("&Full", kCmdEnharmonicFull), Command("&Normal", kCmdEnharmonicNormal),
              Command("F&lat", kCmdEnharmonicFlat), Command("&Sharp", kCmdEnharmonicSharp)}),

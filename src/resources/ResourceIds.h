@@ -96,6 +96,21 @@ inline constexpr int kCmdHelpIndex = 57666;
 inline constexpr std::array<int, 4> kEnharmonicCommands = {kCmdEnharmonicFull, kCmdEnharmonicNormal,
                                                            kCmdEnharmonicFlat, kCmdEnharmonicSharp};
 
+// Recorder size, playback and tuner: View > Instrument (one command per
+// size, in the order of InstrumentSize: sopranino, alto, soprano, tenor,
+// bass), View > Play Note and View > Tuner..., the instrument caption under
+// the note caption and the speaker button beside it.
+inline constexpr std::array<int, 5> kInstrumentCommands = {32900, 32901, 32902, 32903, 32904};
+inline constexpr int kCmdPlayNote = 32905;
+inline constexpr int kCmdTuner = 32906;
+inline constexpr int kInstrumentCaption = 1140;
+inline constexpr int kPlayButton = 1141;
+// Staff pictures of the sizes whose staff differs from their type's by the
+// "(8)" mark only, by octave 0..2: the sopranino (the alto's staff with the
+// mark) and the tenor (the soprano's staff without it).
+inline constexpr std::array<int, 3> kSopraninoStaffPictures = {190, 191, 192};
+inline constexpr std::array<int, 3> kTenorStaffPictures = {193, 194, 195};
+
 // Piece images of the fingering pictures, 21 x 17 pixels.
 inline constexpr int kPieceWidth = 21;
 inline constexpr int kPieceHeight = 17;

@@ -158,10 +158,13 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
       {kCmdHelpContents, "&Help Contents", false, false},
       {kCmdHelpIndex, "Help &Index", false, false},
       {kCmdAbout, "&About", false, false},
+      {kInstrumentCommands[0], "Sop&ranino", false, false},
+      {kInstrumentCommands[3], "&Tenor", false, false},
+      {kCmdPlayNote, "&Play Note (P)", false, false},
   };
   int commands = 0;
   ForEachCommand(BrowserMenu(), [&](const MenuItem&) { ++commands; });
-  EXPECT_EQ(commands, 21);
+  EXPECT_EQ(commands, 27);  // 21, and five recorder sizes and Play Note
   for (const auto& c : cases) {
     bool found = false;
     ForEachCommand(BrowserMenu(), [&](const MenuItem& item) {

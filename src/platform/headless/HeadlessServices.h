@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AudioOutput.h"
 #include "platform/Services.h"
 
 namespace holvinde {
@@ -39,6 +40,23 @@ class HeadlessServices : public Services {
                                             const FileDialogOptions& options) override;
   void OpenWithDesktop(const std::string& file, const std::string& directory) override;
   void OpenUrl(const std::string& url) override;
+  AudioOutput* Audio() override { return &audio; }
+
+  // A sound output that keeps what it was given; without a device (the
+  // default, as on a server) it refuses every sound.
+  class RecordingAudioOutput : public AudioOutput {
+   public:
+    bool Play(const std::vector<std::int16_t>& samples, int sampleRate) override {
+      if (!deviceAvailable) return false;
+      played.push_back(samples);
+      sampleRates.push_back(sampleRate);
+      return true;
+    }
+    bool deviceAvailable = false;
+    std::vector<std::vector<std::int16_t>> played;
+    std::vector<int> sampleRates;
+  };
+  RecordingAudioOutput audio;
 
   // Scripted answers, used in order; with none left a file dialog is
   // cancelled and a message box answered OK.

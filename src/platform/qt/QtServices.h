@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/AudioOutput.h"
 #include "platform/Services.h"
 
 class QWidget;
@@ -19,8 +22,12 @@ class QtServices : public Services {
                                             const FileDialogOptions& options) override;
   void OpenWithDesktop(const std::string& file, const std::string& directory) override;
   void OpenUrl(const std::string& url) override;
+  // The default sound output, opened on first use.
+  AudioOutput* Audio() override;
 
  private:
+  std::unique_ptr<AudioOutput> audio_;
+
   // The widget of a dialog's window, or the active window.
   static QWidget* OwnerWidget(Dialog* owner);
 };
