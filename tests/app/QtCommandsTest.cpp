@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAudioDevice>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,6 +158,28 @@ TEST_F(QtCommandsTest, KeysReachTheBrowserWhicheverControlHasTheFocus) {
   Settle();
   EXPECT_GT(window->width(), narrow);
   EXPECT_GE(window->width(), Control(kTextPanel)->geometry().right());
+}
+
+// The tenor chosen from the menu, then Play: the offscreen test machine has
+// no sound device, so the message field says so at once and nothing waits.
+TEST_F(QtCommandsTest, TenorAndPlayWithoutASoundDevice) {
+  Start();
+  QTest::mouseClick(Control<QRadioButton>(kTypeSoprano), Qt::LeftButton);
+  Settle();
+  window->MenuAction(kInstrumentCommands[kTenor])->trigger();
+  Settle();
+  EXPECT_EQ(Control<QLabel>(kInstrumentCaption)->text(), "Tenor recorder in C");
+  EXPECT_FALSE(window->MenuAction(kInstrumentCommands[kSopranino])->isEnabled());
+  EXPECT_TRUE(window->MenuAction(kInstrumentCommands[kTenor])->isChecked());
+  Screenshot(window.get(), "tenor.png");
+
+  if (!QMediaDevices::defaultAudioOutput().isNull()) GTEST_SKIP() << "a sound device is present";
+  QTest::mouseClick(Control<QPushButton>(kPlayButton), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(MessageField(), "No audio output device");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
+  Settle();
+  EXPECT_EQ(MessageField(), "No audio output device");
 }
 
 TEST_F(QtCommandsTest, QuickLoadButtonLoadsItsFileAndIsRaised) {
