@@ -75,6 +75,7 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
        &CFingeringDlg::OnInstrument},
       {kCmdPlayNote, kCmdPlayNote, Event::Command, &CFingeringDlg::OnPlayNote},
       {kPlayButton, kPlayButton, Event::Command, &CFingeringDlg::OnPlayNote},
+      {kCmdTuner, kCmdTuner, Event::Command, &CFingeringDlg::OnTuner},
   };
   return kRoutes;
 }

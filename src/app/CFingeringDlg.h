@@ -110,6 +110,7 @@ class CFingeringDlg : public Dialog {
   // Recorder size and playback (CFingeringDlgSound.cpp).
   void OnInstrument(int id);
   void OnPlayNote(int id);
+  void OnTuner(int id);
   // Size= and Pitch= of the settings file's extra lines; invalid ones are
   // ignored.
   void SeedSoundSettings(const ExtraSettings& extras);

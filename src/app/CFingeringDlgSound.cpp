@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/CFingeringDlg.h"
+#include "browser/CTunerDlg.h"
 #include "browser/InstrumentView.h"
 #include "platform/AudioOutput.h"
 #include "resources/ResourceIds.h"
@@ -52,6 +53,19 @@ void CFingeringDlg::OnPlayNote(int /*id*/) {
     state.oneShotMessage = "No audio output device";
     Wnd().Invalidate();
   }
+}
+
+void CFingeringDlg::OnTuner(int /*id*/) {
+  TunerContext context;
+  context.naming = state.naming;
+  context.size = CurrentInstrumentSize(state);
+  context.referencePitch = state.referencePitch;
+  if (!state.readMeMode) {
+    context.note = state.note;
+    context.octave = state.octave;
+  }
+  CTunerDlg tuner(Platform(), context);
+  tuner.DoModal(this);
 }
 
 }  // namespace holvinde

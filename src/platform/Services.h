@@ -5,6 +5,7 @@
 
 namespace holvinde {
 
+class AudioInput;
 class AudioOutput;
 class Dialog;
 
@@ -45,6 +46,8 @@ class Services {
   virtual void OpenUrl(const std::string& url) = 0;
   // The sound output, or nullptr on a platform without sound.
   virtual AudioOutput* Audio() { return nullptr; }
+  // The sound input (microphone), or nullptr on a platform without one.
+  virtual AudioInput* Microphone() { return nullptr; }
 };
 
 }  // namespace holvinde

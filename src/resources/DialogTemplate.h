@@ -64,5 +64,6 @@ const DialogTemplate& BrowserTemplate();
 const DialogTemplate& ReportTemplate();
 const DialogTemplate& PreferencesTemplate();
 const DialogTemplate& InfoBoxTemplate();
+const DialogTemplate& TunerTemplate();
 
 }  // namespace holvinde

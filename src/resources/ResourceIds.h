@@ -110,6 +110,15 @@ inline constexpr int kPlayButton = 1141;
 // mark) and the tenor (the soprano's staff without it).
 inline constexpr std::array<int, 3> kSopraninoStaffPictures = {190, 191, 192};
 inline constexpr std::array<int, 3> kTenorStaffPictures = {193, 194, 195};
+// The tuner window (template 200).
+inline constexpr int kTunerTemplate = 200;
+namespace tuner {
+inline constexpr int kNote = 1150;       // detected note and octave
+inline constexpr int kFrequency = 1151;  // frequency and cents
+inline constexpr int kBar = 1152;        // the needle on a scale of -50..+50 cents
+inline constexpr int kVerdict = 1153;    // in tune, flat or sharp against the note on view
+inline constexpr int kStatus = 1154;     // listening, or no microphone
+}  // namespace tuner
 
 // Piece images of the fingering pictures, 21 x 17 pixels.
 inline constexpr int kPieceWidth = 21;

@@ -182,6 +182,22 @@ TEST_F(QtCommandsTest, TenorAndPlayWithoutASoundDevice) {
   EXPECT_EQ(MessageField(), "No audio output device");
 }
 
+// The tuner on a machine without a microphone: it says so, and Close ends it.
+TEST_F(QtCommandsTest, TunerWithoutAMicrophone) {
+  if (!QMediaDevices::defaultAudioInput().isNull()) GTEST_SKIP() << "a microphone is present";
+  Start();
+  QString status;
+  WhenModalOpens<QtWindow>(window.get(), [&](QtWindow* tuner) {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    Screenshot(tuner, "tuner-no-microphone.png");
+    status = tuner->findChild<QLabel*>(ControlName(tuner::kStatus))->text();
+    QTest::mouseClick(tuner->findChild<QPushButton*>(ControlName(kCancel)), Qt::LeftButton);
+  });
+  window->MenuAction(kCmdTuner)->trigger();
+  Settle();
+  EXPECT_EQ(status, "No microphone found");
+}
+
 TEST_F(QtCommandsTest, QuickLoadButtonLoadsItsFileAndIsRaised) {
   Write("normtril.txt", Chart());
   Start();

@@ -161,10 +161,11 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
       {kInstrumentCommands[0], "Sop&ranino", false, false},
       {kInstrumentCommands[3], "&Tenor", false, false},
       {kCmdPlayNote, "&Play Note (P)", false, false},
+      {kCmdTuner, "T&uner...", false, false},
   };
   int commands = 0;
   ForEachCommand(BrowserMenu(), [&](const MenuItem&) { ++commands; });
-  EXPECT_EQ(commands, 27);  // 21, and five recorder sizes and Play Note
+  EXPECT_EQ(commands, 28);  // 21, five recorder sizes, Play Note and Tuner
   for (const auto& c : cases) {
     bool found = false;
     ForEachCommand(BrowserMenu(), [&](const MenuItem& item) {

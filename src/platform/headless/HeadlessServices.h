@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AudioInput.h"
 #include "platform/AudioOutput.h"
 #include "platform/Services.h"
 
@@ -57,6 +58,24 @@ class HeadlessServices : public Services {
     std::vector<int> sampleRates;
   };
   RecordingAudioOutput audio;
+
+  // A microphone for tests: without a device (the default) it refuses to
+  // start; with one it keeps the handler, which the test calls with buffers.
+  class ScriptedAudioInput : public AudioInput {
+   public:
+    bool Start(int rate, SampleHandler onSamples) override {
+      if (!deviceAvailable) return false;
+      sampleRate = rate;
+      handler = std::move(onSamples);
+      return true;
+    }
+    void Stop() override { handler = nullptr; }
+    bool deviceAvailable = false;
+    int sampleRate = 0;
+    SampleHandler handler;
+  };
+  ScriptedAudioInput microphone;
+  AudioInput* Microphone() override { return &microphone; }
 
   // Scripted answers, used in order; with none left a file dialog is
   // cancelled and a message box answered OK.

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/Dialog.h"
+#include "platform/qt/QtAudioInput.h"
 #include "platform/qt/QtAudioOutput.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
@@ -104,6 +105,11 @@ void QtServices::OpenUrl(const std::string& url) {
 AudioOutput* QtServices::Audio() {
   if (!audio_) audio_ = std::make_unique<QtAudioOutput>();
   return audio_.get();
+}
+
+AudioInput* QtServices::Microphone() {
+  if (!microphone_) microphone_ = std::make_unique<QtAudioInput>();
+  return microphone_.get();
 }
 
 }  // namespace holvinde

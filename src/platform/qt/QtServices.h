@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/AudioInput.h"
 #include "platform/AudioOutput.h"
 #include "platform/Services.h"
 
@@ -24,9 +25,12 @@ class QtServices : public Services {
   void OpenUrl(const std::string& url) override;
   // The default sound output, opened on first use.
   AudioOutput* Audio() override;
+  // The default microphone, opened on first use.
+  AudioInput* Microphone() override;
 
  private:
   std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<AudioInput> microphone_;
 
   // The widget of a dialog's window, or the active window.
   static QWidget* OwnerWidget(Dialog* owner);
