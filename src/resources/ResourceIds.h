@@ -212,6 +212,10 @@ inline constexpr std::array<int, 6> kFileRadios = {1122, 1123, 1124, 1125, 1126,
 inline constexpr int kDisplayTrill = 1089;
 inline constexpr int kOneClk = 1090;
 inline constexpr int kExpand = 1119;
+// The pitch of A for Play Note and the tuner, in the order of
+// kReferencePitches: 440, 442, 415, 466, 430. Kept as "Pitch=" after the
+// eight lines of the settings file, not among them.
+inline constexpr std::array<int, 5> kPitchRadios = {1160, 1161, 1162, 1163, 1164};
 }  // namespace prefs
 
 }  // namespace holvinde::ids

@@ -174,6 +174,36 @@ TEST_F(SoundCommandsTest, PlaySoundsTheNoteOfTheSizeAtTheReferencePitch) {
   }
 }
 
+TEST_F(SoundCommandsTest, PitchOfAFromPreferencesIsKeptAfterTheEightLines) {
+  services.audio.deviceAvailable = true;
+  Write("holvinde.ini", Ini(0) + "Size=sopranino\r\n");
+  Start();
+  bool shownAt440 = false;
+  services.modalScripts.push_back([&](HeadlessWindow& prefs) {
+    shownAt440 = prefs.IsChecked(prefs::kPitchRadios[0]);
+    prefs.Click(prefs::kPitchRadios[2]);  // 415 (baroque)
+    EXPECT_TRUE(prefs.IsChecked(prefs::kPitchRadios[2]));
+    EXPECT_FALSE(prefs.IsChecked(prefs::kPitchRadios[0]));
+    prefs.Click(kOk);
+  });
+  ASSERT_TRUE(W().MenuCommand(kCmdPreferences));
+  EXPECT_TRUE(shownAt440);
+  EXPECT_EQ(S().referencePitch, 415);
+  // The eight lines as the dialog writes them, then the extra lines.
+  EXPECT_EQ(ReadIni(), Ini(0) + "Size=sopranino\r\nPitch=415\r\n");
+  SelectNote(0, 4);
+  W().MenuCommand(kCmdPlayNote);
+  EXPECT_NEAR(PlayedFrequency(), 830.0, 0.5);  // the sopranino's A at baroque pitch
+
+  // Cancel keeps the pitch.
+  services.modalScripts.push_back([&](HeadlessWindow& prefs) {
+    prefs.Click(prefs::kPitchRadios[3]);
+    prefs.Click(kCancel);
+  });
+  W().MenuCommand(kCmdPreferences);
+  EXPECT_EQ(S().referencePitch, 415);
+}
+
 TEST_F(SoundCommandsTest, PlayKeyAndButtonPlayExceptInReadMe) {
   services.audio.deviceAvailable = true;
   Write("hvdauto.txt", "Nrm0\r\nF00dmRead me\r\nNfn1\r\nF00dc-c-c-c-c-c-c-c-c-c-o-00\r\n");

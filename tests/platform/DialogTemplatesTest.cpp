@@ -47,7 +47,8 @@ TEST(DialogTemplates, AreFoundByIdWithCaptionSizeAndFont) {
   const Case cases[] = {
       {kAboutTemplate, AboutTemplate(), "About holvinde", 241, 55},
       {kReportTemplate, ReportTemplate(), "Create Report", 274, 228},
-      {kPreferencesTemplate, PreferencesTemplate(), "Preferences", 265, 286},
+      {kPreferencesTemplate, PreferencesTemplate(), "Preferences", 265,
+       316},  // with the pitch of A
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FindDialogTemplate(c.id), &c.t);
