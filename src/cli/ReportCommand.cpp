@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "cli/CliArguments.h"
+#include "files/ProgramDirectory.h"
 #include "data/BuiltInFingerings.h"
 #include "data/FingeringTable.h"
 #include "data/NoteNames.h"
 #include "files/FingeringFileLoader.h"
 #include "files/LoadedFileState.h"
-#include "files/ProgramDirectory.h"
 #include "reports/CreateReport.h"
 #include "reports/PictureLibrary.h"
 #include "reports/ReportBrowserState.h"
