@@ -117,6 +117,8 @@ std::optional<double> PitchDetector::Detect(std::span<const float> frame) {
   double weights = 0;
   for (int multiple = 1;; ++multiple) {
     int centre = static_cast<int>(std::lround(multiple * estimate));
+    // The next multiple may lie beyond the lags computed.
+    if (centre - halfWidth < 1 || centre + halfWidth > maxLag_) break;
     for (int step = 0; step < 3; ++step) {
       if (centre - 1 >= 1 && d(centre - 1) < d(centre))
         --centre;
