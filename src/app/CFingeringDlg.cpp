@@ -1,5 +1,6 @@
 #include "app/CFingeringDlg.h"
 
+#include "browser/InstrumentView.h"
 #include "browser/PanePictures.h"
 #include "browser/Panes.h"
 #include "browser/WindowControls.h"
@@ -74,6 +75,11 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kCmdEnharmonicFull, kCmdEnharmonicSharp, Event::Command, &CFingeringDlg::OnEnharmonics},
       {kCmdZoom100, kCmdZoom200, Event::Command, &CFingeringDlg::OnZoomLevel},
       {kCmdZoomIn, kCmdZoomReset, Event::Command, &CFingeringDlg::OnZoomStep},
+      {kInstrumentCommands.front(), kInstrumentCommands.back(), Event::Command,
+       &CFingeringDlg::OnInstrument},
+      {kCmdPlayNote, kCmdPlayNote, Event::Command, &CFingeringDlg::OnPlayNote},
+      {kPlayButton, kPlayButton, Event::Command, &CFingeringDlg::OnPlayNote},
+      {kCmdTuner, kCmdTuner, Event::Command, &CFingeringDlg::OnTuner},
   };
   return kRoutes;
 }
@@ -237,6 +243,9 @@ void CFingeringDlg::OnPaint(Canvas& canvas) {
     canvas.DrawBitmap(0, (size.width - 32 + 1) / 2, (size.height - 32 + 1) / 2, kMainIcon);
     return;
   }
+  // The type can change in many ways (radio, Preferences, a file's R
+  // record); the Instrument items follow it here.
+  UpdateInstrumentMenu(state, Wnd());
   FillPanes(state, Wnd(), canvas, [this](int pane) { ShowPaneInfo(pane, 0); });
 }
 

@@ -128,6 +128,13 @@ class CFingeringDlg : public Dialog {
   void ApplyZoom();
   // Ctrl with plus, minus or 0; true when consumed.
   bool ZoomKey(const KeyEvent& key);
+  // Recorder size and playback (CFingeringDlgSound.cpp).
+  void OnInstrument(int id);
+  void OnPlayNote(int id);
+  void OnTuner(int id);
+  // Size= and Pitch= of the settings file's extra lines; invalid ones are
+  // ignored.
+  void SeedSoundSettings(const ExtraSettings& extras);
 
   // Keys (CFingeringDlgKeys.cpp): a letter or semitone key selects a note.
   void SelectNoteByKey(const NotePosition& to);

@@ -102,8 +102,17 @@ void CFingeringDlg::OnExportChart(int /*id*/) {
 
 void CFingeringDlg::OnPreferences(int /*id*/) {
   BrowserPreferencesUi ui(*this, preferencesDlg_);
-  RunPreferencesCommand(state.topic, preferences_, preferencesDlg_.Model(), state.programDirectory,
-                        ui);
+  preferencesDlg_.SetReferencePitch(state.referencePitch);
+  const PreferencesOutcome outcome = RunPreferencesCommand(
+      state.topic, preferences_, preferencesDlg_.Model(), state.programDirectory, ui);
+  if (outcome == PreferencesOutcome::Cancelled) return;
+  // A new pitch takes effect at once and is kept after the eight lines; a
+  // file that could not be written has been reported just now.
+  const int previousPitch = state.referencePitch;
+  state.referencePitch = preferencesDlg_.ReferencePitch();
+  if (outcome == PreferencesOutcome::Saved && state.referencePitch != previousPitch)
+    WriteExtraSetting(state.programDirectory, preferences_, "Pitch",
+                      std::to_string(state.referencePitch));
 }
 
 void CFingeringDlg::OnHelpContents(int /*id*/) {

@@ -57,6 +57,11 @@ bool CFingeringDlg::PreTranslateKey(const KeyEvent& key) {
   // The selection keys work only while a note is on view.
   if (state.readMeMode) return false;
 
+  if (key.key == 'P') {
+    OnPlayNote(kCmdPlayNote);
+    return true;
+  }
+
   if (key.key == keys::kSubtract || key.key == keys::kAdd) {
     const auto to = SemitoneStep({state.octave, state.note}, key.key == keys::kAdd ? 1 : -1);
     if (!to) return false;

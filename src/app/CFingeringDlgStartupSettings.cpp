@@ -24,6 +24,7 @@ void CFingeringDlg::SeedFromSettings() {
   initialFileDisplay_ = settings.initialFile();
   SeedZoom(settings.extras);
   ApplyZoom();
+  SeedSoundSettings(settings.extras);
 }
 
 void CFingeringDlg::LoadInitialFile() {

@@ -7,6 +7,8 @@
 #include "data/NoteNames.h"
 #include "resources/ResourceIds.h"
 #include "settings/HelpTopics.h"
+#include "sound/InstrumentSize.h"
+#include "sound/SoundingPitch.h"
 
 namespace holvinde {
 
@@ -33,6 +35,10 @@ struct BrowserState {
   int displayTrill = 0;
   int largeTextPanel = 0;
   NoteNaming naming;
+  // The size last chosen in View > Instrument; while the type is of another
+  // fingering system, that type's usual size is shown (CurrentInstrumentSize).
+  InstrumentSize instrumentSize = kAltoSize;
+  int referencePitch = kDefaultReferencePitch;  // Hz of A for Play and the tuner
 
   FingeringTable table;       // the live table
   FingeringTable savedTable;  // the file's set while the built-in set is on view

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "browser/FingeringPicture.h"
+#include "browser/InstrumentView.h"
 #include "browser/Panes.h"
 #include "data/FingeringDescription.h"
 #include "resources/ResourceIds.h"
@@ -15,12 +16,8 @@ using namespace ids;
 
 constexpr std::string_view kNone = " ";
 
-// Type and octave as indexes of the staff table. A type other than the two F
-// instruments counts as the C instrument and an octave above 2 as octave 3,
-// as the note names do, so that no value can reach outside the table.
-size_t StaffType(int recorderType) {
-  return recorderType == kAlto ? 0 : recorderType == kBass ? 2 : 1;
-}
+// The octave as an index of the staff pictures. An octave above 2 counts as
+// octave 3, as the note names do, so that no value can reach outside them.
 size_t StaffOctave(int octave) {
   return octave == 0 ? 0 : octave == 1 ? 1 : 2;
 }
@@ -53,7 +50,9 @@ void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pa
 void DrawStaff(BrowserState& state, Window& window, Canvas& canvas) {
   const size_t octave = StaffOctave(state.octave);
   if (state.customStaff == 0) {
-    canvas.DrawBitmap(kStaffPicture, 0, 0, StaffPictureId(state.naming.recorderType, state.octave));
+    // The size picks the staff: the soprano's and sopranino's carry the "(8)".
+    canvas.DrawBitmap(kStaffPicture, 0, 0,
+                      StaffPictureFor(CurrentInstrumentSize(state), static_cast<int>(octave)));
     window.Show(kReadMeBanner, false);
     window.Show(kStaffText, false);
     window.Show(kStaffPicture, true);
@@ -74,7 +73,8 @@ void DrawStaff(BrowserState& state, Window& window, Canvas& canvas) {
 }
 
 int StaffPictureId(int recorderType, int octave) {
-  return kStaffPictures[StaffType(recorderType)][StaffOctave(octave)];
+  return StaffPictureFor(SizeForType(kAltoSize, recorderType),
+                         static_cast<int>(StaffOctave(octave)));
 }
 
 void ResetCustomStaff(BrowserState& state) {

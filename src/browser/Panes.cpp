@@ -1,5 +1,6 @@
 #include "browser/Panes.h"
 
+#include "browser/InstrumentView.h"
 #include "browser/PanePictures.h"
 #include "browser/WindowControls.h"
 #include "data/FingeringCode.h"
@@ -218,6 +219,7 @@ void FillPanes(BrowserState& state, Window& window, Canvas& canvas,
 
   window.SetText(kMessageField, message);
   window.SetText(kNoteCaption, caption);
+  window.SetText(kInstrumentCaption, SizeTitle(CurrentInstrumentSize(state)));
   window.SetText(kTextPanel, state.panelText);
   SetNoteButtonCaptions(state, window);
 

@@ -5,14 +5,17 @@
 #endif
 #include "cli/CheckCommand.h"
 #include "cli/DumpBuiltInCommand.h"
+#include "cli/PitchCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/ShowCommand.h"
+#include "cli/ToneCommand.h"
 
 namespace holvinde::cli {
 
 const std::vector<CliCommand>& CommandTable() {
   static const std::vector<CliCommand> kCommands = {
-      ShowCommand(),  CheckCommand(), DumpBuiltInCommand(), ReportCommand(),
+      ShowCommand(),   CheckCommand(), DumpBuiltInCommand(),
+      ReportCommand(), ToneCommand(),  PitchCommand(),
 #ifdef HOLVINDE_CLI_CHART
       ChartCommand(),
 #endif

@@ -5,6 +5,8 @@
 
 namespace holvinde {
 
+class AudioInput;
+class AudioOutput;
 class Dialog;
 
 enum class MessageBoxIcon { None, Information, Warning, Error, Question };
@@ -49,6 +51,10 @@ class Services {
   // Hands a URL (a help page's "file://" URL) to the desktop's "open" action,
   // which shows it in the user's web browser. The outcome is not reported.
   virtual void OpenUrl(const std::string& url) = 0;
+  // The sound output, or nullptr on a platform without sound.
+  virtual AudioOutput* Audio() { return nullptr; }
+  // The sound input (microphone), or nullptr on a platform without one.
+  virtual AudioInput* Microphone() { return nullptr; }
 };
 
 }  // namespace holvinde

@@ -37,7 +37,7 @@ VectorPicture PixelsAsRectangles(const Bitmap& bitmap) {
 std::optional<VectorPicture> LoadVectorPicture(int bitmapId) {
   if (auto piece = DescribePiece(bitmapId)) return PiecePicture(*piece);
   if (auto staff = DescribeStaffPicture(bitmapId))
-    return StaffPicture(staff->recorderType, staff->octave);
+    return StaffPicture(staff->recorderType, staff->octave, staff->octaveMark);
   if (bitmapId == ids::kMainIcon || bitmapId == ids::kAboutIcon) return IconPicture();
   if (auto sample = LoadColorSample(bitmapId)) return PixelsAsRectangles(*sample);
   return std::nullopt;

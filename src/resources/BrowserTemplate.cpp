@@ -65,6 +65,10 @@ DialogTemplate MakeBrowserTemplate() {
   c.push_back({kAlternatesGroup, ControlKind::GroupBox, "Alternates", 99, 56, 301, 191});
   for (int pane = 0; pane < kPaneCount; ++pane) AddPane(c, pane);
   c.push_back({kNoteCaption, ControlKind::StaticText, "", 5, 164, 88, 8, kStyleCentred});
+  // Under the note caption: which recorder sounds, and the speaker button
+  // that plays the note.
+  c.push_back({kInstrumentCaption, ControlKind::StaticText, "", 3, 173, 78, 8, kStyleCentred});
+  c.push_back({kPlayButton, ControlKind::PushButton, "\xE2\x99\xAA", 82, 171, 13, 11});
   c.push_back({kDisplayTrill, ControlKind::CheckBox, "Display Trill Fingers", 18, 183, 74, 8});
   c.push_back(
       {kLargeTextPanelCheck, ControlKind::CheckBox, "Show large text panel", 6, 195, 86, 9});

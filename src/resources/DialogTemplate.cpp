@@ -15,6 +15,8 @@ const DialogTemplate* FindDialogTemplate(int templateId) {
   switch (templateId) {
     case ids::kAboutTemplate:
       return &AboutTemplate();
+    case ids::kTunerTemplate:
+      return &TunerTemplate();
     case ids::kBrowserTemplate:
       return &BrowserTemplate();
     case ids::kReportTemplate:

@@ -65,5 +65,6 @@ const DialogTemplate& ReportTemplate();
 const DialogTemplate& PreferencesTemplate();
 const DialogTemplate& InfoBoxTemplate();
 const DialogTemplate& ChartTemplate();
+const DialogTemplate& TunerTemplate();
 
 }  // namespace holvinde

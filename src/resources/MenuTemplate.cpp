@@ -18,6 +18,17 @@ MenuItem Popup(std::string text, std::vector<MenuItem> items) {
   return MenuItem{std::move(text), 0, false, false, false, std::move(items)};
 }
 
+// View > Instrument: the recorder sizes; the window greys those of the other
+// fingering systems.
+MenuItem InstrumentMenu() {
+  using namespace ids;
+  return Popup(
+      "&Instrument",
+      {Command("Sop&ranino", kInstrumentCommands[0]), Command("&Alto", kInstrumentCommands[1]),
+       Command("&Soprano", kInstrumentCommands[2]), Command("&Tenor", kInstrumentCommands[3]),
+       Command("&Bass", kInstrumentCommands[4])});
+}
+
 std::vector<MenuItem> MakeBrowserMenu() {
   using namespace ids;
   return {
@@ -41,7 +52,9 @@ std::vector<MenuItem> MakeBrowserMenu() {
                            Command("1&50 %", kCmdZoom150), Command("&200 %", kCmdZoom200),
                            Separator(), Command("Zoom &In\tCtrl++", kCmdZoomIn),
                            Command("Zoom &Out\tCtrl+-", kCmdZoomOut),
-                           Command("&Actual Size\tCtrl+0", kCmdZoomReset)})}),
+                           Command("&Actual Size\tCtrl+0", kCmdZoomReset)}),
+           InstrumentMenu(), Command("&Play Note (P)", kCmdPlayNote),
+           Command("T&uner...", kCmdTuner)}),
       Popup("&Enharmonics",
             {Command("&Full", kCmdEnharmonicFull), Command("&Normal", kCmdEnharmonicNormal),
              Command("F&lat", kCmdEnharmonicFlat), Command("&Sharp", kCmdEnharmonicSharp)}),

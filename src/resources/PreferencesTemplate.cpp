@@ -12,7 +12,7 @@ using namespace ids::prefs;
 using ids::kPreferencesTemplate;
 
 DialogTemplate MakePreferencesTemplate() {
-  DialogTemplate t{kPreferencesTemplate, "Preferences", 265, 286, 8, "MS Sans Serif", {}};
+  DialogTemplate t{kPreferencesTemplate, "Preferences", 265, 316, 8, "MS Sans Serif", {}};
   auto& c = t.controls;
   c.push_back({kOk, ControlKind::DefaultPushButton, "OK", 219, 18, 32, 14});
   c.push_back({kCancel, ControlKind::PushButton, "Cancel", 219, 42, 32, 14});
@@ -53,6 +53,13 @@ DialogTemplate MakePreferencesTemplate() {
                "Do not load a file - i.e. show Built-in Fingerings (Alternates)", 13, 195, 232,
                10});
   c.push_back({kStatic, ControlKind::GroupBox, "Miscellaneous", 7, 217, 209, 60});
+  // Below the startup options: the pitch of A that Play Note and the tuner use.
+  c.push_back({kStatic, ControlKind::GroupBox, "Pitch of A (Play Note, Tuner)", 7, 282, 242, 28});
+  c.push_back({kPitchRadios[0], ControlKind::RadioButton, "440", 13, 294, 34, 10, kStyleGroup});
+  c.push_back({kPitchRadios[1], ControlKind::RadioButton, "442", 51, 294, 34, 10});
+  c.push_back({kPitchRadios[2], ControlKind::RadioButton, "415 (baroque)", 89, 294, 62, 10});
+  c.push_back({kPitchRadios[3], ControlKind::RadioButton, "466", 155, 294, 34, 10});
+  c.push_back({kPitchRadios[4], ControlKind::RadioButton, "430", 193, 294, 34, 10});
   return t;
 }
 

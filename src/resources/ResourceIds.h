@@ -110,6 +110,30 @@ inline constexpr std::array<int, 4> kZoomCommands = {kCmdZoom100, kCmdZoom125, k
 inline constexpr std::array<int, 4> kEnharmonicCommands = {kCmdEnharmonicFull, kCmdEnharmonicNormal,
                                                            kCmdEnharmonicFlat, kCmdEnharmonicSharp};
 
+// Recorder size, playback and tuner: View > Instrument (one command per
+// size, in the order of InstrumentSize: sopranino, alto, soprano, tenor,
+// bass), View > Play Note and View > Tuner..., the instrument caption under
+// the note caption and the speaker button beside it.
+inline constexpr std::array<int, 5> kInstrumentCommands = {32900, 32901, 32902, 32903, 32904};
+inline constexpr int kCmdPlayNote = 32905;
+inline constexpr int kCmdTuner = 32906;
+inline constexpr int kInstrumentCaption = 1140;
+inline constexpr int kPlayButton = 1141;
+// Staff pictures of the sizes whose staff differs from their type's by the
+// "(8)" mark only, by octave 0..2: the sopranino (the alto's staff with the
+// mark) and the tenor (the soprano's staff without it).
+inline constexpr std::array<int, 3> kSopraninoStaffPictures = {190, 191, 192};
+inline constexpr std::array<int, 3> kTenorStaffPictures = {193, 194, 195};
+// The tuner window (template 200).
+inline constexpr int kTunerTemplate = 200;
+namespace tuner {
+inline constexpr int kNote = 1150;       // detected note and octave
+inline constexpr int kFrequency = 1151;  // frequency and cents
+inline constexpr int kBar = 1152;        // the needle on a scale of -50..+50 cents
+inline constexpr int kVerdict = 1153;    // in tune, flat or sharp against the note on view
+inline constexpr int kStatus = 1154;     // listening, or no microphone
+}  // namespace tuner
+
 // Piece images of the fingering pictures, 21 x 17 pixels.
 inline constexpr int kPieceWidth = 21;
 inline constexpr int kPieceHeight = 17;
@@ -220,6 +244,10 @@ inline constexpr std::array<int, 6> kFileRadios = {1122, 1123, 1124, 1125, 1126,
 inline constexpr int kDisplayTrill = 1089;
 inline constexpr int kOneClk = 1090;
 inline constexpr int kExpand = 1119;
+// The pitch of A for Play Note and the tuner, in the order of
+// kReferencePitches: 440, 442, 415, 466, 430. Kept as "Pitch=" after the
+// eight lines of the settings file, not among them.
+inline constexpr std::array<int, 5> kPitchRadios = {1160, 1161, 1162, 1163, 1164};
 }  // namespace prefs
 
 }  // namespace holvinde::ids

@@ -272,19 +272,26 @@ std::optional<StaffChoice> DescribeStaffPicture(int id) {
   for (int type = 0; type < 3; ++type)
     for (int octave = 0; octave < 3; ++octave)
       if (ids::kStaffPictures[static_cast<size_t>(type)][static_cast<size_t>(octave)] == id)
-        return StaffChoice{type, octave};
+        return StaffChoice{type, octave, type == 1};
+  for (int octave = 0; octave < 3; ++octave) {
+    if (ids::kSopraninoStaffPictures[static_cast<size_t>(octave)] == id)
+      return StaffChoice{0, octave, true};
+    if (ids::kTenorStaffPictures[static_cast<size_t>(octave)] == id)
+      return StaffChoice{1, octave, false};
+  }
   return std::nullopt;
 }
 
-VectorPicture StaffPicture(int recorderType, int octave) {
+VectorPicture StaffPicture(int recorderType, int octave, bool octaveMark) {
   VectorPicture picture;
   picture.width = ids::kStaffWidth;
   picture.height = ids::kStaffHeight;
   picture.background = kGrey;
   const bool bass = recorderType == 2;
   const bool fromF = recorderType != 1;
-  // Written pitches: alto from F4, the C instrument from C4 (sounding an
-  // octave higher), bass from F2 in the bass clef (also an octave higher).
+  // Written pitches: alto and sopranino from F4, soprano and tenor from C4,
+  // bass from F2 in the bass clef (sounding an octave higher). The soprano
+  // and sopranino sound an octave above the written notes too: their "(8)".
   const int firstOctave = (bass ? 2 : 4) + octave;
   const int bottomStep = bass ? Step(kG, 2) : Step(kE, 4);
   StaffDrawer staff(picture, StaffTopLine(octave), bottomStep);
@@ -295,8 +302,10 @@ VectorPicture StaffPicture(int recorderType, int octave) {
     staff.Eight(5, top - 8, kBlack);
   } else {
     staff.TrebleClef(1);
-    if (recorderType == 1) staff.Parentheses(1, top - 15, 3);
-    if (recorderType == 1) staff.Eight(4, top - 15, kBlack);
+    if (octaveMark) {
+      staff.Parentheses(1, top - 15, 3);
+      staff.Eight(4, top - 15, kBlack);
+    }
   }
   const auto scale = Scale(fromF, firstOctave);
   for (int i = 0; i < 12; ++i) {
@@ -314,8 +323,16 @@ VectorPicture StaffPicture(int recorderType, int octave) {
   return picture;
 }
 
+VectorPicture StaffPicture(int recorderType, int octave) {
+  return StaffPicture(recorderType, octave, recorderType == 1);
+}
+
+Bitmap DrawStaffPicture(int recorderType, int octave, bool octaveMark) {
+  return RenderVectorPicture(StaffPicture(recorderType, octave, octaveMark), 1.0);
+}
+
 Bitmap DrawStaffPicture(int recorderType, int octave) {
-  return RenderVectorPicture(StaffPicture(recorderType, octave), 1.0);
+  return DrawStaffPicture(recorderType, octave, recorderType == 1);
 }
 
 }  // namespace holvinde

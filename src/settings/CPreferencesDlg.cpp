@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/DesktopUrlOpener.h"
 #include "settings/PreferencesControls.h"
+#include "sound/SoundingPitch.h"
 
 namespace holvinde {
 
@@ -36,7 +37,13 @@ CPreferencesDlg::CPreferencesDlg(Services& services)
 
 bool CPreferencesDlg::OnInitDialog() {
   ShowValues();
+  ShowReferencePitch();
   return true;
+}
+
+void CPreferencesDlg::ShowReferencePitch() {
+  for (size_t i = 0; i < kReferencePitches.size(); ++i)
+    Wnd().SetChecked(ids::prefs::kPitchRadios[i], kReferencePitches[i] == referencePitch_);
 }
 
 void CPreferencesDlg::ShowValues() {
@@ -47,6 +54,13 @@ void CPreferencesDlg::OnCommand(int id) {
   if (id == ids::prefs::kHelp) {
     OnHelp();
     return;
+  }
+  for (size_t i = 0; i < kReferencePitches.size(); ++i) {
+    if (id == ids::prefs::kPitchRadios[i]) {
+      referencePitch_ = kReferencePitches[i];
+      ShowReferencePitch();
+      return;
+    }
   }
   if (model_.ClickRadio(id) || model_.ClickCheckBox(id)) ShowValues();
 }

@@ -21,7 +21,15 @@ class CPreferencesDlg : public Dialog {
   void OnCommand(int id) override;
   bool OnHelp() override;
 
+  // The pitch of A in Hz (one of kReferencePitches), shown by the pitch
+  // radios and changed by them; not one of the eight settings lines.
+  int ReferencePitch() const { return referencePitch_; }
+  void SetReferencePitch(int hertz) { referencePitch_ = hertz; }
+
  private:
+  void ShowReferencePitch();
+  int referencePitch_ = 440;
+
   // Every radio button and check box from the model.
   void ShowValues();
 

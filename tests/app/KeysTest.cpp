@@ -52,6 +52,7 @@ TEST_F(KeysTest, KeysAreConsumedByTheTableInAndOutOfReadMeMode) {
       {"3", '3', false, true, false},
       {"keypad 2", keys::kNumpad0 + 2, false, true, false},
       {"A", 'A', false, true, false},
+      {"P", 'P', false, true, false},
       {"Shift+G", 'G', true, true, false},
       {"H", 'H', false, false, false},
       {"4", '4', false, false, false},

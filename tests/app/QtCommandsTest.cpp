@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAudioDevice>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -193,6 +196,44 @@ TEST_F(QtCommandsTest, EveryQtKeyTranslatesToItsCommand) {
     EXPECT_EQ(S().octave, c.octave);
     EXPECT_EQ(S().note, c.note);
   }
+}
+
+// The tenor chosen from the menu, then Play: the offscreen test machine has
+// no sound device, so the message field says so at once and nothing waits.
+TEST_F(QtCommandsTest, TenorAndPlayWithoutASoundDevice) {
+  Start();
+  QTest::mouseClick(Control<QRadioButton>(kTypeSoprano), Qt::LeftButton);
+  Settle();
+  window->MenuAction(kInstrumentCommands[kTenor])->trigger();
+  Settle();
+  EXPECT_EQ(Control<QLabel>(kInstrumentCaption)->text(), "Tenor recorder in C");
+  EXPECT_FALSE(window->MenuAction(kInstrumentCommands[kSopranino])->isEnabled());
+  EXPECT_TRUE(window->MenuAction(kInstrumentCommands[kTenor])->isChecked());
+  Screenshot(window.get(), "tenor.png");
+
+  if (!QMediaDevices::defaultAudioOutput().isNull()) GTEST_SKIP() << "a sound device is present";
+  QTest::mouseClick(Control<QPushButton>(kPlayButton), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(MessageField(), "No audio output device");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
+  Settle();
+  EXPECT_EQ(MessageField(), "No audio output device");
+}
+
+// The tuner on a machine without a microphone: it says so, and Close ends it.
+TEST_F(QtCommandsTest, TunerWithoutAMicrophone) {
+  if (!QMediaDevices::defaultAudioInput().isNull()) GTEST_SKIP() << "a microphone is present";
+  Start();
+  QString status;
+  WhenModalOpens<QtWindow>(window.get(), [&](QtWindow* tuner) {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    Screenshot(tuner, "tuner-no-microphone.png");
+    status = tuner->findChild<QLabel*>(ControlName(tuner::kStatus))->text();
+    QTest::mouseClick(tuner->findChild<QPushButton*>(ControlName(kCancel)), Qt::LeftButton);
+  });
+  window->MenuAction(kCmdTuner)->trigger();
+  Settle();
+  EXPECT_EQ(status, "No microphone found");
 }
 
 TEST_F(QtCommandsTest, QuickLoadButtonLoadsItsFileAndIsRaised) {

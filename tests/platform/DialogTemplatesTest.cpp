@@ -47,7 +47,8 @@ TEST(DialogTemplates, AreFoundByIdWithCaptionSizeAndFont) {
   const Case cases[] = {
       {kAboutTemplate, AboutTemplate(), "About holvinde", 241, 55},
       {kReportTemplate, ReportTemplate(), "Create Report", 274, 228},
-      {kPreferencesTemplate, PreferencesTemplate(), "Preferences", 265, 286},
+      {kPreferencesTemplate, PreferencesTemplate(), "Preferences", 265,
+       316},  // with the pitch of A
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FindDialogTemplate(c.id), &c.t);
@@ -143,6 +144,8 @@ TEST(DialogTemplates, PreferencesPlacesGroupsRadiosAndCheckBoxes) {
       {prefs::kDisplayTrill, ControlKind::CheckBox, "Display Trill Fingers", 13, 227},
       {prefs::kExpand, ControlKind::CheckBox, "Show Large Text Panel", 13, 244},
       {prefs::kOneClk, ControlKind::CheckBox, "SingleClick InfoBox", 114, 244},
+      {kPitchRadios[0], ControlKind::RadioButton, "440", 13, 294},
+      {kPitchRadios[2], ControlKind::RadioButton, "415 (baroque)", 89, 294},
   };
   for (const auto& p : places) {
     const ControlTemplate* c = t.Find(p.id);
@@ -159,7 +162,8 @@ TEST(DialogTemplates, PreferencesPlacesGroupsRadiosAndCheckBoxes) {
   EXPECT_EQ(statics,
             (std::vector<std::string>{"Type", "Octave", "Enharmonic Names",
                                       "(Large Text Panel and SingleClick usually not set together)",
-                                      "Initial File Display", "STARTUP OPTIONS", "Miscellaneous"}));
+                                      "Initial File Display", "STARTUP OPTIONS", "Miscellaneous",
+                                      "Pitch of A (Play Note, Tuner)"}));
 }
 
 // Radio groups are what the dialogs exchange as one value each: the
@@ -178,6 +182,7 @@ TEST(DialogTemplates, RadioGroupsAreTheOptionGroups) {
       {PreferencesTemplate(), 1030, V{1029, 1030, 1031}},
       {PreferencesTemplate(), 1010, V{1008, 1009, 1010}},
       {PreferencesTemplate(), 1094, V{1091, 1093, 1094, 1095}},
+      {PreferencesTemplate(), 1162, V{1160, 1161, 1162, 1163, 1164}},
       // The title line between the first two file radios does not end the group.
       {PreferencesTemplate(), 1127, V{1122, 1123, 1124, 1125, 1126, 1127}},
   };

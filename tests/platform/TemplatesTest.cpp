@@ -167,10 +167,14 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
       {kCmdZoomIn, "Zoom &In\tCtrl++", false, false},
       {kCmdZoomOut, "Zoom &Out\tCtrl+-", false, false},
       {kCmdZoomReset, "&Actual Size\tCtrl+0", false, false},
+      {kInstrumentCommands[0], "Sop&ranino", false, false},
+      {kInstrumentCommands[3], "&Tenor", false, false},
+      {kCmdPlayNote, "&Play Note (P)", false, false},
+      {kCmdTuner, "T&uner...", false, false},
   };
   int commands = 0;
   ForEachCommand(BrowserMenu(), [&](const MenuItem&) { ++commands; });
-  EXPECT_EQ(commands, 30);
+  EXPECT_EQ(commands, 37);
   for (const auto& c : cases) {
     bool found = false;
     ForEachCommand(BrowserMenu(), [&](const MenuItem& item) {

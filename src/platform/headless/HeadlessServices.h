@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/AudioInput.h"
+#include "platform/AudioOutput.h"
 #include "platform/Services.h"
 
 namespace holvinde {
@@ -42,6 +44,41 @@ class HeadlessServices : public Services {
                                             const FileDialogOptions& options) override;
   void OpenWithDesktop(const std::string& file, const std::string& directory) override;
   void OpenUrl(const std::string& url) override;
+  AudioOutput* Audio() override { return &audio; }
+
+  // A sound output that keeps what it was given; without a device (the
+  // default, as on a server) it refuses every sound.
+  class RecordingAudioOutput : public AudioOutput {
+   public:
+    bool Play(const std::vector<std::int16_t>& samples, int sampleRate) override {
+      if (!deviceAvailable) return false;
+      played.push_back(samples);
+      sampleRates.push_back(sampleRate);
+      return true;
+    }
+    bool deviceAvailable = false;
+    std::vector<std::vector<std::int16_t>> played;
+    std::vector<int> sampleRates;
+  };
+  RecordingAudioOutput audio;
+
+  // A microphone for tests: without a device (the default) it refuses to
+  // start; with one it keeps the handler, which the test calls with buffers.
+  class ScriptedAudioInput : public AudioInput {
+   public:
+    bool Start(int rate, SampleHandler onSamples) override {
+      if (!deviceAvailable) return false;
+      sampleRate = rate;
+      handler = std::move(onSamples);
+      return true;
+    }
+    void Stop() override { handler = nullptr; }
+    bool deviceAvailable = false;
+    int sampleRate = 0;
+    SampleHandler handler;
+  };
+  ScriptedAudioInput microphone;
+  AudioInput* Microphone() override { return &microphone; }
 
   // Scripted answers, used in order; with none left a file dialog is
   // cancelled and a message box answered OK.

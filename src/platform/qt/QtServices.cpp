@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 #include "platform/Dialog.h"
+#include "platform/qt/QtAudioInput.h"
+#include "platform/qt/QtAudioOutput.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 
@@ -131,6 +133,16 @@ void QtServices::OpenWithDesktop(const std::string& file, const std::string& dir
 void QtServices::OpenUrl(const std::string& url) {
   // The URL is already percent-encoded; it is taken as it stands.
   QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+
+AudioOutput* QtServices::Audio() {
+  if (!audio_) audio_ = std::make_unique<QtAudioOutput>();
+  return audio_.get();
+}
+
+AudioInput* QtServices::Microphone() {
+  if (!microphone_) microphone_ = std::make_unique<QtAudioInput>();
+  return microphone_.get();
 }
 
 }  // namespace holvinde

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/AudioInput.h"
+#include "platform/AudioOutput.h"
 #include "platform/Services.h"
 
 class QWidget;
@@ -21,8 +25,15 @@ class QtServices : public Services {
                                             const FileDialogOptions& options) override;
   void OpenWithDesktop(const std::string& file, const std::string& directory) override;
   void OpenUrl(const std::string& url) override;
+  // The default sound output, opened on first use.
+  AudioOutput* Audio() override;
+  // The default microphone, opened on first use.
+  AudioInput* Microphone() override;
 
  private:
+  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<AudioInput> microphone_;
+
   // The widget of a dialog's window, or the active window.
   static QWidget* OwnerWidget(Dialog* owner);
 };

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "sound/WavFile.h"
+
+namespace holvinde {
+namespace {
+
+// A WAV header for hand-made files: the fmt chunk fields and the data bytes.
+std::string MakeWav(std::uint16_t format, std::uint16_t channels, std::uint32_t rate,
+                    std::uint16_t bits, const std::string& data, bool extensible = false) {
+  auto u16 = [](std::uint32_t v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; };
+  auto u32 = [&](std::uint32_t v) { return u16(v & 0xFFFF) + u16(v >> 16); };
+  const std::uint16_t block = static_cast<std::uint16_t>(channels * bits / 8);
+  std::string fmt = u16(extensible ? 0xFFFE : format) + u16(channels) + u32(rate) +
+                    u32(rate * block) + u16(block) + u16(bits);
+  if (extensible) fmt += u16(22) + u16(bits) + u32(0) + u16(format) + std::string(14, '\x10');
+  std::string body = "WAVE";
+  body += "LIST" + u32(4) + "INFO";  // a chunk a reader must skip
+  body += "fmt " + u32(static_cast<std::uint32_t>(fmt.size())) + fmt;
+  body += "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
+  return "RIFF" + u32(static_cast<std::uint32_t>(body.size())) + body;
+}
+
+TEST(WavFile, WritesSixteenBitMonoThatReadsBack) {
+  const std::vector<float> samples = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f};
+  const std::string bytes = EncodeWav(samples, 48000);
+  ASSERT_EQ(bytes.size(), 44u + 10u);
+  EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+  EXPECT_EQ(bytes.substr(36, 4), "data");
+  const WavReadResult read = DecodeWav(bytes);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.sampleRate, 48000);
+  EXPECT_EQ(read.channels, 1);
+  EXPECT_EQ(read.bitsPerSample, 16);
+  ASSERT_EQ(read.samples.size(), samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    EXPECT_NEAR(read.samples[i], samples[i], 1.0 / 32768) << i;
+}
+
+TEST(WavFile, ReadsCommonPcmAndFloatLayouts) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<float> expected;
+  };
+  const float f = 0.25f;
+  std::string floatBytes(4, '\0');
+  std::memcpy(floatBytes.data(), &f, 4);
+  const Case cases[] = {
+      {"8-bit", MakeWav(1, 1, 8000, 8, std::string{'\x80', '\xC0', '\x40'}), {0, 0.5f, -0.5f}},
+      {"16-bit stereo averaged",
+       MakeWav(1, 2, 44100, 16, std::string("\x00\x40\x00\x00", 4)),
+       {0.25f}},
+      {"24-bit", MakeWav(1, 1, 48000, 24, std::string("\x00\x00\xC0", 3)), {-0.5f}},
+      {"32-bit", MakeWav(1, 1, 48000, 32, std::string("\x00\x00\x00\x40", 4)), {0.5f}},
+      {"float", MakeWav(3, 1, 48000, 32, floatBytes), {0.25f}},
+      {"extensible 16-bit", MakeWav(1, 1, 48000, 16, std::string("\x00\x20", 2), true), {0.25f}},
+  };
+  for (const Case& c : cases) {
+    const WavReadResult read = DecodeWav(c.file);
+    ASSERT_TRUE(read.ok) << c.what << ": " << read.error;
+    ASSERT_EQ(read.samples.size(), c.expected.size()) << c.what;
+    for (std::size_t i = 0; i < c.expected.size(); ++i)
+      EXPECT_NEAR(read.samples[i], c.expected[i], 1e-6) << c.what << " " << i;
+  }
+}
+
+TEST(WavFile, RefusesWhatItCannotReadWithAReason) {
+  const std::string good = EncodeWav({0.1f, 0.2f}, 48000);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"empty", "", "not a WAV file"},
+      {"text", "hello, this is not a sound file", "not a WAV file"},
+      {"mp3 in wav", MakeWav(0x55, 1, 48000, 16, "ab"), "unsupported WAV encoding (format 85)"},
+      {"adpcm", MakeWav(2, 1, 48000, 4, "ab"), "unsupported WAV encoding"},
+      {"12-bit", MakeWav(1, 1, 48000, 12, "ab"), "unsupported WAV sample size of 12 bits"},
+      {"no channels", MakeWav(1, 0, 48000, 16, "ab"), "bad WAV channel count 0"},
+      {"no samples", MakeWav(1, 1, 48000, 16, ""), "holds no samples"},
+      {"cut header", good.substr(0, 30), "broken WAV format chunk"},
+      {"no data chunk", good.substr(0, 36), "no data chunk"},
+  };
+  for (const Case& c : cases) {
+    const WavReadResult read = DecodeWav(c.bytes);
+    EXPECT_FALSE(read.ok) << c.what;
+    EXPECT_NE(read.error.find(c.reason), std::string::npos) << c.what << ": " << read.error;
+  }
+}
+
+TEST(WavFile, CutOffDataReadsWhatIsThere) {
+  std::string bytes = EncodeWav({0.1f, 0.2f, 0.3f}, 48000);
+  bytes.resize(bytes.size() - 3);  // a recording stopped mid-sample
+  const WavReadResult read = DecodeWav(bytes);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.samples.size(), 1u);
+}
+
+TEST(WavFile, FileRoundTripAndMissingFile) {
+  const auto dir = std::filesystem::temp_directory_path() / "holvinde-wav-test";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "tone.wav").string();
+  ASSERT_EQ(WriteWavFile(path, {0.5f, -0.5f}, 48000), "");
+  const WavReadResult read = ReadWavFile(path);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.samples.size(), 2u);
+  EXPECT_FALSE(ReadWavFile((dir / "missing.wav").string()).ok);
+  EXPECT_NE(WriteWavFile((dir / "no-such-dir" / "x.wav").string(), {0.0f}, 48000), "");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace holvinde
