@@ -79,10 +79,15 @@ void PaintOnePicture(QPainter& painter, const ChartPicture& picture, int recorde
         QRectF(picture.clip.x, picture.clip.y, picture.clip.width, picture.clip.height));
   if (recorderColor >= 0) {
     PaintRecoloured(painter, picture, recorderColor);
-  } else {
+  } else if (const auto description = LoadVectorPicture(picture.bitmapId)) {
+    // The window's colours, but the window's grey behind the pictures
+    // becomes the paper's white.
     painter.translate(picture.x, picture.y);
     painter.scale(picture.scale, picture.scale);
-    PaintPicture(painter, picture.bitmapId, QPointF(0, 0));
+    PaintVectorPicture(painter, *description, QPointF(0, 0), [](Rgb colour) {
+      const Rgb shown = colour == kGrey ? kWhite : colour;
+      return QBrush(QColor((shown >> 16) & 0xFF, (shown >> 8) & 0xFF, shown & 0xFF));
+    });
   }
   painter.restore();
 }
