@@ -6,6 +6,7 @@
 
 #include "cli/CheckCommand.h"
 #include "cli/DumpBuiltInCommand.h"
+#include "cli/FindCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/ShowCommand.h"
 
@@ -23,6 +24,7 @@ constexpr CommandEntry kCommands[] = {
     {"check", holvinde::cli::RunCheckCommand},
     {"dump-builtin", holvinde::cli::RunDumpBuiltInCommand},
     {"report", holvinde::cli::RunReportCommand},
+    {"find", holvinde::cli::RunFindCommand},
 };
 
 int Usage() {
