@@ -23,6 +23,8 @@ const DialogTemplate* FindDialogTemplate(int templateId) {
       return &InfoBoxTemplate();
     case ids::kPreferencesTemplate:
       return &PreferencesTemplate();
+    case ids::kFindTemplate:
+      return &FindTemplate();
     default:
       return nullptr;
   }

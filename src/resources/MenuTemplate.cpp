@@ -33,6 +33,7 @@ std::vector<MenuItem> MakeBrowserMenu() {
                       Command("&SingleClick InfoBox", kCmdSingleClickInfoBox),
                       Command("&Large text panel", kCmdLargeTextPanel),
                       Command("&Refresh (F5)", kCmdRefresh),
+                      Command("&Find Fingering...\tCtrl+F", kCmdFindFingering),
                       Command("&Built-in Fingerings (Alternates)", kCmdBuiltInView, true, true)}),
       Popup("&Enharmonics",
             {Command("&Full", kCmdEnharmonicFull), Command("&Normal", kCmdEnharmonicNormal),

@@ -13,6 +13,7 @@ inline constexpr int kBrowserTemplate = 102;
 inline constexpr int kReportTemplate = 170;
 inline constexpr int kInfoBoxTemplate = 171;
 inline constexpr int kPreferencesTemplate = 172;
+inline constexpr int kFindTemplate = 190;
 inline constexpr int kBrowserMenu = 166;
 inline constexpr int kAboutMenuString = 101;
 
@@ -92,6 +93,7 @@ inline constexpr int kCmdSingleClickInfoBox = 32788;
 inline constexpr int kCmdLargeTextPanel = 32789;
 inline constexpr int kCmdLoadTamsket = 32790;
 inline constexpr int kCmdRefresh = 32791;
+inline constexpr int kCmdFindFingering = 32792;
 inline constexpr int kCmdHelpIndex = 57666;
 inline constexpr std::array<int, 4> kEnharmonicCommands = {kCmdEnharmonicFull, kCmdEnharmonicNormal,
                                                            kCmdEnharmonicFlat, kCmdEnharmonicSharp};
@@ -189,5 +191,15 @@ inline constexpr int kDisplayTrill = 1089;
 inline constexpr int kOneClk = 1090;
 inline constexpr int kExpand = 1119;
 }  // namespace prefs
+
+// The Find Fingering dialog (template 190).
+namespace find {
+inline constexpr int kRecorder = 1150;  // anchor of the large recorder picture
+inline constexpr int kNotation = 1151;
+inline constexpr int kStatus = 1152;
+inline constexpr int kAllSets = 1153;
+inline constexpr int kResults = 1154;
+inline constexpr int kHelp = 1155;
+}  // namespace find
 
 }  // namespace holvinde::ids

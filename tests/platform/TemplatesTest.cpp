@@ -152,6 +152,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
       {kCmdSingleClickInfoBox, "&SingleClick InfoBox", false, false},
       {kCmdLargeTextPanel, "&Large text panel", false, false},
       {kCmdRefresh, "&Refresh (F5)", false, false},
+      {kCmdFindFingering, "&Find Fingering...\tCtrl+F", false, false},
       {kCmdBuiltInView, "&Built-in Fingerings (Alternates)", true, true},
       {kCmdEnharmonicFull, "&Full", false, false},
       {kCmdEnharmonicSharp, "&Sharp", false, false},
@@ -161,7 +162,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
   };
   int commands = 0;
   ForEachCommand(BrowserMenu(), [&](const MenuItem&) { ++commands; });
-  EXPECT_EQ(commands, 21);
+  EXPECT_EQ(commands, 22);
   for (const auto& c : cases) {
     bool found = false;
     ForEachCommand(BrowserMenu(), [&](const MenuItem& item) {

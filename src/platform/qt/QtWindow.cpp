@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -245,9 +246,24 @@ QWidget* QtWindow::CreateControl(const ControlTemplate& layout, int staticIndex)
       } else {
         auto* edit = new QLineEdit(text, client_);
         edit->setReadOnly((layout.style & kStyleReadOnly) != 0);
+        // What the user types is the control's text from now on.
+        connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& typed) {
+          if (ControlEntry* entry = Entry(id)) entry->bytes = typed.toUtf8().toStdString();
+          if (dialog_ && !ended_) dialog_->OnEditChange(id);
+        });
         widget = edit;
       }
       break;
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(client_);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setPalette(QApplication::palette());
+      connect(list, &QListWidget::itemDoubleClicked, this, [this, id] {
+        if (dialog_ && !ended_) dialog_->OnDoubleClick(id);
+      });
+      widget = list;
+      break;
+    }
     case ControlKind::Picture:
     case ControlKind::Icon: {
       // A picture that names a bitmap shows it at its own size, as a static
@@ -420,6 +436,19 @@ void QtWindow::Paint() {
       Add({DrawOp::Kind::Bitmap, anchorId, x, y, bitmapId, "", bitmap->width, bitmap->height},
           BitmapToImage(*bitmap, true));
     }
+    void DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, double scale) override {
+      const auto bitmap = LoadBitmapResource(bitmapId);
+      if (!bitmap || scale <= 0) return;
+      const int width = static_cast<int>(bitmap->width * scale + 0.5);
+      const int height = static_cast<int>(bitmap->height * scale + 0.5);
+      // Smoothly enlarged pixels until the pieces can be drawn as shapes.
+      const QImage image =
+          BitmapToImage(*bitmap, true)
+              .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      DrawOp op{DrawOp::Kind::Bitmap, anchorId, x, y, bitmapId, "", width, height};
+      op.scale = scale;
+      Add(op, image);
+    }
     bool DrawImageFile(int anchorId, int x, int y, const std::string& path) override {
       std::error_code error;
       if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
@@ -550,6 +579,27 @@ bool QtWindow::IsChecked(int id) const {
   const ControlEntry* entry = Entry(id);
   const auto* button = entry ? qobject_cast<const QAbstractButton*>(entry->widget) : nullptr;
   return button && button->isChecked();
+}
+
+void QtWindow::SetListItems(int id, const std::vector<std::string>& items) {
+  ControlEntry* entry = Entry(id);
+  auto* list = entry ? qobject_cast<QListWidget*>(entry->widget) : nullptr;
+  if (!list) return;
+  list->clear();
+  for (const std::string& item : items) list->addItem(BytesToQString(item));
+  list->setCurrentRow(-1);
+}
+
+int QtWindow::ListSelection(int id) const {
+  const ControlEntry* entry = Entry(id);
+  const auto* list = entry ? qobject_cast<const QListWidget*>(entry->widget) : nullptr;
+  return list ? list->currentRow() : -1;
+}
+
+void QtWindow::SetListSelection(int id, int index) {
+  ControlEntry* entry = Entry(id);
+  auto* list = entry ? qobject_cast<QListWidget*>(entry->widget) : nullptr;
+  if (list) list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
 }
 
 void QtWindow::SetControlFont(int id, const FontSpec& layout) {
