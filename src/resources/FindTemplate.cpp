@@ -20,9 +20,9 @@ DialogTemplate MakeFindTemplate() {
                "Click the holes (or press 0-7 and X) or type the fingering:", 104, 8, 288, 8});
   c.push_back({kNotation, ControlKind::EditBox, "", 104, 19, 150, 12});
   c.push_back({kAllSets, ControlKind::CheckBox, "Search all sets (built-in and supplied files)",
-               262, 20, 132, 10});
-  c.push_back({kStatus, ControlKind::StaticText, "", 104, 35, 288, 18});
-  c.push_back({kResults, ControlKind::ListBox, "", 104, 56, 288, 218, kStyleVScroll});
+               104, 35, 200, 10});
+  c.push_back({kStatus, ControlKind::StaticText, "", 104, 49, 288, 18});
+  c.push_back({kResults, ControlKind::ListBox, "", 104, 68, 288, 206, kStyleVScroll});
   c.push_back({kOk, ControlKind::DefaultPushButton, "Show", 104, 280, 50, 14});
   c.push_back({kCancel, ControlKind::PushButton, "Close", 160, 280, 50, 14});
   c.push_back({kHelp, ControlKind::PushButton, "Help", 342, 280, 50, 14});
