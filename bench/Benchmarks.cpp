@@ -234,7 +234,8 @@ std::vector<FingeringSearchSet> AllSearchSets() {
     FingeringTable generated;
     NoteNaming fileNaming;
     LoadedFileState file;
-    LoadFingeringFile(request, generated, fileNaming, file);
+    if (!LoadFingeringFile(request, generated, fileNaming, file).loaded)
+      std::fprintf(stderr, "generated file not loaded\n");
     while (sets.size() < 6) sets.push_back(BuildSearchSet("generated", generated, naming));
   }
   return sets;
@@ -248,7 +249,12 @@ void BM_FindFingeringAllSets(benchmark::State& state) {
   for (const char* text : {"0 123 4567", "0 123 45/-", "0 123 45*/-", "- -2- ----"})
     queries.push_back(ReadFingeringNotation(text).pattern);
   std::size_t fingerings = 0;
-  for (const auto& set : sets) fingerings += set.fingerings.size();
+  std::string perSet;
+  for (const auto& set : sets) {
+    fingerings += set.fingerings.size();
+    perSet += (perSet.empty() ? "" : " ") + set.name + ":" + std::to_string(set.fingerings.size());
+  }
+  state.SetLabel(perSet);
   std::size_t next = 0;
   std::size_t found = 0;
   for (auto _ : state) {
