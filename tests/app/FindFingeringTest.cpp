@@ -32,6 +32,11 @@ int RowWith(const HeadlessWindow& w, const std::string& text) {
 
 class FindFingeringTest : public BrowserWithDialogsTest {
  protected:
+  // Load External moves the working directory; it is put back.
+  void TearDown() override {
+    std::filesystem::current_path(startDirectory_);
+    BrowserWithDialogsTest::TearDown();
+  }
   // Opens the dialog from the menu and runs the script in it.
   void RunFind(HeadlessServices::ModalScript script) {
     services.modalScripts.push_back(std::move(script));
@@ -39,6 +44,9 @@ class FindFingeringTest : public BrowserWithDialogsTest {
     ASSERT_FALSE(services.modalTemplates.empty());
     EXPECT_EQ(services.modalTemplates.back(), kFindTemplate);
   }
+
+ private:
+  std::filesystem::path startDirectory_ = std::filesystem::current_path();
 };
 
 TEST_F(FindFingeringTest, ClicksCycleEachPlaceAndTheFieldFollows) {
@@ -173,6 +181,32 @@ TEST_F(FindFingeringTest, CtrlFOpensItAndF1OpensItsPage) {
   ASSERT_EQ(services.openedUrls.size(), 2u);
   EXPECT_EQ(services.openedUrls[0], PageUrl("hidc_findfingering"));
   EXPECT_EQ(State().note, 0);  // F is not taken as the note key
+}
+
+// A loaded file whose F has ten alternates: the tenth is on page 2, pane 2.
+TEST_F(FindFingeringTest, AResultOnALaterPageShowsThatPage) {
+  std::string file = "CTen alternates\nNfn1\n";
+  for (int i = 0; i <= 10; ++i) {
+    std::string code = "dc-c-c-c-c-c-c-c-c-c-o-00";
+    for (int bit = 0; bit < 4; ++bit)
+      if ((i >> bit) & 1) code[static_cast<std::size_t>(3 + 2 * bit)] = 'o';
+    file += "F" + std::string(i < 10 ? "0" : "") + std::to_string(i) + code + "\n";
+  }
+  Write("many.txt", file);
+  Start();
+  services.fileDialogAnswers.push_back((dir / "many.txt").string());
+  ASSERT_TRUE(window.MenuCommand(kCmdLoadExternal));
+  window.Paint();
+  RunFind([](HeadlessWindow& w) {
+    w.TypeText(kNotation, "0 1-3 -567");  // i = 10: holes 2 and 4 open
+    const int row = RowWith(w, "    F, octave 1, alternate 10");
+    ASSERT_GE(row, 0);
+    w.SelectListItem(kResults, row);
+    w.Click(kOk);
+  });
+  window.Paint();
+  EXPECT_EQ(State().pageNumber, 2);
+  EXPECT_EQ(window.Focus(), kPaneTextBox[2]);
 }
 
 }  // namespace
