@@ -16,7 +16,7 @@ prefix="$prefix/install root"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 lib="$prefix/lib/holvinde"
-for f in holvinde-cli normtril.txt turntril.txt learn.txt tamsket.txt \
+for f in holvinde-cli normtril.txt turntril.txt learn.txt tamsket.txt german.txt \
          cyanred.rbl cyanmar.rbl grayred.rbl graymar.rbl blkwht.rbl helphtml/fileformat.htm; do
   [ -f "$lib/$f" ] || fail "$lib/$f missing"
 done
@@ -31,6 +31,9 @@ done
 expected=$("$builtCli" show F 1)
 got=$("$prefix/bin/holvinde-cli" show F 1) || fail "launcher holvinde-cli show F 1 failed"
 [ "$got" = "$expected" ] || fail "launcher holvinde-cli show F 1 differs from the built program"
+# The German chart shows through show --file, with its German F.
+"$prefix/bin/holvinde-cli" show --file "$lib/german.txt" F 1 | grep -q "German fingering: thumb and holes 1 to 4" ||
+  fail "holvinde-cli show --file german.txt F 1 does not show the German F"
 # It reads the picture libraries beside the installed program (an RTF report
 # needs one), also when called through a link from elsewhere.
 ln -s "$prefix/bin/holvinde-cli" "$prefix/linked-cli"

@@ -62,6 +62,7 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kCmdLoadExternal, kCmdLoadExternal, Event::Command, &CFingeringDlg::OnLoadExternal},
       {kCmdLoadNormtril, kCmdLoadLearn, Event::Command, &CFingeringDlg::OnLoadSupplied},
       {kCmdLoadTamsket, kCmdLoadTamsket, Event::Command, &CFingeringDlg::OnLoadSupplied},
+      {kCmdLoadGerman, kCmdLoadGerman, Event::Command, &CFingeringDlg::OnLoadSupplied},
       {kCmdSaveBuiltIn, kCmdSaveBuiltIn, Event::Command, &CFingeringDlg::OnSaveBuiltIn},
       {kCmdTrillFingers, kCmdTrillFingers, Event::Command, &CFingeringDlg::OnViewTrillFingers},
       {kCmdSingleClickInfoBox, kCmdSingleClickInfoBox, Event::Command,

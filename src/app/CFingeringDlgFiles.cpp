@@ -1,5 +1,5 @@
-// The browser's file commands: Load External, the four supplied files and
-// their quick-load buttons, View > Built-in Fingerings with the "Alternates"
+// The browser's file commands: Load External, the five supplied files and
+// the quick-load buttons of four of them, View > Built-in Fingerings with the "Alternates"
 // button, and Save Built-in.
 
 #include <filesystem>
@@ -36,6 +36,7 @@ constexpr SuppliedLoad kSuppliedLoads[] = {
     {kCmdLoadTurntril, "flturntril", 250, LoadKind::Turntril, 2},
     {kCmdLoadLearn, "fllearn", 260, LoadKind::Learn, 3},
     {kCmdLoadTamsket, "fltamsket", 265, LoadKind::Tamsket, 4},
+    {kCmdLoadGerman, "flgerman", 266, LoadKind::German, kNoQuickLoad},
 };
 
 FileDialogOptions TextFileDialog(bool overwritePrompt) {

@@ -81,6 +81,14 @@ bool CFingeringDlg::PutSetOnView(const std::string& setName) {
     OnQuickLoadButton(kQuickLoadButtons[i + 1]);
     return state.quickLoad == static_cast<int>(i) + 1 && state.builtInView == 0;
   }
+  // german.txt has no quick-load button; its load is File > Load German.txt.
+  if (setName == LoadKindFileName(LoadKind::German)) {
+    if (!LoadFile(LoadKind::German)) return false;
+    state.source = kSourceExternal;
+    state.quickLoad = kNoQuickLoad;
+    HighlightQuickLoad(Wnd(), kNoQuickLoad);
+    return true;
+  }
   // Another fingering file beside the program: loaded as Load External does.
   std::error_code error;
   const std::filesystem::path path =

@@ -3,11 +3,11 @@
 #include <memory>
 #include <optional>
 
-#include "io/AtomicFileWriter.h"
 #include "files/DiskFileAccess.h"
 #include "files/FingeringRecordParser.h"
 #include "files/LineSplitter.h"
 #include "files/RecordErrors.h"
+#include "io/AtomicFileWriter.h"
 
 namespace holvinde {
 
@@ -113,6 +113,8 @@ std::string_view LoadKindFileName(LoadKind kind) {
       return "learn.txt";
     case LoadKind::Tamsket:
       return "tamsket.txt";
+    case LoadKind::German:
+      return "german.txt";
     case LoadKind::External:
       break;
   }
@@ -207,7 +209,8 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   }
   result.loadMessage = std::string(LoadMessageFor(kind, result.errorCount));
   result.source = kind == LoadKind::Autoload ? 1 : 2;
-  result.quickLoad = kind == LoadKind::Autoload || external ? -1 : static_cast<int>(kind) - 1;
+  const bool hasButton = kind != LoadKind::Autoload && kind != LoadKind::German && !external;
+  result.quickLoad = hasButton ? static_cast<int>(kind) - 1 : -1;
   return result;
 }
 

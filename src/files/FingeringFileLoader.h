@@ -48,6 +48,7 @@ enum class LoadKind : int {
   Turntril = 3,  // "turntril.txt"
   Learn = 4,     // "learn.txt"
   Tamsket = 5,   // "tamsket.txt"
+  German = 6,    // "german.txt", a supplied file without a quick-load button
 };
 
 inline constexpr std::string_view kLogFileName = "hvdlog.txt";

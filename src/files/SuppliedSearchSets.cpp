@@ -10,12 +10,12 @@ namespace holvinde {
 
 namespace {
 
-constexpr LoadKind kQuickLoadKinds[] = {LoadKind::Normtril, LoadKind::Turntril, LoadKind::Learn,
-                                        LoadKind::Tamsket};
+constexpr LoadKind kSuppliedKinds[] = {LoadKind::Normtril, LoadKind::Turntril, LoadKind::Learn,
+                                       LoadKind::Tamsket, LoadKind::German};
 
 bool IsKnownFile(const std::string& name) {
   if (name == kLogFileName || name == LoadKindFileName(LoadKind::Autoload)) return true;
-  return std::any_of(std::begin(kQuickLoadKinds), std::end(kQuickLoadKinds),
+  return std::any_of(std::begin(kSuppliedKinds), std::end(kSuppliedKinds),
                      [&](LoadKind kind) { return name == LoadKindFileName(kind); });
 }
 
@@ -60,7 +60,7 @@ void AddLoaded(SuppliedSearchSets& out, const LoadRequest& request, const std::s
 SuppliedSearchSets LoadSuppliedSearchSets(const std::string& programDirectory,
                                           const NoteNaming& naming) {
   SuppliedSearchSets out;
-  for (LoadKind kind : kQuickLoadKinds) {
+  for (LoadKind kind : kSuppliedKinds) {
     LoadRequest request;
     request.kind = kind;
     request.programDirectory = programDirectory;

@@ -14,7 +14,7 @@ struct SuppliedSearchSets {
 };
 
 // The fingering files that lie beside the program, prepared for searching:
-// normtril.txt, turntril.txt, learn.txt, tamsket.txt, then any other *.txt
+// normtril.txt, turntril.txt, learn.txt, tamsket.txt, german.txt, then any other *.txt
 // there in name order (the load log hvdlog.txt and the autoload file
 // hvdauto.txt excepted). A missing supplied file is skipped silently; a file
 // that holds no fingering is left out. Every set is named by its file name

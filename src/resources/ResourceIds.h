@@ -93,7 +93,8 @@ inline constexpr int kCmdSingleClickInfoBox = 32788;
 inline constexpr int kCmdLargeTextPanel = 32789;
 inline constexpr int kCmdLoadTamsket = 32790;
 inline constexpr int kCmdRefresh = 32791;
-inline constexpr int kCmdFindFingering = 32792;
+inline constexpr int kCmdLoadGerman = 32792;
+inline constexpr int kCmdFindFingering = 32793;
 inline constexpr int kCmdHelpIndex = 57666;
 inline constexpr std::array<int, 4> kEnharmonicCommands = {kCmdEnharmonicFull, kCmdEnharmonicNormal,
                                                            kCmdEnharmonicFlat, kCmdEnharmonicSharp};

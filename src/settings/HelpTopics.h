@@ -35,16 +35,18 @@ inline constexpr HelpTopic kTopicLoadNormtril{"flnormtril", 240};
 inline constexpr HelpTopic kTopicLoadTurntril{"flturntril", 250};
 inline constexpr HelpTopic kTopicLoadLearn{"fllearn", 260};
 inline constexpr HelpTopic kTopicLoadTamsket{"fltamsket", 265};
+inline constexpr HelpTopic kTopicLoadGerman{"flgerman", 266};
 inline constexpr HelpTopic kTopicSaveBuiltIn{"extsavebuiltin", 270};
 inline constexpr HelpTopic kTopicMessageField{"messagefield", 540};
 
 inline constexpr std::array kCommandHelpTopics = {
-    kTopicIntroduction, kTopicMenu,         kTopicReport,       kTopicPreferences,
-    kTopicType,         kTopicOctave,       kTopicNote,         kTopicDisplayTrill,
-    kTopicLargeText,    kTopicEnharmonics,  kTopicPaging,       kTopicReadMe,
-    kTopicQuickLoad,    kTopicPaneText,     kTopicInfoButton,   kTopicLoadExternal,
-    kTopicBuiltInView,  kTopicLoadNormtril, kTopicLoadTurntril, kTopicLoadLearn,
-    kTopicLoadTamsket,  kTopicSaveBuiltIn,  kTopicMessageField, kTopicFindFingering,
+    kTopicIntroduction,  kTopicMenu,         kTopicReport,       kTopicPreferences,
+    kTopicType,          kTopicOctave,       kTopicNote,         kTopicDisplayTrill,
+    kTopicLargeText,     kTopicEnharmonics,  kTopicPaging,       kTopicReadMe,
+    kTopicQuickLoad,     kTopicPaneText,     kTopicInfoButton,   kTopicLoadExternal,
+    kTopicBuiltInView,   kTopicLoadNormtril, kTopicLoadTurntril, kTopicLoadLearn,
+    kTopicLoadTamsket,   kTopicLoadGerman,   kTopicSaveBuiltIn,  kTopicMessageField,
+    kTopicFindFingering,
 };
 
 // Help > Help Contents and Help > Help Index open these pages and set this

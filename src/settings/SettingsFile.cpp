@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "io/AtomicFileWriter.h"
+#include "settings/ExtraSettings.h"
 
 namespace holvinde {
 namespace {
@@ -113,9 +113,7 @@ std::string FormatSettingsText(const StartupPreferences& preferences) {
 
 SettingsFileResult WriteSettingsFile(const std::string& programDirectory,
                                      const StartupPreferences& preferences) {
-  AtomicFileWriter file(SettingsFilePath(programDirectory));
-  const bool written = file.Open() && file.Write(FormatSettingsText(preferences)) && file.Commit();
-  return written ? SettingsFileResult::Ok : SettingsFileResult::Unusable;
+  return WriteSettingsFile(programDirectory, preferences, ReadExtraSettingsFile(programDirectory));
 }
 
 }  // namespace holvinde

@@ -36,7 +36,8 @@ SettingsFileResult ReadSettingsFile(const std::string& programDirectory,
 std::string FormatSettingsText(const StartupPreferences& preferences);
 
 // Replaces "holvinde.ini" in the program directory whole with the eight
-// lines of preferences. Ok when the new file is in place; Unusable when it
+// lines of preferences, keeping the file's extra "Key=value" lines after
+// them (see ExtraSettings.h). Ok when the new file is in place; Unusable when it
 // could not be written, in which case any earlier file is left untouched.
 SettingsFileResult WriteSettingsFile(const std::string& programDirectory,
                                      const StartupPreferences& preferences);

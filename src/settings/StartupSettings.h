@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "settings/ExtraSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/StartupPreferences.h"
 
@@ -13,6 +14,9 @@ namespace holvinde {
 struct StartupSettings {
   StartupPreferences preferences;  // the file's values, or the defaults
   SettingsFileResult result = SettingsFileResult::Missing;
+  // The lines after the eighth; read even when the eight lines are unusable,
+  // since each is checked on its own.
+  ExtraSettings extras;
 
   int recorderType() const { return preferences.type; }
   int octave() const { return preferences.octave; }

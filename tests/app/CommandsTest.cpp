@@ -28,6 +28,7 @@ class CommandsTest : public BrowserWindowTest {
     Write("turntril.txt", "CTurned\r\nNfn1\r\nF00dmTurned chart\r\n");
     Write("learn.txt", "CLearn\r\nNfn1\r\nF00dmLearn chart\r\n");
     Write("tamsket.txt", "CTamsket\r\nNfn1\r\nF00dmTamsket chart\r\n");
+    Write("german.txt", "CGerman\r\nNfn1\r\nF00dmGerman chart\r\n");
     Start();
   }
   int FramedQuickLoad() {
@@ -243,6 +244,9 @@ TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
        supplied(3, "Learn")},
       {"File > Load Tamsket.txt", Nothing, menu(kCmdLoadTamsket), MakeTopic("fltamsket", 265),
        supplied(4, "Tamsket")},
+      // German.txt has no quick-load button: none is framed after it.
+      {"File > Load German.txt", Nothing, menu(kCmdLoadGerman), MakeTopic("flgerman", 266),
+       supplied(kNoQuickLoad, "German")},
       {"File > Save Built-in (cancelled)", Nothing, menu(kCmdSaveBuiltIn),
        MakeTopic("extsavebuiltin", 270), unchangedChart},
       {"message field focus", Nothing, focus(kMessageField), MakeTopic("messagefield", 540),

@@ -1,5 +1,5 @@
-// The four fingering files that ship beside the program: each loads through
-// its quick-load kind without a refused record, and the trill charts hold
+// The five fingering files that ship beside the program: each loads through
+// its load kind without a refused record, and the trill charts hold
 // what they promise (marked trill fingers, references that land on them).
 
 #include <gtest/gtest.h>
@@ -30,8 +30,10 @@ struct LoadedSet {
   LoadedFileState file;
 };
 
-LoadedSet LoadSupplied(LoadKind kind) {
+// Loads a supplied file while the player has `playerType` chosen.
+LoadedSet LoadSupplied(LoadKind kind, int playerType = kAlto) {
   LoadedSet set;
+  set.naming.recorderType = playerType;
   LoadRequest request;
   request.kind = kind;
   request.programDirectory = HOLVINDE_DIST_DIR;
@@ -39,9 +41,14 @@ LoadedSet LoadSupplied(LoadKind kind) {
   return set;
 }
 
+// The player's recorder type before each load; a file without an R record
+// keeps it.
+constexpr int kPlayerType = kBass;
+constexpr int kKeepsPlayerType = -1;
+
 struct SuppliedFile {
   LoadKind kind;
-  int recorderType;
+  int recorderType;  // kKeepsPlayerType: the file has no R record
   std::string_view captionStart;
   bool customNames;
   int readMeAvailable;
@@ -53,12 +60,13 @@ class SuppliedFileTest : public testing::TestWithParam<SuppliedFile> {};
 
 TEST_P(SuppliedFileTest, LoadsWithoutErrorsAndSetsItsState) {
   const SuppliedFile& expected = GetParam();
-  const LoadedSet set = LoadSupplied(expected.kind);
+  const LoadedSet set = LoadSupplied(expected.kind, kPlayerType);
   ASSERT_TRUE(set.result.loaded) << set.result.path;
   EXPECT_EQ(set.result.errorCount, 0);
   EXPECT_TRUE(set.result.messages.empty());
   EXPECT_EQ(set.result.loadMessage, "File loaded OK; no errors detected");
-  EXPECT_EQ(set.naming.recorderType, expected.recorderType);
+  EXPECT_EQ(set.naming.recorderType,
+            expected.recorderType == kKeepsPlayerType ? kPlayerType : expected.recorderType);
   EXPECT_TRUE(set.file.fileCaption.starts_with(expected.captionStart)) << set.file.fileCaption;
   EXPECT_EQ(set.naming.customNames, expected.customNames ? 1 : 0);
   EXPECT_EQ(set.result.customTypeDisplay, expected.customNames);
@@ -136,15 +144,29 @@ TEST_P(SuppliedFileTest, LinesEndInCrLfAndFitTheLineLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AllFour, SuppliedFileTest,
-    testing::Values(SuppliedFile{LoadKind::Normtril, kAlto, "Trills", false, 0, 0, false},
-                    SuppliedFile{LoadKind::Turntril, kAlto, "Turned trills", false, 0, 0, false},
-                    SuppliedFile{LoadKind::Learn, kSoprano, "Beginner:", false, 1, 1, false},
-                    SuppliedFile{LoadKind::Tamsket, kAlto, "Beginner 2:", true, 0, 0, true}),
+    AllFive, SuppliedFileTest,
+    testing::Values(
+        SuppliedFile{LoadKind::Normtril, kKeepsPlayerType, "Trills", false, 0, 0, false},
+        SuppliedFile{LoadKind::Turntril, kKeepsPlayerType, "Turned trills", false, 0, 0, false},
+        SuppliedFile{LoadKind::Learn, kSoprano, "Beginner:", false, 1, 1, false},
+        SuppliedFile{LoadKind::Tamsket, kAlto, "Beginner 2:", true, 0, 0, true},
+        SuppliedFile{LoadKind::German, kSoprano, "German fingering:", false, 1, 1, false}),
     [](const testing::TestParamInfo<SuppliedFile>& info) {
       const std::string_view name = LoadKindFileName(info.param.kind);
       return std::string(name.substr(0, name.find('.')));
     });
+
+// A trill text's opening: "%%+00 to %b+02 trill" with any of the three
+// placeholder kinds, the shown note first and the other `offset` away.
+bool OpensWithTrill(std::string_view text, std::string_view offset) {
+  const auto placeholderAt = [&](std::size_t at, std::string_view signAndDigits) {
+    return text.size() >= at + 5 && text[at] == '%' &&
+           std::string_view("%b#").find(text[at + 1]) != std::string_view::npos &&
+           text.substr(at + 2, 3) == signAndDigits;
+  };
+  return placeholderAt(0, "+00") && text.substr(5, 4) == " to " && placeholderAt(9, offset) &&
+         text.substr(14).starts_with(" trill");
+}
 
 // The trill mark digit names the interval: 1 whole tone, 2 semitone.
 char TrillMarkOf(std::string_view code) {
@@ -178,8 +200,7 @@ TEST(NormtrilTest, EveryTrillEntryMarksTrillFingersAndNamesItsInterval) {
       const std::string& text = set.table.Text(base + position);
       const char mark = TrillMarkOf(code);
       ASSERT_TRUE(mark == '1' || mark == '2');
-      EXPECT_TRUE(text.starts_with(mark == '1' ? "%%+00 to %%+02 trill" : "%%+00 to %%+01 trill"))
-          << text;
+      EXPECT_TRUE(OpensWithTrill(text, mark == '1' ? "+02" : "+01")) << text;
     }
   }
   EXPECT_GT(trills, 0);
@@ -204,9 +225,7 @@ TEST(TurntrilTest, EveryTrillReferenceShowsTheUpperNoteWithTrillFingersUp) {
                                 resolved.direction),
                 "^");
       const std::string& text = set.table.Text(base + position);
-      EXPECT_TRUE(
-          text.starts_with(code[2] == '1' ? "%%+00 to %%-02 trill" : "%%+00 to %%-01 trill"))
-          << text;
+      EXPECT_TRUE(OpensWithTrill(text, code[2] == '1' ? "-02" : "-01")) << text;
       EXPECT_EQ(TrillMarkOf(resolved.code), code[2] == '1' ? '1' : '2');
     }
   }
@@ -283,6 +302,34 @@ TEST(TamsketTest, GivesGermanNamesForAllThreeOctaves) {
     EXPECT_NE(set.file.staff.staffTexts[octave], " ");
   }
   EXPECT_EQ(ExpandPlaceholders(set.naming, "%%+00 to %%+01", 11, 0), "e2 to f2");
+}
+
+// German fingering differs from baroque in F and F# of the low octave and F
+// of the second: thumb and holes 1 to 4 for F, the fork 0 123-567 for F#.
+TEST(GermanTest, GivesTheGermanFingeringsAndSaysWhereTheyDiffer) {
+  const LoadedSet set = LoadSupplied(LoadKind::German);
+  ASSERT_TRUE(set.result.loaded);
+  EXPECT_EQ(set.naming.recorderType, kSoprano);
+  EXPECT_TRUE(set.result.readMeView);
+  struct Note {
+    int base;
+    std::string_view code;
+  };
+  for (const Note& n :
+       {Note{500, "dc-c-c-c-c-o-o-o-o-o-o-00"}, Note{600, "dc-c-c-c-o-c-c-c-c-c-o-00"},
+        Note{1700, "dp-c-c-c-c-o-o-o-o-o-o-00"}}) {
+    EXPECT_EQ(set.table.Code(n.base), n.code) << n.base;
+    EXPECT_TRUE(set.table.Text(n.base).starts_with("German fingering:")) << n.base;
+  }
+  // C5 to D7: a fingering for every note, and only the three German notes
+  // call themselves German.
+  int german = 0;
+  for (int base = 0; base <= 2600; base += kPositionsPerNote) {
+    SCOPED_TRACE(base);
+    EXPECT_EQ(FormOf(set.table.Code(base)), CodeForm::Fingering);
+    if (set.table.Text(base).starts_with("German fingering:")) ++german;
+  }
+  EXPECT_EQ(german, 3);
 }
 
 }  // namespace

@@ -261,7 +261,8 @@ TEST_F(LoaderTest, SourceAndQuickLoadByKind) {
   const std::vector<std::pair<LoadKind, int>> supplied = {{LoadKind::Normtril, 1},
                                                           {LoadKind::Turntril, 2},
                                                           {LoadKind::Learn, 3},
-                                                          {LoadKind::Tamsket, 4}};
+                                                          {LoadKind::Tamsket, 4},
+                                                          {LoadKind::German, -1}};
   for (const auto& [kind, quickLoad] : supplied) {
     WriteBytes(folder.PathOf(std::string(LoadKindFileName(kind))), "");
     const LoadResult result = Load(SuppliedRequest(kind));

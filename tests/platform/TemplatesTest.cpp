@@ -144,6 +144,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
       {kCmdLoadTurntril, "Load &Turntril.txt (Turned Trills)", false, false},
       {kCmdLoadLearn, "Load L&earn.txt (Beginner)", false, false},
       {kCmdLoadTamsket, "Load &Tamsket.txt (Beginner2)", false, false},
+      {kCmdLoadGerman, "Load &German.txt (German fingering)", false, false},
       {kCmdSaveBuiltIn, "&Save Built-in...", false, false},
       {kCmdReport, "&Report...", false, false},
       {kCmdPreferences, "&Preferences...", false, false},
@@ -162,7 +163,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
   };
   int commands = 0;
   ForEachCommand(BrowserMenu(), [&](const MenuItem&) { ++commands; });
-  EXPECT_EQ(commands, 22);
+  EXPECT_EQ(commands, 23);
   for (const auto& c : cases) {
     bool found = false;
     ForEachCommand(BrowserMenu(), [&](const MenuItem& item) {
