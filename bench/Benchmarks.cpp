@@ -28,6 +28,8 @@
 #include "reports/CreateReport.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
+#include "resources/VectorPicture.h"
+#include "resources/VectorRenderer.h"
 
 namespace holvinde::bench {
 namespace {
@@ -128,32 +130,73 @@ class PaneDialog : public Dialog {
 // F of octave 1 with a standard fingering and 99 alternates, each a full code
 // with a trill finger and an info text with a placeholder; the paint of its
 // first page fills all nine panes and the staff.
-void BM_FillPanes99Alternates(benchmark::State& state) {
-  HeadlessServices services;
-  BrowserState browser;
-  PaneDialog dialog(services, browser);
-  HeadlessWindow window(BrowserTemplate(), services);
-  window.Open(dialog);
-  browser.note = 0;
-  browser.octave = 0;
-  browser.displayTrill = 1;
-  browser.paneWidth = window.ControlRect(ids::kPaneTextBox[1]).width;
-  browser.paneHeight = window.ControlRect(ids::kPaneTextBox[1]).height;
-  browser.widePaneWidth = 2 * browser.paneWidth + 10;
-  SelectNoteNames(browser.naming, 0);
-  browser.table.Clear();
-  for (int position = 0; position <= 99; ++position) {
-    browser.table.SetCode(position,
-                          position % 2 ? "dc-c-c-c1c-c-o-o-o-o-o-10" : "dc-c-c-5-c-c1c-c-c-c-o-00");
-    browser.table.SetText(position, "Trill %%+00 to %%+01 with the third finger; a little flat.");
+class NinePanes {
+ public:
+  explicit NinePanes(int zoom = 100) : window_(BrowserTemplate(), services_) {
+    window_.Open(dialog_);
+    window_.SetZoom(zoom);
+    browser_.note = 0;
+    browser_.octave = 0;
+    browser_.displayTrill = 1;
+    browser_.paneWidth = window_.ControlRect(ids::kPaneTextBox[1]).width;
+    browser_.paneHeight = window_.ControlRect(ids::kPaneTextBox[1]).height;
+    browser_.widePaneWidth = 2 * browser_.paneWidth + 10;
+    SelectNoteNames(browser_.naming, 0);
+    browser_.table.Clear();
+    for (int position = 0; position <= 99; ++position) {
+      browser_.table.SetCode(
+          position, position % 2 ? "dc-c-c-c1c-c-o-o-o-o-o-10" : "dc-c-c-5-c-c1c-c-c-c-o-00");
+      browser_.table.SetText(position,
+                             "Trill %%+00 to %%+01 with the third finger; a little flat.");
+    }
+    BuildVisibleList(browser_, window_, false);
   }
-  BuildVisibleList(browser, window, false);
-  if (browser.visibleCount != 99) state.SkipWithError("the note does not list 99 alternates");
+  bool Ok() const { return browser_.visibleCount == 99; }
+  HeadlessWindow& Window() { return window_; }
+
+ private:
+  HeadlessServices services_;
+  BrowserState browser_;
+  PaneDialog dialog_{services_, browser_};
+  HeadlessWindow window_;
+};
+
+void BM_FillPanes99Alternates(benchmark::State& state) {
+  NinePanes panes(static_cast<int>(state.range(0)));
+  if (!panes.Ok()) state.SkipWithError("the note does not list 99 alternates");
   std::size_t drawn = 0;
-  for (auto _ : state) drawn = window.Paint().size();
+  for (auto _ : state) drawn = panes.Window().Paint().size();
   state.counters["draw_ops"] = static_cast<double>(drawn);
 }
-BENCHMARK(BM_FillPanes99Alternates)->Unit(benchmark::kMicrosecond);
+// At zoom 100 % and 200 %: the program's paint works in layout pixels, so
+// the zoom must cost nothing here.
+BENCHMARK(BM_FillPanes99Alternates)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The pictures of that paint (81 pieces and the staff) rendered from their
+// descriptions at scale 2, as on a screen of device pixel ratio 2: the whole
+// paint (arg 0), or the staff picture alone (arg 1).
+void BM_RenderPicturesAtScale2(benchmark::State& state) {
+  NinePanes panes;
+  if (!panes.Ok()) state.SkipWithError("the note does not list 99 alternates");
+  std::vector<int> bitmaps;
+  for (const DrawOp& op : panes.Window().Paint()) {
+    if (op.kind != DrawOp::Kind::Bitmap) continue;
+    const bool staff = op.bitmapId == ids::kStaffPictures[0][0];
+    if (state.range(0) == 0 || staff) bitmaps.push_back(op.bitmapId);
+  }
+  std::size_t pixels = 0;
+  for (auto _ : state) {
+    pixels = 0;
+    for (int id : bitmaps) {
+      const auto picture = LoadVectorPicture(id);
+      pixels += RenderVectorPicture(*picture, 2.0).pixels.size();
+    }
+    benchmark::DoNotOptimize(pixels);
+  }
+  state.counters["pictures"] = static_cast<double>(bitmaps.size());
+  state.counters["pixels"] = static_cast<double>(pixels);
+}
+BENCHMARK(BM_RenderPicturesAtScale2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The All Notes report, text (kind 0) or RTF (kind 1), written to a file as
 // File > Report... writes it: of the built-in chart (set 0) or of the set

@@ -44,3 +44,16 @@ measure "$build/bin/bare-qt-startup-probe"
 bareMedian=$median
 printf '  %-15s runs: %-32s median: %s\n' "bare Qt dialog" "$runs" "$median"
 awk -v h="$holvindeMedian" -v b="$bareMedian" 'BEGIN { printf "  ratio holvinde / bare: %.2f\n", h / b }'
+
+# The same at View > Zoom 200 %: the zoom is read from holvinde.ini beside the
+# program; an existing file is put back afterwards.
+ini="$build/bin/holvinde.ini"
+saved=""
+if [ -e "$ini" ]; then saved=$(mktemp); cp "$ini" "$saved"; fi
+restore() { if [ -n "$saved" ]; then mv "$saved" "$ini"; else rm -f "$ini"; fi; }
+trap restore EXIT
+printf '[Settings]\r\nType=0\r\nOctave=0\r\nDisplayTrill=1\r\nEnharmonics=0\r\nOneClk=0\r\nExpand=0\r\nFile=5\r\nZoom=200\r\n' >"$ini"
+measure "$build/bin/holvinde-startup-probe"
+zoomMedian=$median
+printf '  %-15s runs: %-32s median: %s\n' "holvinde 200 %" "$runs" "$median"
+awk -v h="$zoomMedian" -v b="$bareMedian" 'BEGIN { printf "  ratio holvinde 200 %% / bare: %.2f\n", h / b }'

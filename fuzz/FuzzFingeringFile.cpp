@@ -1,5 +1,5 @@
 // The fingering-file loader on whole files, read from memory as Load
-// External (log kept in memory) in whole buffers and, for some inputs, again
+// External (log collected in memory) in whole buffers and, for some inputs, again
 // as the autoload file in small reads. Both loads must agree, the log must
 // hold every line and every error, and the loaded set must then survive a
 // text report.
@@ -52,10 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int octave = pick(3);
   const int note = pick(12);
 
+  std::string log;
   LoadRequest external;
   external.kind = LoadKind::External;
   external.chosenPath = "/memory/picked.txt";
   external.writeLogFile = false;
+  external.logSink = [&log](std::string_view piece) { log += piece; };
   external.octave = octave;
   external.note = note;
   fuzz::MemoryFiles whole(4096);
@@ -67,7 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadedFileState file;
   const LoadResult loaded = LoadFingeringFile(external, table, naming, file, whole);
 
-  if (!loaded.loaded) std::abort();
+  // Only text that looks like UTF-16 is refused, and then with its message.
+  if (!loaded.loaded) {
+    if (loaded.messages.size() != 1 || loaded.messages[0].text != kUtf16FileMessage) std::abort();
+    return 0;
+  }
 
   // One input in four is loaded again as the autoload file in small reads
   // (a load costs most of a run, in setting up its staged table).
@@ -90,11 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The log: each line with its line end, an error line after each refused
   // one, then the count without a line end.
   const std::string countLine = std::to_string(loaded.errorCount) + " errors";
-  const std::string& log = loaded.log;
+  // A UTF-8 byte-order mark is no part of the first line.
+  std::string_view text = bytes;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   if (log.size() < countLine.size() ||
       log.compare(log.size() - countLine.size(), countLine.size(), countLine) != 0)
     std::abort();
-  if (Count(log, "\r\n") != LineCount(bytes) + static_cast<std::size_t>(loaded.errorCount))
+  if (Count(log, "\r\n") != LineCount(text) + static_cast<std::size_t>(loaded.errorCount))
     std::abort();
   if (Count(log, "->ERROR on line above: ") < static_cast<std::size_t>(loaded.errorCount))
     std::abort();

@@ -20,9 +20,13 @@ class MemoryFiles : public FileAccess {
 
   bool Exists(const std::string& path) const override { return files_.count(path) > 0; }
 
-  std::unique_ptr<InputFile> OpenForReading(const std::string& path) const override {
+  std::unique_ptr<InputFile> OpenForReading(const std::string& path,
+                                            std::error_code& error) const override {
     const auto it = files_.find(path);
-    if (it == files_.end()) return nullptr;
+    if (it == files_.end()) {
+      error = std::make_error_code(std::errc::no_such_file_or_directory);
+      return nullptr;
+    }
     return std::make_unique<Input>(it->second, chunk_);
   }
 

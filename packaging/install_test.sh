@@ -11,8 +11,9 @@ trap 'rm -rf "$prefix"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# A prefix with a blank in it: every path must survive quoting.
-prefix="$prefix/install root"
+# A prefix with a blank, a percent sign and a dollar sign in it: every path
+# must survive quoting and the desktop entry's escaping.
+prefix="$prefix/install root 100% \$x"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 lib="$prefix/lib/holvinde"
@@ -45,7 +46,12 @@ if [ "$hasWindow" = 1 ]; then
   [ -x "$prefix/bin/holvinde" ] || fail "launcher holvinde missing or not executable"
   desktop="$prefix/share/applications/holvinde.desktop"
   if [ -f "$desktop" ]; then
-    grep -qxF "Exec=\"$prefix/bin/holvinde\"" "$desktop" || fail "desktop entry does not run the launcher"
+    # Exec quotes the launcher's path: '$' takes a backslash (itself escaped
+    # once more as a string value) and '%' is doubled.
+    exec="$prefix/bin/holvinde"
+    exec=${exec//\$/\\\\\$}
+    exec=${exec//%/%%}
+    grep -qxF "Exec=\"$exec\"" "$desktop" || fail "desktop entry does not run the launcher: $(grep ^Exec= "$desktop")"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ -f "$icon" ] || fail "desktop entry names a missing icon: $icon"
     grep -qx "Type=Application" "$desktop" || fail "desktop entry is no application"
@@ -67,7 +73,10 @@ if [ "$hasWindow" = 1 ]; then
   # The desktop entry's command starts the installed program through the
   # launcher (offscreen); it keeps running with its window open until it is
   # stopped here.
+  # The command Exec names, with its escapes undone.
   command=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$desktop" 2>/dev/null || true)
+  command=${command//\\\\\$/\$}
+  command=${command//%%/%}
   [ -n "$command" ] || command="$prefix/bin/holvinde"
   QT_QPA_PLATFORM=offscreen "$command" >/dev/null 2>&1 &
   pid=$!

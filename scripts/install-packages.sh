@@ -3,8 +3,8 @@
 # skipping those already present. Safe to run again.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-14-dev)
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev poppler-utils libgtest-dev libgmock-dev
+          libbenchmark-dev clang libclang-rt-14-dev fonts-noto-core fonts-cantarell)
 
 missing=()
 for p in "${packages[@]}"; do

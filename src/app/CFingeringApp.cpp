@@ -4,6 +4,7 @@ namespace holvinde {
 
 bool CFingeringApp::InitInstance() {
   CFingeringDlg dialog(Platform(), environment_);
+  dialog.SetChartExporter(chartExporter_);
   SetMainWindow(&dialog);
   browserResult_ = dialog.DoModal();
   SetMainWindow(nullptr);

@@ -9,8 +9,11 @@ namespace holvinde {
 // ends when the browser closes. Nothing is written at exit.
 class CFingeringApp : public Application {
  public:
-  explicit CFingeringApp(Services& services, StartupEnvironment environment = {})
-      : Application(services), environment_(std::move(environment)) {}
+  explicit CFingeringApp(Services& services, StartupEnvironment environment = {},
+                         ChartExporter* chartExporter = nullptr)
+      : Application(services),
+        environment_(std::move(environment)),
+        chartExporter_(chartExporter) {}
 
   // Always false: the program ends with its window.
   bool InitInstance() override;
@@ -19,6 +22,7 @@ class CFingeringApp : public Application {
 
  private:
   StartupEnvironment environment_;
+  ChartExporter* chartExporter_;
   int browserResult_ = 0;
 };
 

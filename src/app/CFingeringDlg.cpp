@@ -33,6 +33,7 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kForward, kForward, Event::Command, &CFingeringDlg::OnForward},
       {kCmdExit, kCmdExit, Event::Command, &CFingeringDlg::OnExit},
       {kCmdReport, kCmdReport, Event::Command, &CFingeringDlg::OnReport},
+      {kCmdExportChart, kCmdExportChart, Event::Command, &CFingeringDlg::OnExportChart},
       {kCmdPreferences, kCmdPreferences, Event::Command, &CFingeringDlg::OnPreferences},
       {kCmdHelpContents, kCmdHelpContents, Event::Command, &CFingeringDlg::OnHelpContents},
       {kCmdHelpIndex, kCmdHelpIndex, Event::Command, &CFingeringDlg::OnHelpIndex},
@@ -72,6 +73,8 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kCmdRefresh, kCmdRefresh, Event::Command, &CFingeringDlg::OnRefresh},
       {kCmdBuiltInView, kCmdBuiltInView, Event::Command, &CFingeringDlg::OnViewBuiltIn},
       {kCmdEnharmonicFull, kCmdEnharmonicSharp, Event::Command, &CFingeringDlg::OnEnharmonics},
+      {kCmdZoom100, kCmdZoom200, Event::Command, &CFingeringDlg::OnZoomLevel},
+      {kCmdZoomIn, kCmdZoomReset, Event::Command, &CFingeringDlg::OnZoomStep},
   };
   return kRoutes;
 }
@@ -193,8 +196,11 @@ bool CFingeringDlg::LoadAutoloadFile() {
 bool CFingeringDlg::ApplyLoadResult(const LoadResult& result) {
   Window& window = Wnd();
   auto showMessages = [&] {
+    // A box titled with the file's path also shows the path in full below
+    // its text: the desktop may shorten a long title.
     for (const auto& message : result.messages)
-      Platform().MessageBox(this, message.text, message.title, MessageBoxIcon::Warning);
+      Platform().DetailedMessageBox(this, message.text, message.title, MessageBoxIcon::Warning,
+                                    message.title == result.path ? result.path : std::string());
   };
   if (!result.loaded) {
     showMessages();

@@ -6,10 +6,13 @@
 
 #include "browser/BrowserState.h"
 #include "browser/CInfoBoxDlg.h"
+#include "charts/CChartDlg.h"
+#include "charts/ChartExporter.h"
 #include "platform/Dialog.h"
 #include "reports/CReportDlg.h"
 #include "reports/PictureLibrary.h"
 #include "settings/CPreferencesDlg.h"
+#include "settings/ExtraSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/StartupPreferences.h"
 
@@ -55,6 +58,12 @@ class CFingeringDlg : public Dialog {
 
   // The start-up preferences as read at start or confirmed in Preferences.
   const StartupPreferences& Preferences() const { return preferences_; }
+  // What File > Export Chart... writes with; without one the command says
+  // that charts cannot be written.
+  void SetChartExporter(ChartExporter* exporter) { chartExporter_ = exporter; }
+
+  // The window's zoom in percent.
+  int Zoom() const { return zoom_; }
   // The keyboard commands; true when the key is consumed.
   bool PreTranslateKey(const KeyEvent& key) override;
 
@@ -77,6 +86,7 @@ class CFingeringDlg : public Dialog {
   void OnForward(int id);
   void OnExit(int id);
   void OnReport(int id);
+  void OnExportChart(int id);
   void OnPreferences(int id);
   void OnHelpContents(int id);
   void OnHelpIndex(int id);
@@ -106,6 +116,19 @@ class CFingeringDlg : public Dialog {
   // Toggles largeTextPanel and sets the window's width (View > Large text
   // panel and the X key).
   void ToggleLargeTextPanel();
+
+  // View > Zoom (CFingeringDlgZoom.cpp).
+  // Start-up: the stored zoom, or 100 % when none or not a level.
+  void SeedZoom(const ExtraSettings& extras);
+  void OnZoomLevel(int id);
+  // Zoom In, Zoom Out and Actual Size.
+  void OnZoomStep(int id);
+  // Shows the window at the zoom and stores it in the settings file.
+  void SetZoom(int percent);
+  // The zoom into the window and the menu's check marks.
+  void ApplyZoom();
+  // Ctrl with plus, minus or 0; true when consumed.
+  bool ZoomKey(const KeyEvent& key);
 
   // Keys (CFingeringDlgKeys.cpp): a letter or semitone key selects a note.
   void SelectNoteByKey(const NotePosition& to);
@@ -164,8 +187,11 @@ class CFingeringDlg : public Dialog {
   // Start-up preferences and how reading the settings file went.
   StartupPreferences preferences_;
   SettingsFileResult settingsResult_ = SettingsFileResult::Missing;
+  int zoom_ = 100;
   // The long-lived dialogs keep their values between openings.
   CReportDlg reportDlg_{Platform()};
+  CChartDlg chartDlg_{Platform()};
+  ChartExporter* chartExporter_ = nullptr;
   CPreferencesDlg preferencesDlg_{Platform()};
   // The picture library of the last word-processor report (none at start).
   std::unique_ptr<PictureLibrary> pictures_;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/CFingeringDlg.h"
+#include "data/RecorderTypeName.h"
 #include "reports/CreateReport.h"
 #include "settings/CAboutDlg.h"
 #include "settings/DesktopUrlOpener.h"
@@ -68,6 +69,35 @@ void CFingeringDlg::OnReport(int /*id*/) {
     Platform().MessageBox(this, message, std::string(kReportErrorTitle), MessageBoxIcon::Warning);
   if (outcome.ok() && options.openAfterWriting != 0)
     Platform().OpenWithDesktop(AbsolutePath(*path), state.programDirectory);
+}
+
+void CFingeringDlg::OnExportChart(int /*id*/) {
+  state.topic.SetTopic(kTopicChart);
+  chartDlg_.SetProgramDirectory(state.programDirectory);
+  ChartOptions& options = chartDlg_.Options();
+  options.octave = state.octave;
+  if (chartDlg_.DoModal(this) != kResultOk) return;
+
+  FileDialogOptions fileDialog;
+  fileDialog.defaultExtension = "pdf";
+  fileDialog.initialName = "*.pdf";
+  fileDialog.filter = "PDF files (*.pdf)|*.pdf|SVG files (*.svg)|*.svg|All files (*.*)|*.*||";
+  fileDialog.overwritePrompt = true;
+  const auto path = Platform().SaveFileDialog(this, fileDialog);
+  if (!path) return;
+  // The name chooses the format: SVG for ".svg", PDF for everything else.
+  const bool svg = path->size() >= 4 && (path->compare(path->size() - 4, 4, ".svg") == 0 ||
+                                         path->compare(path->size() - 4, 4, ".SVG") == 0);
+
+  const std::vector<ChartNote> notes =
+      BuildChartContent(state.table, state.naming, state.displayTrill != 0, options);
+  const ChartTitles titles{state.builtInView != 0 ? "BuiltIn Fingerings" : state.fileCaption,
+                           RecorderTypeName(state.naming.recorderType)};
+  std::string error = "charts cannot be written by this program";
+  if (chartExporter_ == nullptr ||
+      !chartExporter_->Export(*path, svg, notes, titles, options, error))
+    Platform().MessageBox(this, "Cannot write chart file " + *path + ": " + error,
+                          std::string(kReportErrorTitle), MessageBoxIcon::Warning);
 }
 
 void CFingeringDlg::OnPreferences(int /*id*/) {

@@ -31,6 +31,7 @@ bool CFingeringDlg::PreTranslateKey(const KeyEvent& key) {
     OnFindFingering(kCmdFindFingering);
     return true;
   }
+  if (ZoomKey(key)) return true;
   switch (key.key) {
     case keys::kPageUp:
       if (window.IsEnabled(kBack)) {

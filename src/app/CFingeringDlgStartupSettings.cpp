@@ -22,6 +22,8 @@ void CFingeringDlg::SeedFromSettings() {
   state.naming.enharmonicMode = settings.enharmonicMode();
   state.singleClickInfoBox = settings.singleClickInfoBox();
   initialFileDisplay_ = settings.initialFile();
+  SeedZoom(settings.extras);
+  ApplyZoom();
 }
 
 void CFingeringDlg::LoadInitialFile() {

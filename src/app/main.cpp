@@ -1,14 +1,19 @@
 #include <QApplication>
 
 #include "app/CFingeringApp.h"
+#include "platform/qt/QtChartExporter.h"
 #include "platform/qt/QtServices.h"
 
 // The holvinde program: the fingering browser on Qt Widgets.
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName("Holvinde");
+  // The window class and the desktop entry's name are "holvinde", so the
+  // desktop matches the window to its launcher and icon.
+  QApplication::setApplicationName("holvinde");
+  QGuiApplication::setDesktopFileName("holvinde");
   holvinde::QtServices services;
-  holvinde::CFingeringApp app(services);
+  holvinde::QtChartExporter charts;
+  holvinde::CFingeringApp app(services, {}, &charts);
   app.InitInstance();
   return 0;
 }

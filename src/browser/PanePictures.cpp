@@ -4,6 +4,7 @@
 
 #include "browser/FingeringPicture.h"
 #include "browser/Panes.h"
+#include "data/FingeringDescription.h"
 #include "resources/ResourceIds.h"
 
 namespace holvinde {
@@ -39,6 +40,8 @@ void DrawFingeringPane(BrowserState& state, Window& window, Canvas& canvas, int 
     window.SetText(kPaneCaret[i], marker);
     window.Show(kPaneCaret[i], true);
   }
+  // What the picture shows, for a screen reader.
+  window.SetDescription(kPanePicture[i], DescribeFingering(drawn, marker));
 }
 
 void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pane,
@@ -50,8 +53,7 @@ void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pa
 void DrawStaff(BrowserState& state, Window& window, Canvas& canvas) {
   const size_t octave = StaffOctave(state.octave);
   if (state.customStaff == 0) {
-    canvas.DrawBitmap(kStaffPicture, 0, 0,
-                      kStaffPictures[StaffType(state.naming.recorderType)][octave]);
+    canvas.DrawBitmap(kStaffPicture, 0, 0, StaffPictureId(state.naming.recorderType, state.octave));
     window.Show(kReadMeBanner, false);
     window.Show(kStaffText, false);
     window.Show(kStaffPicture, true);
@@ -69,6 +71,10 @@ void DrawStaff(BrowserState& state, Window& window, Canvas& canvas) {
   window.Show(kStaffPicture, false);
   window.Show(kReadMeBanner, true);
   window.Show(kStaffText, true);
+}
+
+int StaffPictureId(int recorderType, int octave) {
+  return kStaffPictures[StaffType(recorderType)][StaffOctave(octave)];
 }
 
 void ResetCustomStaff(BrowserState& state) {

@@ -25,6 +25,10 @@ void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pa
 // on view (its picture, or its text when the picture cannot be loaded).
 void DrawStaff(BrowserState& state, Window& window, Canvas& canvas);
 
+// The standard staff picture (a bitmap id) of a recorder type and octave
+// 0..2; other values count as the C instrument and as octave 3.
+int StaffPictureId(int recorderType, int octave);
+
 // No custom staff: every picture path and text is " ".
 void ResetCustomStaff(BrowserState& state);
 

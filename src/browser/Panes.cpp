@@ -11,10 +11,6 @@ namespace {
 
 using namespace ids;
 
-bool IsListed(const std::string& code) {
-  return !code.empty() && (code[0] == 'd' || code[0] == 's');
-}
-
 bool IsRowEnd(int pane) {
   return pane == 0 || pane == 4 || pane == 8;
 }
@@ -93,6 +89,10 @@ void AfterPageChange(BrowserState& state, Window& window) {
 
 }  // namespace
 
+bool IsListedInPanes(std::string_view code) {
+  return !code.empty() && (code[0] == 'd' || code[0] == 's');
+}
+
 int BuildVisibleList(BrowserState& state, Window& window, bool readMe) {
   if (readMe) {
     state.noteBase = kReadMeBase;
@@ -109,10 +109,11 @@ int BuildVisibleList(BrowserState& state, Window& window, bool readMe) {
   state.visibleCount = 0;
   for (int position = 1; position < kPositionsPerNote; ++position) {
     const int slot = state.noteBase + position;
-    if (IsValidSlot(slot) && IsListed(state.table.Code(slot)))
+    if (IsValidSlot(slot) && IsListedInPanes(state.table.Code(slot)))
       state.visibleSlots[static_cast<size_t>(state.visibleCount++)] = slot;
   }
-  state.standardVisible = IsValidSlot(state.noteBase) && IsListed(state.table.Code(state.noteBase));
+  state.standardVisible =
+      IsValidSlot(state.noteBase) && IsListedInPanes(state.table.Code(state.noteBase));
   state.noteCaption = BuildNoteCaption(state.naming, state.note, state.octave);
   state.panelText = state.noteCaption;
   return state.noteBase;
@@ -123,6 +124,7 @@ void ClearPanes(BrowserState& state, Window& window) {
     const auto i = static_cast<size_t>(pane);
     window.SetText(kPaneCaret[i], " ");
     window.Show(kPaneCaret[i], false);
+    window.SetDescription(kPanePicture[i], "");
     window.Show(kPaneShade[i], false);
     window.Show(kPaneInfoButton[i], false);
     window.Show(kPaneLabel[i], false);

@@ -2,12 +2,17 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "browser/BrowserState.h"
 #include "platform/Canvas.h"
 #include "platform/Window.h"
 
 namespace holvinde {
+
+// Whether an entry of this code shows in the panes: its visibility letter
+// is "d" or "s".
+bool IsListedInPanes(std::string_view code);
 
 // Lists the positions 1 to 99 of the selected note (readMe false) or of the
 // External ReadMe (readMe true) whose codes begin with "d" or "s", returns to

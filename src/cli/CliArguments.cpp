@@ -1,6 +1,7 @@
 #include "cli/CliArguments.h"
 
 #include <cctype>
+#include <iterator>
 
 #include "data/NoteNames.h"
 
@@ -62,6 +63,36 @@ std::optional<int> ParseNote(std::string_view text, int recorderType) {
   }
   const int lowest = recorderType == kSoprano ? 0 : 5;  // C or F
   return ((pitch - lowest) % 12 + 12) % 12;
+}
+
+std::string AcceptedNoteNames(int recorderType) {
+  static constexpr const char* kFromC[] = {"C",  "C#", "Db", "D",  "D#", "Eb", "E",  "F", "F#",
+                                           "Gb", "G",  "G#", "Ab", "A",  "A#", "Bb", "B"};
+  // F is the eighth name from C.
+  const std::size_t start = recorderType == kSoprano ? 0 : 7;
+  std::string names;
+  for (std::size_t i = 0; i < std::size(kFromC); ++i) {
+    if (!names.empty()) names += ", ";
+    names += kFromC[(start + i) % std::size(kFromC)];
+  }
+  return names;
+}
+
+std::string BadNoteMessage(std::string_view text, int recorderType) {
+  return "bad note '" + std::string(text) + "' (accepted: " + AcceptedNoteNames(recorderType) +
+         " in any case, or 0-11)";
+}
+
+OutputFormat FormatFromPath(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  const std::size_t slash = path.rfind('/');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    return OutputFormat::Text;
+  const std::string extension = Lower(path.substr(dot));
+  if (extension == ".rtf") return OutputFormat::Rtf;
+  if (extension == ".pdf") return OutputFormat::Pdf;
+  if (extension == ".svg") return OutputFormat::Svg;
+  return OutputFormat::Text;
 }
 
 std::optional<int> ParseOctave(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "cli/DumpBuiltInCommand.h"
 
+#include "cli/FailureLine.h"
 #include "data/BuiltInFingerings.h"
 #include "files/BuiltInDump.h"
 
@@ -16,8 +17,19 @@ int RunDumpBuiltInCommand(const std::vector<std::string>& args, std::ostream& /*
   FingeringTable saved;
   const SaveBuiltInResult result = SaveBuiltIn(args[0], live, saved, /*builtInView=*/true);
   for (const FileMessage& message : result.messages)
-    err << "holvinde-cli dump-builtin: " << args[0] << ": " << message.text << "\n";
-  return result.written ? 0 : 2;
+    WriteFailureLine(err, "dump-builtin", args[0], message.text, result.error);
+  return result.written ? kExitOk : kExitFailed;
+}
+
+CliCommand DumpBuiltInCommand() {
+  return {"dump-builtin", "write the built-in chart as a fingering file", RunDumpBuiltInCommand,
+          [](std::ostream& out) {
+            out << "usage: holvinde-cli dump-builtin OUT\n\n"
+                   "Writes the built-in chart to OUT as File > Save Built-in... does: a\n"
+                   "fingering file that check passes with 0 errors, to edit into a chart of\n"
+                   "your own.\n\n";
+            PrintExitStatusHelp(out, "OUT could not be written");
+          }};
 }
 
 }  // namespace holvinde::cli

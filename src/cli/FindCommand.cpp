@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/CliArguments.h"
+#include "cli/FailureLine.h"
 #include "data/BuiltInFingerings.h"
 #include "data/FindResultText.h"
 #include "data/NotationParser.h"
@@ -93,13 +94,13 @@ int RunFindCommand(const std::vector<std::string>& args, std::ostream& out, std:
   FindRequest request;
   if (auto error = ParseFindArguments(args, request)) {
     err << "holvinde-cli find: " << *error << "\n";
-    return 2;
+    return kExitBadInput;
   }
   const NotationReading reading = ReadFingeringNotation(request.notation);
   if (!reading.ok) {
     err << "holvinde-cli find: cannot read the fingering \"" << request.notation
         << "\": " << reading.error << "\n";
-    return 2;
+    return kExitBadInput;
   }
 
   NoteNaming naming;
@@ -114,9 +115,8 @@ int RunFindCommand(const std::vector<std::string>& args, std::ostream& out, std:
     load.writeLogFile = false;
     LoadedFileState file;
     const LoadResult result = LoadFingeringFile(load, table, naming, file);
-    for (const FileMessage& message : result.messages)
-      err << "holvinde-cli find: " << *request.file << ": " << message.text << "\n";
-    if (!result.loaded) return 2;
+    WriteLoadMessages(err, "find", *request.file, result);
+    if (!result.loaded) return kExitBadInput;
     viewName = *request.file;
   }
   if (request.recorderType) naming.recorderType = *request.recorderType;
@@ -146,12 +146,35 @@ int RunFindCommand(const std::vector<std::string>& args, std::ostream& out, std:
   const std::string where = request.allSets ? "all sets" : viewName;
   if (matches.empty()) {
     out << "No fingering " << shown << " on the " << type << " (" << where << ")\n";
-    return 1;
+    return kExitFailed;
   }
   out << "Fingering " << shown << " on the " << type << " (" << where << ")\n";
   PrintGroup(out, "Fingerings:", sets, matches, false, request.allSets);
   PrintGroup(out, "Trill fingerings:", sets, matches, true, request.allSets);
-  return 0;
+  return kExitOk;
+}
+
+CliCommand FindCommand() {
+  return {"find", "list the fingerings a hole pattern matches (View > Find Fingering...)",
+          RunFindCommand, [](std::ostream& out) {
+            out << kUsage
+                << "\n\n"
+                   "Lists every shown fingering of the built-in chart (or of FILE) that the\n"
+                   "fingering NOTATION matches; trill fingerings, whose trill fingers are up\n"
+                   "or down, come in a second group. The notation may be given as several\n"
+                   "arguments, which are joined with blanks; \"--\" ends the options.\n\n"
+                   "options:\n"
+                   "  --file FILE      search FILE, loaded as File > Load External... loads it\n"
+                   "  --all-sets       also search the built-in chart and the fingering files\n"
+                   "                   beside the program\n"
+                   "  --type TYPE      name the notes for the alto, soprano or bass recorder\n"
+                   "  --names NAMES    note names: full, normal, flat or sharp\n\n"
+                   "exit status:\n"
+                   "  0  fingerings match\n"
+                   "  1  no fingering matches\n"
+                   "  2  the notation cannot be read (the reason on stderr), FILE cannot be\n"
+                   "     used, or bad arguments\n";
+          }};
 }
 
 }  // namespace holvinde::cli

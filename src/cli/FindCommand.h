@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliCommand.h"
+
 namespace holvinde::cli {
 
 // holvinde-cli find [--file FILE] [--all-sets] [--type alto|soprano|bass]
@@ -15,5 +17,8 @@ namespace holvinde::cli {
 // arguments, which are joined with blanks. Returns 0 with matches, 1 without,
 // 2 for a notation that cannot be read (the reason on err) or bad arguments.
 int RunFindCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The command's entry in holvinde-cli's command table.
+CliCommand FindCommand();
 
 }  // namespace holvinde::cli

@@ -3,127 +3,113 @@
 #include <optional>
 
 #include "cli/CliArguments.h"
+#include "cli/FailureLine.h"
+#include "cli/FingeringSetOptions.h"
 #include "files/ProgramDirectory.h"
-#include "data/BuiltInFingerings.h"
-#include "data/FingeringTable.h"
-#include "data/NoteNames.h"
-#include "files/FingeringFileLoader.h"
-#include "files/LoadedFileState.h"
 #include "reports/CreateReport.h"
 #include "reports/PictureLibrary.h"
 #include "reports/ReportBrowserState.h"
 #include "reports/ReportOptions.h"
+#include "reports/ReportWriter.h"
 
 namespace holvinde::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: holvinde-cli report [--file FILE] [--type alto|soprano|bass] "
-    "[--names full|normal|flat|sharp] [--scope note|octave|all] [--note NOTE] [--octave 1-3] "
-    "[--format text|rtf] [--colors cyan-red|cyan-maroon|gray-red|gray-maroon|black-white] "
-    "[--no-text] [--no-wrap] [--trill-wording] [--hide-trills] OUT";
-
 struct ReportRequest {
-  std::string file;                 // a fingering file reported in place of the built-in chart
-  std::optional<int> recorderType;  // a file's R record decides when not given
-  int enharmonicMode = kModeFull;
+  FingeringSetRequest set;
   std::string note;  // empty: note 0
   int octave = 0;
-  bool hideTrills = false;
+  std::optional<int> kind;  // by OUT's extension when not given
+  std::optional<PaperKind> paper;
   ReportOptions options;
-  std::string out;
+  std::vector<std::string> positional;  // OUT
 };
 
-std::optional<int> ParseChoice(std::string_view value,
-                               std::initializer_list<std::string_view> names) {
-  int index = 0;
-  for (std::string_view name : names) {
-    if (value == name) return index;
-    ++index;
-  }
-  return std::nullopt;
+OptionTable ReportOptionTable(ReportRequest& request) {
+  OptionTable table;
+  AddFingeringSetOptions(table, request.set);
+  table.Add({"--scope", "note|octave|all", "one note (default), its octave or all three octaves",
+             [&request](const std::string& value) -> std::optional<std::string> {
+               auto scope = ParseChoice(value, {"note", "octave", "all"});
+               if (!scope) return "unknown scope '" + value + "' (note, octave or all)";
+               request.options.scope = *scope;
+               return std::nullopt;
+             }});
+  table.Add({"--note", "NOTE", "the note of --scope note (default: the lowest, F or C)",
+             [&request](const std::string& value) -> std::optional<std::string> {
+               request.note = value;
+               return std::nullopt;
+             }});
+  table.Add({"--octave", "1-3", "the octave of --scope note and octave (default 1)",
+             [&request](const std::string& value) -> std::optional<std::string> {
+               auto octave = ParseOctave(value);
+               if (!octave) return "bad octave '" + value + "' (1, 2 or 3)";
+               request.octave = *octave;
+               return std::nullopt;
+             }});
+  table.Add({"--format", "text|rtf", "the report kind (default: by OUT's extension)",
+             [&request](const std::string& value) -> std::optional<std::string> {
+               auto kind = ParseChoice(value, {"text", "rtf"});
+               if (!kind)
+                 return "unknown format '" + value +
+                        "' (text or rtf; PDF and SVG charts: holvinde-cli chart)";
+               request.kind = *kind;
+               return std::nullopt;
+             }});
+  table.Add({"--colors", "cyan-red|cyan-maroon|gray-red|gray-maroon|black-white",
+             "the pictures' colours in RTF reports (default cyan-red)",
+             [&request](const std::string& value) -> std::optional<std::string> {
+               auto color = ParseChoice(
+                   value, {"cyan-red", "cyan-maroon", "gray-red", "gray-maroon", "black-white"});
+               if (!color)
+                 return "unknown colors '" + value +
+                        "' (cyan-red, cyan-maroon, gray-red, gray-maroon or black-white)";
+               request.options.recorderColor = *color;
+               return std::nullopt;
+             }});
+  table.Add({"--paper", "a4|letter", "the paper of RTF reports (default: the locale's)",
+             [&request](const std::string& value) -> std::optional<std::string> {
+               auto paper = ParseChoice(value, {"a4", "letter"});
+               if (!paper) return "unknown paper '" + value + "' (a4 or letter)";
+               request.paper = *paper == 1 ? PaperKind::Letter : PaperKind::A4;
+               return std::nullopt;
+             }});
+  table.Add({"--no-text", "", "leave out info texts, messages and the legend",
+             [&request](const std::string&) -> std::optional<std::string> {
+               request.options.includeText = 0;
+               return std::nullopt;
+             }});
+  table.Add({"--no-wrap", "", "do not wrap texts at 68 characters (text reports)",
+             [&request](const std::string&) -> std::optional<std::string> {
+               request.options.reformatLongLines = 0;
+               return std::nullopt;
+             }});
+  table.Add({"--trill-wording", "", "\"note obtained with trill fingers UP/DOWN\" for ^ and v",
+             [&request](const std::string&) -> std::optional<std::string> {
+               request.options.trillWording = 1;
+               return std::nullopt;
+             }});
+  return table;
 }
 
-// Fills the request; returns an error line, or nothing when the arguments are good.
-std::optional<std::string> ParseReportArguments(const std::vector<std::string>& args,
-                                                ReportRequest& request) {
-  std::vector<std::string> positional;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool takesValue = arg == "--file" || arg == "--type" || arg == "--names" ||
-                            arg == "--scope" || arg == "--note" || arg == "--octave" ||
-                            arg == "--format" || arg == "--colors";
-    if (takesValue) {
-      if (i + 1 >= args.size()) return arg + " needs a value";
-      const std::string& value = args[++i];
-      if (arg == "--file") {
-        request.file = value;
-      } else if (arg == "--type") {
-        auto type = ParseRecorderType(value);
-        if (!type) return "unknown recorder type '" + value + "' (alto, soprano or bass)";
-        request.recorderType = *type;
-      } else if (arg == "--names") {
-        auto mode = ParseEnharmonicMode(value);
-        if (!mode) return "unknown names '" + value + "' (full, normal, flat or sharp)";
-        request.enharmonicMode = *mode;
-      } else if (arg == "--scope") {
-        auto scope = ParseChoice(value, {"note", "octave", "all"});
-        if (!scope) return "unknown scope '" + value + "' (note, octave or all)";
-        request.options.scope = *scope;
-      } else if (arg == "--note") {
-        request.note = value;
-      } else if (arg == "--octave") {
-        auto octave = ParseOctave(value);
-        if (!octave) return "bad octave '" + value + "' (1, 2 or 3)";
-        request.octave = *octave;
-      } else if (arg == "--format") {
-        auto kind = ParseChoice(value, {"text", "rtf"});
-        if (!kind) return "unknown format '" + value + "' (text or rtf)";
-        request.options.kind = *kind;
-      } else {
-        auto color = ParseChoice(
-            value, {"cyan-red", "cyan-maroon", "gray-red", "gray-maroon", "black-white"});
-        if (!color)
-          return "unknown colors '" + value +
-                 "' (cyan-red, cyan-maroon, gray-red, gray-maroon or black-white)";
-        request.options.recorderColor = *color;
-      }
-    } else if (arg == "--no-text") {
-      request.options.includeText = 0;
-    } else if (arg == "--no-wrap") {
-      request.options.reformatLongLines = 0;
-    } else if (arg == "--trill-wording") {
-      request.options.trillWording = 1;
-    } else if (arg == "--hide-trills") {
-      request.hideTrills = true;
-    } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-      return "unknown option '" + arg + "'";
-    } else {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.size() != 1) return kUsage;
-  request.out = positional[0];
-  return std::nullopt;
-}
-
-// Loads `--file` in place of the built-in chart, as Load External does;
-// false (with the messages on err) when it cannot be read.
-bool LoadReportedFile(const ReportRequest& request, FingeringTable& table, NoteNaming& naming,
-                      LoadedFileState& file, std::ostream& err) {
-  LoadRequest load;
-  load.kind = LoadKind::External;
-  load.chosenPath = request.file;
-  load.writeLogFile = false;
-  load.octave = request.octave;
-  const LoadResult result = LoadFingeringFile(load, table, naming, file);
-  for (const FileMessage& message : result.messages)
-    err << "holvinde-cli report: " << request.file << ": " << message.text << "\n";
-  if (result.loaded && result.errorCount > 0)
-    err << "holvinde-cli report: " << request.file << ": " << result.errorCount
-        << " errors (holvinde-cli check lists them)\n";
-  return result.loaded;
+void PrintReportHelp(std::ostream& out) {
+  ReportRequest request;
+  const OptionTable table = ReportOptionTable(request);
+  out << "usage: holvinde-cli report " << table.Synopsis() << " OUT\n\n"
+      << "Writes the report of File > Report...: one note, one octave or all notes of\n"
+         "the built-in chart (or of FILE), as plain text or as an RTF document whose\n"
+         "fingerings are recorder pictures from the picture libraries (*.rbl) beside\n"
+         "the program. Without options: F (or C) of octave 1, texts included and\n"
+         "wrapped at 68 characters.\n\n"
+         "The format follows OUT's extension when --format is not given: .rtf writes\n"
+         "RTF, any other name text (.pdf and .svg are charts: holvinde-cli chart).\n"
+         "OUT - writes a text report to standard output.\n\noptions:\n";
+  table.PrintHelp(out);
+  out << "\n";
+  PrintExitStatusHelp(out,
+                      "the report was not written (a picture library missing, OUT not "
+                      "writable)");
 }
 
 }  // namespace
@@ -135,51 +121,74 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
 int RunReportCommand(const std::vector<std::string>& args, const std::string& programDirectory,
                      std::ostream& out, std::ostream& err) {
   ReportRequest request;
-  if (auto error = ParseReportArguments(args, request)) {
-    err << "holvinde-cli report: " << *error << "\n";
-    return 2;
+  const OptionTable table = ReportOptionTable(request);
+  auto error = table.Parse(args, request.positional);
+  if (!error && request.positional.size() != 1)
+    error = "usage: holvinde-cli report " + table.Synopsis() + " OUT";
+  const std::string outPath = request.positional.empty() ? "" : request.positional[0];
+  const bool toStdout = outPath == "-";
+  if (!error && !request.kind) {
+    const OutputFormat format = toStdout ? OutputFormat::Text : FormatFromPath(outPath);
+    if (format == OutputFormat::Pdf || format == OutputFormat::Svg)
+      error = "PDF and SVG are fingering charts: holvinde-cli chart ... " + outPath;
+    request.kind = format == OutputFormat::Rtf ? kWordprocessorReport : kTextReport;
   }
+  if (!error && toStdout && request.kind == kWordprocessorReport)
+    error = "- (standard output) takes text reports only";
+  if (error) {
+    err << "holvinde-cli report: " << *error << "\n";
+    return kExitBadInput;
+  }
+  request.options.kind = *request.kind;
 
-  FingeringTable table;
-  NoteNaming naming;
-  naming.enharmonicMode = request.enharmonicMode;
+  FingeringSet set;
+  if (!LoadFingeringSet(request.set, request.octave, "report", set, err)) return kExitBadInput;
   ReportBrowserState state;
   state.octave = request.octave;
-  state.displayTrill = !request.hideTrills;
-
-  FillBuiltIn(table);
-  if (!request.file.empty()) {
-    LoadedFileState file;
-    if (!LoadReportedFile(request, table, naming, file, err)) return 1;
-    state.builtInView = false;
-    state.fileCaption = file.fileCaption;
-    state.readMeAvailable = file.readMeAvailable != 0;
-    // A file with trill-mode 2 codes keeps the trill display on.
-    if (file.trillLocked == 1) state.displayTrill = true;
-  }
-  if (request.recorderType) naming.recorderType = *request.recorderType;
-  SelectNoteNames(naming, state.octave);
-
+  state.displayTrill = set.displayTrill;
+  state.builtInView = set.builtInView;
+  state.fileCaption = set.fileCaption;
+  state.readMeAvailable = set.readMeAvailable;
   if (!request.note.empty()) {
-    const auto note = ParseNote(request.note, naming.recorderType);
+    const auto note = ParseNote(request.note, set.naming.recorderType);
     if (!note) {
-      err << "holvinde-cli report: bad note '" << request.note
-          << "' (a name such as F# or Gb, or 0-11)\n";
-      return 2;
+      err << "holvinde-cli report: " << BadNoteMessage(request.note, set.naming.recorderType)
+          << "\n";
+      return kExitBadInput;
     }
     state.note = *note;
   }
 
-  PictureLibrary pictures(programDirectory);
-  const ReportOutcome outcome =
-      CreateReport(request.out, table, state, naming, request.options, pictures);
-  if (!outcome.ok()) {
-    for (const std::string& message : outcome.messages)
-      err << "holvinde-cli report: " << message << "\n";
-    return 1;
+  if (toStdout) {
+    ReportWriter writer(set.table, state, set.naming, request.options, nullptr);
+    writer.WriteReport();
+    out << writer.Output();
+    return out.good() ? kExitOk : kExitFailed;
   }
-  out << "Report written to " << request.out << "\n";
-  return 0;
+  PictureLibrary pictures(programDirectory);
+  const ReportOutcome outcome = CreateReport(outPath, set.table, state, set.naming, request.options,
+                                             pictures, request.paper.value_or(LocalePaperKind()));
+  if (!outcome.ok()) {
+    // Each message names its file: the picture library that failed, or the
+    // report; the first carries the system's reason.
+    for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
+      const bool aboutLibrary = outcome.status == ReportOutcome::LibraryFailed && i == 0;
+      const bool aboutReport = outcome.status != ReportOutcome::LibraryFailed;
+      WriteFailureLine(err, "report", aboutLibrary ? outcome.failedPath : outPath,
+                       outcome.messages[i], aboutLibrary || aboutReport ? outcome.reason : "");
+    }
+    return kExitFailed;
+  }
+  out << "Report written to " << outPath << "\n";
+  return kExitOk;
+}
+
+CliCommand ReportCommand() {
+  return {"report", "write the report of File > Report... (text or RTF)",
+          [](const CommandArgs& args, std::ostream& out, std::ostream& err) {
+            return RunReportCommand(args, out, err);
+          },
+          PrintReportHelp};
 }
 
 }  // namespace holvinde::cli

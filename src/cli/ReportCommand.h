@@ -4,23 +4,29 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliCommand.h"
+
 namespace holvinde::cli {
 
-// holvinde-cli report [--file FILE] [--type alto|soprano|bass]
-//     [--names full|normal|flat|sharp] [--scope note|octave|all] [--note NOTE]
-//     [--octave 1-3] [--format text|rtf]
-//     [--colors cyan-red|cyan-maroon|gray-red|gray-maroon|black-white]
-//     [--no-text] [--no-wrap] [--trill-wording] [--hide-trills] OUT
+// holvinde-cli report [the options of --help] OUT
 // Writes the report that File > Report... writes, with the dialog's start
-// values unless flags say otherwise, for note F (note 0) of octave 1 of the
-// built-in chart or of FILE. Picture libraries come from the program
-// directory. Returns 0, 1 when FILE could not be loaded or the report not
-// written (the messages on err), or 2 for bad arguments (one line on err).
+// values unless options say otherwise, for note F (note 0) of octave 1 of the
+// built-in chart or of FILE; text or RTF by --format or OUT's extension, a
+// text report to `out` when OUT is "-". Picture libraries come from the
+// program directory. Returns 0, 1 when the report was not written (the
+// messages on err), or 2 for bad arguments or a FILE that cannot be read.
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The same with the picture libraries taken from `programDirectory` (ending
 // in '/').
 int RunReportCommand(const std::vector<std::string>& args, const std::string& programDirectory,
                      std::ostream& out, std::ostream& err);
+
+}  // namespace holvinde::cli
+
+namespace holvinde::cli {
+
+// The command's entry in holvinde-cli's command table.
+CliCommand ReportCommand();
 
 }  // namespace holvinde::cli

@@ -1,118 +1,73 @@
 #include "cli/ShowCommand.h"
 
-#include <optional>
-
 #include "cli/CliArguments.h"
+#include "cli/FailureLine.h"
+#include "cli/FingeringSetOptions.h"
 #include "cli/NoteListing.h"
-#include "data/BuiltInFingerings.h"
-#include "files/FingeringFileLoader.h"
 
 namespace holvinde::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: holvinde-cli show [--file FILE] [--type alto|soprano|bass] "
-    "[--names full|normal|flat|sharp] [--hide-trills] NOTE OCTAVE";
-
 struct ShowRequest {
-  std::optional<std::string> file;  // a fingering file shown in place of the built-in chart
-  std::optional<int> recorderType;  // a file's R record decides when not given
-  int enharmonicMode = kModeFull;
-  bool displayTrill = true;
-  std::string note;
-  std::string octave;
+  FingeringSetRequest set;
+  std::vector<std::string> positional;  // NOTE OCTAVE
 };
 
-// Fills the request; returns an error line, or nothing when the arguments are good.
-std::optional<std::string> ParseShowArguments(const std::vector<std::string>& args,
-                                              ShowRequest& request) {
-  std::vector<std::string> positional;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--type" || arg == "--names" || arg == "--file") {
-      if (i + 1 >= args.size()) return arg + " needs a value";
-      const std::string& value = args[++i];
-      if (arg == "--file") {
-        request.file = value;
-      } else if (arg == "--type") {
-        auto type = ParseRecorderType(value);
-        if (!type) return "unknown recorder type '" + value + "' (alto, soprano or bass)";
-        request.recorderType = *type;
-      } else {
-        auto mode = ParseEnharmonicMode(value);
-        if (!mode) return "unknown names '" + value + "' (full, normal, flat or sharp)";
-        request.enharmonicMode = *mode;
-      }
-    } else if (arg == "--hide-trills") {
-      request.displayTrill = false;
-    } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-      return "unknown option '" + arg + "'";
-    } else {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.size() != 2) return kUsage;
-  request.note = positional[0];
-  request.octave = positional[1];
-  return std::nullopt;
+OptionTable ShowOptions(ShowRequest& request) {
+  OptionTable options;
+  AddFingeringSetOptions(options, request.set);
+  return options;
 }
 
-// Loads the file of `--file` in place of the built-in chart, as Load External
-// does; false (with the message on err) when it cannot be read.
-bool LoadShownFile(const ShowRequest& request, int octave, FingeringTable& table,
-                   NoteNaming& naming, LoadedFileState& file, std::ostream& err) {
-  LoadRequest load;
-  load.kind = LoadKind::External;
-  load.chosenPath = *request.file;
-  load.writeLogFile = false;
-  load.octave = octave;
-  const LoadResult result = LoadFingeringFile(load, table, naming, file);
-  for (const FileMessage& message : result.messages)
-    err << "holvinde-cli show: " << *request.file << ": " << message.text << "\n";
-  if (result.loaded && result.errorCount > 0)
-    err << "holvinde-cli show: " << *request.file << ": " << result.errorCount
-        << " errors (holvinde-cli check lists them)\n";
-  return result.loaded;
+void PrintShowHelp(std::ostream& out) {
+  ShowRequest request;
+  const OptionTable options = ShowOptions(request);
+  out << "usage: holvinde-cli show " << options.Synopsis() << " NOTE OCTAVE\n\n"
+      << "Prints what the window shows for one note: the note caption, the standard\n"
+         "fingering and every alternate in the text notation of the reports\n"
+         "(0 123 4567 = thumb and all fingers closed; - open, / partly covered,\n"
+         "* trill finger, X foot closed with the knee), their trill markers and texts.\n"
+         "NOTE is a letter name (F#, Gb, c) or a number 0-11 from the recorder's lowest\n"
+         "note; OCTAVE is 1, 2 or 3.\n\noptions:\n";
+  options.PrintHelp(out);
+  out << "\n";
+  PrintExitStatusHelp(out, "(not used)");
 }
 
 }  // namespace
 
 int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ShowRequest request;
-  if (auto error = ParseShowArguments(args, request)) {
+  const OptionTable options = ShowOptions(request);
+  auto error = options.Parse(args, request.positional);
+  if (!error && request.positional.size() != 2)
+    error = "usage: holvinde-cli show " + options.Synopsis() + " NOTE OCTAVE";
+  if (error) {
     err << "holvinde-cli show: " << *error << "\n";
-    return 2;
+    return kExitBadInput;
   }
-  const auto octave = ParseOctave(request.octave);
+  const auto octave = ParseOctave(request.positional[1]);
   if (!octave) {
-    err << "holvinde-cli show: bad octave '" << request.octave << "' (1, 2 or 3)\n";
-    return 2;
+    err << "holvinde-cli show: bad octave '" << request.positional[1] << "' (1, 2 or 3)\n";
+    return kExitBadInput;
   }
-
-  FingeringTable table;
-  FillBuiltIn(table);
-  NoteNaming naming;
-  naming.enharmonicMode = request.enharmonicMode;
-  bool displayTrill = request.displayTrill;
-  if (request.file) {
-    LoadedFileState file;
-    if (!LoadShownFile(request, *octave, table, naming, file, err)) return 2;
-    // A file with trill-mode 2 codes keeps the trill display on.
-    if (file.trillLocked == 1) displayTrill = true;
-  }
-  if (request.recorderType) naming.recorderType = *request.recorderType;
-  SelectNoteNames(naming, *octave);
-
+  FingeringSet set;
+  if (!LoadFingeringSet(request.set, *octave, "show", set, err)) return kExitBadInput;
   // Note names count from the type's lowest note, so the type comes first.
-  const auto note = ParseNote(request.note, naming.recorderType);
+  const auto note = ParseNote(request.positional[0], set.naming.recorderType);
   if (!note) {
-    err << "holvinde-cli show: bad note '" << request.note
-        << "' (a name such as F# or Gb, or 0-11)\n";
-    return 2;
+    err << "holvinde-cli show: " << BadNoteMessage(request.positional[0], set.naming.recorderType)
+        << "\n";
+    return kExitBadInput;
   }
-  PrintNoteListing(out, table, naming, *note, *octave, displayTrill);
-  return 0;
+  PrintNoteListing(out, set.table, set.naming, *note, *octave, set.displayTrill);
+  return kExitOk;
+}
+
+CliCommand ShowCommand() {
+  return {"show", "print a note's fingerings as the window shows them", RunShowCommand,
+          PrintShowHelp};
 }
 
 }  // namespace holvinde::cli

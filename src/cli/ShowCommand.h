@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliCommand.h"
+
 namespace holvinde::cli {
 
 // holvinde-cli show [--file FILE] [--type alto|soprano|bass]
@@ -13,5 +15,8 @@ namespace holvinde::cli {
 // refused records are counted on err). Returns the exit code: 0, or 2 for bad
 // arguments or a file that cannot be read (one line on err).
 int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The command's entry in holvinde-cli's command table.
+CliCommand ShowCommand();
 
 }  // namespace holvinde::cli

@@ -6,8 +6,8 @@
 #include "data/FingeringCode.h"
 #include "data/NoteNames.h"
 #include "data/SlotIndex.h"
-#include "io/AtomicFileWriter.h"
 #include "files/FileFormat.h"
+#include "io/AtomicFileWriter.h"
 
 namespace holvinde {
 
@@ -137,6 +137,7 @@ SaveBuiltInResult SaveBuiltIn(const std::string& path, FingeringTable& live, Fin
   if (!out.Open()) {
     result.messages.push_back(
         FileMessage{"Cannot open output file", std::string(kFileIoErrorTitle)});
+    result.error = out.Error();
     return result;
   }
   // The dump always holds the built-in chart: put it in place for the
@@ -151,6 +152,7 @@ SaveBuiltInResult SaveBuiltIn(const std::string& path, FingeringTable& live, Fin
   if (!ok) {
     result.messages.push_back(
         FileMessage{"Cannot write output file", std::string(kFileIoErrorTitle)});
+    result.error = out.Error();
     return result;
   }
   result.written = true;

@@ -3,6 +3,7 @@
 // Writing the built-in chart as a fingering file (File > Save Built-in...).
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "data/FingeringTable.h"
@@ -20,6 +21,8 @@ struct SaveBuiltInResult {
   bool written = false;
   // Message boxes to show when the file could not be written.
   std::vector<FileMessage> messages;
+  // Why it could not be written, in the system's words.
+  std::error_code error;
   // Shown once in the message field at the next repaint; empty unless written.
   std::string loadMessage;
 };

@@ -1,10 +1,8 @@
 #include "files/DiskFileAccess.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include "io/RegularFileReader.h"
 
 namespace holvinde {
 
@@ -12,20 +10,13 @@ namespace {
 
 class DiskInputFile : public InputFile {
  public:
-  explicit DiskInputFile(int fd) : fd_(fd) {}
-  ~DiskInputFile() override { ::close(fd_); }
-  DiskInputFile(const DiskInputFile&) = delete;
-  DiskInputFile& operator=(const DiskInputFile&) = delete;
+  explicit DiskInputFile(std::unique_ptr<RegularFileReader> reader) : reader_(std::move(reader)) {}
 
-  long Read(char* buffer, std::size_t size) override {
-    for (;;) {
-      const ssize_t got = ::read(fd_, buffer, size);
-      if (got >= 0 || errno != EINTR) return static_cast<long>(got);
-    }
-  }
+  long Read(char* buffer, std::size_t size) override { return reader_->Read(buffer, size); }
+  std::error_code Error() const override { return reader_->Error(); }
 
  private:
-  int fd_;
+  std::unique_ptr<RegularFileReader> reader_;
 };
 
 }  // namespace
@@ -35,16 +26,15 @@ bool DiskFileAccess::Exists(const std::string& path) const {
   return !path.empty() && ::stat(path.c_str(), &info) == 0;
 }
 
-std::unique_ptr<InputFile> DiskFileAccess::OpenForReading(const std::string& path) const {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  // A folder opens on this system but is no file to read.
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    ::close(fd);
+std::unique_ptr<InputFile> DiskFileAccess::OpenForReading(const std::string& path,
+                                                          std::error_code& error) const {
+  auto reader = std::make_unique<RegularFileReader>();
+  if (!reader->Open(path)) {
+    error = reader->Error();
     return nullptr;
   }
-  return std::make_unique<DiskInputFile>(fd);
+  error.clear();
+  return std::make_unique<DiskInputFile>(std::move(reader));
 }
 
 }  // namespace holvinde

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "files/InputFile.h"
 
@@ -14,8 +15,10 @@ class FileAccess {
   virtual ~FileAccess() = default;
   // True when something (a file or a folder) exists at the path.
   virtual bool Exists(const std::string& path) const = 0;
-  // The file opened for reading, or nullptr when it cannot be opened as a file.
-  virtual std::unique_ptr<InputFile> OpenForReading(const std::string& path) const = 0;
+  // The file opened for reading, or nullptr (with `error` saying why) when it
+  // cannot be opened or is no regular file.
+  virtual std::unique_ptr<InputFile> OpenForReading(const std::string& path,
+                                                    std::error_code& error) const = 0;
 };
 
 }  // namespace holvinde

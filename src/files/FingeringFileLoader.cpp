@@ -1,5 +1,6 @@
 #include "files/FingeringFileLoader.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,12 +37,17 @@ std::string LogPath(const std::string& currentDirectory) {
   return path + std::string(kLogFileName);
 }
 
-// Opens the input of a load; on failure the message (if any) goes to `result`.
+// Opens the input of a load; on failure the message (if any) and the reason
+// go to `result`. Anything but a regular file is refused as one that cannot
+// be opened: a FIFO would wait for a writer and a device never ends.
 std::unique_ptr<InputFile> OpenInput(LoadKind kind, const std::string& path,
                                      const FileAccess& files, LoadResult& result) {
   const bool exists = files.Exists(path);
-  std::unique_ptr<InputFile> input = exists ? files.OpenForReading(path) : nullptr;
+  std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
+  std::unique_ptr<InputFile> input = exists ? files.OpenForReading(path, error) : nullptr;
   if (input) return input;
+  result.error = error;
+  result.errorPath = path;
   switch (kind) {
     case LoadKind::Autoload:
       // No autoload file is no fault: the built-in chart stays.
@@ -64,30 +70,55 @@ std::unique_ptr<InputFile> OpenInput(LoadKind kind, const std::string& path,
   return nullptr;
 }
 
-// Gathers the log of a Load External and streams it to the temporary log
-// file, or keeps it whole when no file is written.
+// Whether the first bytes of a file are UTF-16 text: a UTF-16 byte-order
+// mark, or a first line whose every second byte is NUL (which no 8-bit
+// fingering file has).
+bool LooksLikeUtf16(std::string_view start) {
+  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return true;
+  const std::string_view firstLine = start.substr(0, start.find('\n'));
+  if (firstLine.size() < 2) return false;
+  for (std::size_t parity = 0; parity < 2; ++parity) {
+    bool everyOtherNul = true;
+    for (std::size_t i = parity; i < firstLine.size() && everyOtherNul; i += 2)
+      everyOtherNul = firstLine[i] == '\0';
+    if (everyOtherNul) return true;
+  }
+  return false;
+}
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Streams the log of a Load External to the temporary log file, or to the
+// caller's sink, in pieces of bounded size; with neither it is not made.
 class LoadLog {
  public:
-  explicit LoadLog(AtomicFileWriter* writer) : writer_(writer) {}
+  LoadLog(AtomicFileWriter* writer, std::function<void(std::string_view)> sink)
+      : writer_(writer), sink_(std::move(sink)) {}
 
   void Add(std::string_view bytes) {
+    if (!writer_ && !sink_) return;
     pending_ += bytes;
-    if (writer_ && pending_.size() >= kLogFlushSize) Flush();
+    if (pending_.size() >= kLogFlushSize) Flush();
   }
-  // Writes what is left and renames the log into place; false on any failure.
+  // Hands over what is left; with a log file, renames it into place. False
+  // on any failure of the log file.
   bool Commit() {
     Flush();
-    return ok_ && writer_->Commit();
+    return !writer_ || (ok_ && writer_->Commit());
   }
-  std::string& Kept() { return pending_; }
 
  private:
   void Flush() {
-    if (ok_) ok_ = writer_->Write(pending_);
+    if (writer_) {
+      if (ok_) ok_ = writer_->Write(pending_);
+    } else if (sink_ && !pending_.empty()) {
+      sink_(pending_);
+    }
     pending_.clear();
   }
 
   AtomicFileWriter* writer_;
+  std::function<void(std::string_view)> sink_;
   std::string pending_;
   bool ok_ = true;
 };
@@ -144,10 +175,13 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
     if (!logFile->Open()) {
       result.messages.push_back(
           IoMessage("Unable to open output LOG file. Therefore unable to process input file"));
+      result.error = logFile->Error();
+      result.errorPath = logFile->Path();
       return result;
     }
   }
-  LoadLog log(logFile ? &*logFile : nullptr);
+  LoadLog log(logFile ? &*logFile : nullptr,
+              external && !request.writeLogFile ? request.logSink : nullptr);
 
   // Everything below works on the staged set; the live set is replaced only
   // once the whole file has been read.
@@ -163,14 +197,43 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
       log.Add(kLineEnd);
     }
   });
+  // The first buffer's worth is gathered whole, however the reads split it,
+  // so the check of the text's encoding sees the same bytes every time.
   char buffer[kReadBufferSize];
-  for (;;) {
-    const long got = input->Read(buffer, sizeof buffer);
+  std::string head;
+  bool ended = false;
+  auto read = [&](std::size_t size) {
+    const long got = input->Read(buffer, size);
     if (got < 0) {
       result.messages.push_back(PathMessage("Cannot read input file", result.path));
-      return result;
+      result.error = input->Error();
+      result.errorPath = result.path;
     }
-    if (got == 0) break;
+    ended = got == 0;
+    return got;
+  };
+  while (head.size() < kReadBufferSize && !ended) {
+    const long got = read(kReadBufferSize - head.size());
+    if (got < 0) return result;
+    head.append(buffer, static_cast<std::size_t>(got));
+  }
+  // UTF-16 text would give an error on every line and load nothing useful:
+  // refuse it whole, saying how to save the file instead.
+  if (LooksLikeUtf16(head)) {
+    result.messages.push_back(kind == LoadKind::External || kind == LoadKind::Autoload
+                                  ? IoMessage(kUtf16FileMessage)
+                                  : PathMessage(kUtf16FileMessage, result.path));
+    result.errorPath = result.path;
+    return result;
+  }
+  // Many editors start UTF-8 text with a byte-order mark; it is no part of
+  // the first record.
+  std::string_view start = head;
+  if (start.starts_with(kUtf8ByteOrderMark)) start.remove_prefix(kUtf8ByteOrderMark.size());
+  splitter.Feed(start);
+  while (!ended) {
+    const long got = read(sizeof buffer);
+    if (got < 0) return result;
     splitter.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
   }
   splitter.Finish();
@@ -178,13 +241,11 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
 
   if (external) {
     log.Add(std::to_string(parser.ErrorCount()) + " errors");
-    if (logFile) {
-      if (!log.Commit()) {
-        result.messages.push_back(IoMessage("Cannot write output file"));
-        return result;
-      }
-    } else {
-      result.log = std::move(log.Kept());
+    if (!log.Commit()) {
+      result.messages.push_back(IoMessage("Cannot write output file"));
+      result.error = logFile->Error();
+      result.errorPath = logFile->Path();
+      return result;
     }
   }
 

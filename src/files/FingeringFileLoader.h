@@ -27,8 +27,10 @@
 // nothing and shows nothing), moves the working directory to the chosen
 // file's folder and passes both the chosen path and that folder here.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "data/FingeringTable.h"
@@ -53,6 +55,12 @@ enum class LoadKind : int {
 
 inline constexpr std::string_view kLogFileName = "hvdlog.txt";
 
+// Shown when a fingering file is saved as UTF-16: nothing is loaded.
+inline constexpr std::string_view kUtf16FileMessage =
+    "This file is saved as UTF-16 (Unicode) text and cannot be read. Save it again as ANSI or "
+    "UTF-8 text (for example in Notepad: File > Save As, Encoding ANSI or UTF-8) and load it "
+    "again.";
+
 // The file name in the program directory that a load kind reads; empty for
 // External.
 std::string_view LoadKindFileName(LoadKind kind);
@@ -67,9 +75,11 @@ struct LoadRequest {
   // External: the process's current directory, which receives the log
   // (empty means the current directory itself).
   std::string currentDirectory;
-  // External: false keeps the log in LoadResult::log only and writes no
-  // "hvdlog.txt" (the command-line checker prints it instead).
+  // External: false writes no "hvdlog.txt"; the log's bytes then go to
+  // `logSink` as they are made (the command-line checker prints them), or
+  // nowhere when it is empty, so a huge input never piles up in memory.
   bool writeLogFile = true;
+  std::function<void(std::string_view bytes)> logSink;
   // The browser's selection: the note names are selected for `octave` and the
   // note caption built for `note` of `octave` (octave 0..2, note 0..11).
   int octave = 0;
@@ -86,10 +96,13 @@ struct LoadResult {
   // Shown once in the message field at the next repaint; empty unless loaded.
   std::string loadMessage;
   int errorCount = 0;
-  // External with writeLogFile false: the log as "hvdlog.txt" would hold it.
-  std::string log;
   // The input's full path (program directory + name, or the chosen path).
   std::string path;
+  // When nothing was loaded because a file could not be opened, read or
+  // written: the system's reason (empty otherwise).
+  std::error_code error;
+  // The file that `error` is about: `path`, or the log file.
+  std::string errorPath;
 
   // Only meaningful when loaded:
   int source = 0;                    // FileSource to set: 1 Autoload, 2 External

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::size_t kCaptionLimit = 80;
 constexpr std::size_t kNoteRecordLimit = 10;
-constexpr int kLastPosition = 99;
 constexpr std::string_view kDisplayLetters = "dhrstw";
 constexpr std::string_view kFreeTextKinds = "mlwb";
 
@@ -34,6 +33,10 @@ char At(std::string_view record, std::size_t index) {
 
 std::string_view From(std::string_view record, std::size_t index) {
   return index < record.size() ? record.substr(index) : std::string_view{};
+}
+
+bool IsAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
 }
 
 bool IsOneOf(char c, std::string_view set) {
@@ -198,9 +201,12 @@ int FingeringRecordParser::OctaveStaff(std::string_view line) {
 int FingeringRecordParser::Fingering(std::string_view line) {
   if (!noteBase_) return kErrorNoNoteForFingering;
   const std::string record = Lower(line);
-  const int position = ReadDecimal(From(record, 1).substr(0, 2));
-  // A sign ("-1") would address a slot outside the note's block.
-  if (position < 0 || position > kLastPosition) return kErrorFingeringPosition;
+  // The position is exactly two ASCII digits: a letter O typed for a zero,
+  // a blank or a sign would otherwise land on another slot without a word.
+  const char tens = At(record, 1);
+  const char units = At(record, 2);
+  if (!IsAsciiDigit(tens) || !IsAsciiDigit(units)) return kErrorFingeringPosition;
+  const int position = (tens - '0') * 10 + (units - '0');
   const int slot = *noteBase_ + position;
   currentSlot_ = slot;
 

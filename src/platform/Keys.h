@@ -13,6 +13,8 @@ inline constexpr int kAdd = 0x6B;       // keypad plus
 inline constexpr int kSubtract = 0x6D;  // keypad minus
 inline constexpr int kF1 = 0x70;
 inline constexpr int kF5 = 0x74;
+inline constexpr int kPlus = 0xBB;   // the main keyboard's "=" and "+" key
+inline constexpr int kMinus = 0xBD;  // the main keyboard's "-" key
 
 }  // namespace holvinde::keys
 

@@ -31,6 +31,13 @@ class Services {
   // Shows a message box with one OK button; returns the id of the answer.
   virtual int MessageBox(Dialog* owner, const std::string& text, const std::string& title,
                          MessageBoxIcon icon) = 0;
+  // The same box with a detail below the text (the full path of a file
+  // whose name is the title, which the desktop may shorten). Platforms
+  // without room for a detail show the plain box.
+  virtual int DetailedMessageBox(Dialog* owner, const std::string& text, const std::string& title,
+                                 MessageBoxIcon icon, const std::string& /*detail*/) {
+    return MessageBox(owner, text, title, icon);
+  }
   // The chosen path, or nothing when the user cancelled.
   virtual std::optional<std::string> OpenFileDialog(Dialog* owner,
                                                     const FileDialogOptions& options) = 0;

@@ -48,6 +48,9 @@ class Window {
   virtual void SetListItems(int id, const std::vector<std::string>& items) = 0;
   virtual int ListSelection(int id) const = 0;
   virtual void SetListSelection(int id, int index) = 0;
+  // What a screen reader says about a control beyond its name (a picture's
+  // content in words).
+  virtual void SetDescription(int /*id*/, const std::string& /*text*/) {}
 
   // The whole window's outer size; resizing keeps its position.
   virtual Size WindowSize() const = 0;
@@ -60,10 +63,20 @@ class Window {
   virtual void EnableMenuItem(int command, bool enabled) = 0;
   virtual bool IsMenuItemEnabled(int command) const = 0;
 
+  // The zoom in percent (100 is the layout of the templates): the window,
+  // its fonts and pictures grow by it. Positions and sizes that the window
+  // reports or takes (ControlRect, WindowSize, mouse clicks, drawings) stay in
+  // the pixels of zoom 100, whatever the zoom.
+  virtual void SetZoom(int percent) { zoomPercent_ = percent; }
+  virtual int Zoom() const { return zoomPercent_; }
+
   // Asks for one repaint of the whole window, later, on the event loop.
   virtual void Invalidate() = 0;
   // Ends the window's modal run with the result.
   virtual void EndDialog(int result) = 0;
+
+ private:
+  int zoomPercent_ = 100;
 };
 
 }  // namespace holvinde

@@ -1,7 +1,5 @@
 #include "reports/CreateReport.h"
 
-#include <filesystem>
-
 #include "io/AtomicFileWriter.h"
 #include "reports/ReportWriter.h"
 
@@ -15,29 +13,37 @@ ReportSaveDialog ReportSaveDialogFor(int kind) {
 
 ReportOutcome CreateReport(const std::string& path, const FingeringTable& table,
                            const ReportBrowserState& state, const NoteNaming& naming,
-                           const ReportOptions& options, PictureLibrary& pictures) {
-  // A folder at the chosen path cannot become a report.
-  std::error_code error;
+                           const ReportOptions& options, PictureLibrary& pictures,
+                           PaperKind paper) {
   AtomicFileWriter file(path);
-  if (std::filesystem::is_directory(path, error) || !file.Open())
-    return {ReportOutcome::CannotOpen, {std::string(kCannotOpenReportMessage)}};
+  if (!file.Open())
+    return {ReportOutcome::CannotOpen,
+            {std::string(kCannotOpenReportMessage)},
+            path,
+            file.Error().message()};
 
   const bool rtf = options.kind == kWordprocessorReport;
   if (rtf) {
     const PictureLibrary::LoadResult loaded = pictures.EnsureLoaded(options.recorderColor);
     if (!loaded.ok) {
-      // The report file has been created already and stays, empty.
-      ReportOutcome outcome{ReportOutcome::LibraryFailed,
-                            {loaded.message, std::string(kCannotLoadPicturesMessage)}};
-      if (!file.Commit()) outcome.messages.push_back(std::string(kCannotWriteReportMessage));
-      return outcome;
+      // Nothing has reached the report file yet: giving the writer up leaves
+      // a file already at the path as it was, and creates none.
+      file.Discard();
+      return {ReportOutcome::LibraryFailed,
+              {loaded.message, std::string(kCannotLoadPicturesMessage)},
+              loaded.path,
+              loaded.reason};
     }
   }
 
   ReportWriter writer(table, state, naming, options, rtf ? &pictures : nullptr);
+  writer.SetPaper(paper);
   writer.WriteReport();
   if (!file.Write(writer.Output()) || !file.Commit())
-    return {ReportOutcome::CannotWrite, {std::string(kCannotWriteReportMessage)}};
+    return {ReportOutcome::CannotWrite,
+            {std::string(kCannotWriteReportMessage)},
+            path,
+            file.Error().message()};
   return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/FingeringTable.h"
 #include "data/NoteNames.h"
+#include "reports/Paper.h"
 #include "reports/PictureLibrary.h"
 #include "reports/ReportBrowserState.h"
 #include "reports/ReportOptions.h"
@@ -31,23 +32,30 @@ struct ReportOutcome {
   enum Status {
     Written,        // the report is complete at its path
     CannotOpen,     // nothing was created
-    LibraryFailed,  // the picture library did not load; an empty file is left
+    LibraryFailed,  // the picture library did not load; nothing was created or changed
     CannotWrite,    // nothing was created
   };
   Status status = Written;
   // Messages for the user, in order, each to be shown with kReportErrorTitle
   // and a warning icon. Empty when the report was written.
   std::vector<std::string> messages;
+  // The file a failure is about (the report or a picture library) and the
+  // system's reason, for the command line.
+  std::string failedPath;
+  std::string reason;
 
   bool ok() const { return status == Written; }
 };
 
-// Writes the report that the options ask for to `path`, whole or not at all.
-// Word-processor reports first make sure the library of the options' colour
-// is in `pictures`. Shows nothing; opening the finished report is the
-// caller's business.
+// Writes the report that the options ask for to `path`, whole or not at all:
+// a report that fails for any reason (its picture library missing, short or
+// unreadable; a write error) leaves an existing file exactly as it was and
+// creates none. Word-processor reports first make sure the library of the
+// options' colour is in `pictures`. Shows nothing; opening the finished report is the
+// caller's business. Word-processor reports are laid out for `paper`.
 ReportOutcome CreateReport(const std::string& path, const FingeringTable& table,
                            const ReportBrowserState& state, const NoteNaming& naming,
-                           const ReportOptions& options, PictureLibrary& pictures);
+                           const ReportOptions& options, PictureLibrary& pictures,
+                           PaperKind paper = LocalePaperKind());
 
 }  // namespace holvinde

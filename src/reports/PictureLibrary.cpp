@@ -1,18 +1,12 @@
 #include "reports/PictureLibrary.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "io/RegularFileReader.h"
 
 namespace holvinde {
-
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-}  // namespace
 
 std::string_view PictureLibraryFileName(int recorderColor) {
   switch (recorderColor) {
@@ -37,29 +31,40 @@ PictureLibrary::LoadResult PictureLibrary::LoadPictureLibrary(int recorderColor)
   for (auto& fragment : fragments_) fragment.clear();
 
   const std::string path = programDirectory_ + std::string(PictureLibraryFileName(recorderColor));
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return {false, std::string(kMissingLibraryMessage)};
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0)
+    return {false, std::string(kMissingLibraryMessage), path,
+            std::generic_category().message(errno)};
 
-  // A folder of that name exists but is no file to read.
-  std::unique_ptr<std::FILE, FileCloser> file;
-  if (!std::filesystem::is_directory(path, error)) file.reset(std::fopen(path.c_str(), "rb"));
-  if (!file) return {false, std::string(kCannotOpenLibraryMessage)};
+  RegularFileReader file;
+  if (!file.Open(path))
+    return {false, std::string(kCannotOpenLibraryMessage), path, file.Error().message()};
 
   std::array<std::string, kPictureFragmentCount> read;
   for (auto& fragment : read) {
     std::array<char, kPictureFragmentSize> buffer{};
-    if (std::fread(buffer.data(), 1, buffer.size(), file.get()) != buffer.size())
-      return {false, std::string(kLibraryReadErrorMessage)};
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+      const long got = file.Read(buffer.data() + filled, buffer.size() - filled);
+      if (got < 0)
+        return {false, std::string(kLibraryReadErrorMessage), path, file.Error().message()};
+      if (got == 0) {
+        return {false, std::string(kLibraryReadErrorMessage), path,
+                "the file has " + std::to_string(file.Size()) + " bytes, " +
+                    std::to_string(kPictureLibrarySize) + " are needed"};
+      }
+      filled += static_cast<std::size_t>(got);
+    }
     const std::string_view bytes(buffer.data(), buffer.size());
     fragment = std::string(bytes.substr(0, bytes.find('\0')));
   }
   fragments_ = std::move(read);
   loadedColor_ = recorderColor;
-  return {true, {}};
+  return {true, {}, {}, {}};
 }
 
 PictureLibrary::LoadResult PictureLibrary::EnsureLoaded(int recorderColor) {
-  if (loadedColor_ == recorderColor) return {true, {}};
+  if (loadedColor_ == recorderColor) return {true, {}, {}, {}};
   return LoadPictureLibrary(recorderColor);
 }
 

@@ -29,14 +29,17 @@ class PictureLibrary {
   struct LoadResult {
     bool ok = false;
     std::string message;  // one of the three library messages on failure
+    std::string path;     // the library file that failed
+    std::string reason;   // why, in the system's words where it gave any
   };
 
   // programDirectory ends with its separator (or is empty for the current one).
   explicit PictureLibrary(std::string programDirectory);
 
   // Reads the library of recorderColor: 34 fragments of 876 bytes, each
-  // used up to its first NUL; bytes after them are ignored. On failure no
-  // library stays loaded.
+  // used up to its first NUL; bytes after them are ignored. Only a regular
+  // file is read (a FIFO or device there cannot be opened), and never more
+  // than the fragments. On failure no library stays loaded.
   LoadResult LoadPictureLibrary(int recorderColor);
 
   // Loads the library of recorderColor unless it is the one in memory.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/FingeringNotation.h"
+#include "data/RecorderTypeName.h"
 #include "data/SlotIndex.h"
 #include "reports/PictureRow.h"
 #include "reports/RtfText.h"
@@ -23,6 +24,17 @@ constexpr std::array<std::string_view, 6> kRtfPrologue = {
     "{\\header\\pard\\qr\\plain\\f0\\chpgn\\par}",
     "\\pard",
 };
+// The paper line follows "\deflang1033\widowctrl".
+constexpr std::size_t kRtfPaperAfterLine = 3;
+
+// \paperw, \paperh and the four margins, in twips (1/20 point).
+std::string RtfPaperLine(PaperKind kind) {
+  const PaperSize paper = PaperSizeOf(kind);
+  auto twips = [](double points) { return std::to_string(static_cast<int>(points * 20 + 0.5)); };
+  const std::string margin = twips(paper.marginPoints);
+  return "\\paperw" + twips(paper.widthPoints) + "\\paperh" + twips(paper.heightPoints) +
+         "\\margl" + margin + "\\margr" + margin + "\\margt" + margin + "\\margb" + margin;
+}
 
 constexpr std::array<std::string_view, 7> kLegend = {
     "Examples:",
@@ -60,19 +72,23 @@ ReportWriter::ReportWriter(const FingeringTable& table, const ReportBrowserState
 void ReportWriter::WriteReport() {
   wideTextOpen_ = false;
   lineCarry_ = 0;
+  keeping_ = false;
   if (Rtf()) WritePrologue();
   switch (options_.scope) {
     case kCurrentOctave:
       WriteLine("Report for Current Octave ");
+      WriteInstrumentLine();
       WriteOctaveSection(state_.octave);
       break;
     case kAllNotes:
       WriteLine(state_.builtInView ? "BuiltIn Fingerings" : AsText(state_.fileCaption));
+      WriteInstrumentLine();
       WriteLine("Report for All Notes");
       WriteAllNotes();
       break;
     default:
       WriteLine("Report for Current Note");
+      WriteInstrumentLine();
       WriteNoteSection(NoteBase(state_.octave, state_.note), state_.note);
       break;
   }
@@ -80,10 +96,36 @@ void ReportWriter::WriteReport() {
 }
 
 void ReportWriter::WritePrologue() {
-  for (std::string_view line : kRtfPrologue) {
-    out_ += line;
+  for (std::size_t i = 0; i < kRtfPrologue.size(); ++i) {
+    out_ += kRtfPrologue[i];
     out_ += kCrLf;
+    // Paper and margins belong to the document's properties, after the
+    // fonts and before the first paragraph.
+    if (i == kRtfPaperAfterLine) {
+      out_ += RtfPaperLine(paper_);
+      out_ += kCrLf;
+    }
   }
+}
+
+// Printed reports of two instruments would otherwise look the same: word-
+// processor reports name the recorder under their first heading.
+void ReportWriter::WriteInstrumentLine() {
+  if (Rtf()) WriteLine(RecorderTypeName(naming_.recorderType));
+}
+
+void ReportWriter::StartKeep() {
+  if (!Rtf() || keeping_) return;
+  out_ += "\\pard\\keepn";
+  out_ += kCrLf;
+  keeping_ = true;
+}
+
+void ReportWriter::EndKeep() {
+  if (!Rtf() || !keeping_) return;
+  out_ += "\\pard";
+  out_ += kCrLf;
+  keeping_ = false;
 }
 
 void ReportWriter::WriteAllNotes() {
@@ -102,6 +144,8 @@ void ReportWriter::WriteOctaveSection(int octave) {
   // A wide text left open by the previous octave must not run into the heading.
   CloseWideText();
   if (Rtf()) {
+    // The heading stays on the page of the first note below it.
+    StartKeep();
     out_ += "\\b";
     out_ += kCrLf;
     WriteLine(OctaveName(octave));
@@ -129,6 +173,9 @@ void ReportWriter::WriteNoteSection(int base, int note) {
 
   CloseWideText();
   if (Rtf()) {
+    // The title and the empty paragraph below it stay on the page of the
+    // note's first entry.
+    StartKeep();
     out_ += "\\b";
     EndLine();
     WriteLine(title);
@@ -171,7 +218,10 @@ void ReportWriter::HandleSlot(int slot, int base, int note) {
     if (options_.includeText != 1) return;
     if (!text.empty()) {
       // A message right after a wide message continues its line.
-      if (!wideTextOpen_) EndLine();
+      if (!wideTextOpen_) {
+        EndLine();
+        EndKeep();
+      }
       wideTextOpen_ = false;
       WriteReportText(text, note, OctaveOf(base));
     } else {
@@ -187,6 +237,7 @@ void ReportWriter::HandleSlot(int slot, int base, int note) {
     case CodeForm::WideMessage:
       if (withText) {
         EndLine();
+        EndKeep();
         wideTextOpen_ = true;
         WriteReportText(text, note, OctaveOf(base));
       }
@@ -194,6 +245,7 @@ void ReportWriter::HandleSlot(int slot, int base, int note) {
     case CodeForm::Label:
       if (withText) {
         EndLine();
+        EndKeep();
         WriteReportText(text, note, OctaveOf(base));
       }
       break;
@@ -215,11 +267,23 @@ void ReportWriter::WriteFingeringLine(const ResolvedFingering& resolved, int slo
     line += options_.trillWording ? "  (note obtained with trill fingers UP)" : "  ^";
   else if (marker == "v")
     line += options_.trillWording ? "  (note obtained with trill fingers DOWN)" : "  v";
+  // A picture row stays on one page with the lines that explain it.
+  const bool shade = table_.Shade(slot);
+  const bool withText = options_.includeText == 1 && !table_.Text(slot).empty();
+  if (shade || withText)
+    StartKeep();
+  else
+    EndKeep();
   WriteLine(line);
 
-  if (table_.Shade(slot)) WriteLine("(shade windway)");
-  if (options_.includeText == 1 && !table_.Text(slot).empty())
+  if (shade) {
+    if (!withText) EndKeep();
+    WriteLine("(shade windway)");
+  }
+  if (withText) {
+    EndKeep();
     WriteReportText(table_.Text(slot), note, OctaveOf(base));
+  }
 }
 
 void ReportWriter::WriteReportText(std::string_view text, int note, int octave) {
@@ -288,6 +352,7 @@ void ReportWriter::CloseWideText() {
 
 void ReportWriter::WriteSeparator(bool firstOctave) {
   CloseWideText();
+  EndKeep();
   if (!Rtf()) {
     WriteLine(std::string(kRuleLength, '='));
   } else if (firstOctave) {

@@ -7,6 +7,7 @@
 #include "data/FingeringCode.h"
 #include "data/FingeringTable.h"
 #include "data/NoteNames.h"
+#include "reports/Paper.h"
 #include "reports/PictureLibrary.h"
 #include "reports/ReportBrowserState.h"
 #include "reports/ReportOptions.h"
@@ -56,6 +57,9 @@ class ReportWriter {
 
   const std::string& Output() const { return out_; }
 
+  // The paper that word-processor reports declare (A4 unless set).
+  void SetPaper(PaperKind paper) { paper_ = paper; }
+
  private:
   bool Rtf() const { return options_.kind == kWordprocessorReport; }
   bool IsReported(std::string_view code) const;
@@ -68,6 +72,12 @@ class ReportWriter {
   std::string AsText(std::string_view text) const;
   void WriteLine(std::string_view text);
   void EndLine() { out_ += lineEnd_; }
+  void WriteInstrumentLine();
+  // Word-processor reports: the paragraphs from StartKeep on are kept on
+  // the page of the paragraph that follows them (\keepn); EndKeep makes
+  // the next paragraph an ordinary one again. Text reports ignore both.
+  void StartKeep();
+  void EndKeep();
 
   const FingeringTable& table_;
   const ReportBrowserState& state_;
@@ -78,6 +88,8 @@ class ReportWriter {
   std::string lineEnd_;
   bool wideTextOpen_ = false;
   std::size_t lineCarry_ = 0;
+  bool keeping_ = false;
+  PaperKind paper_ = PaperKind::A4;
   std::string out_;
 };
 

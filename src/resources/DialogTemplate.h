@@ -57,7 +57,8 @@ struct DialogTemplate {
 };
 
 // The template of an id (100 About, 102 the browser, 170 Create Report,
-// 171 InfoBox, 172 Preferences, 190 Find Fingering); nullptr for an unknown id.
+// 171 InfoBox, 172 Preferences, 174 Export Chart, 190 Find Fingering); nullptr for an
+// unknown id.
 const DialogTemplate* FindDialogTemplate(int templateId);
 
 const DialogTemplate& AboutTemplate();
@@ -66,5 +67,6 @@ const DialogTemplate& ReportTemplate();
 const DialogTemplate& PreferencesTemplate();
 const DialogTemplate& InfoBoxTemplate();
 const DialogTemplate& FindTemplate();
+const DialogTemplate& ChartTemplate();
 
 }  // namespace holvinde

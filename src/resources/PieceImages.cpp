@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "resources/PixelPainter.h"
 #include "resources/ResourceIds.h"
+#include "resources/VectorRenderer.h"
 
 namespace holvinde {
 
@@ -61,34 +61,44 @@ constexpr auto kSortedIds = [] {
 constexpr int kW = kPieceWidth;
 constexpr int kH = kPieceHeight;
 
-// A hole: black rim, then the fill inside it.
-void DrawHole(PixelPainter& p, double cx, double cy, double r, HoleFill fill) {
+void Add(VectorPicture& picture, VectorShape shape) {
+  picture.shapes.push_back(std::move(shape));
+}
+
+// A hole: black rim, then the fill inside it. A partly covered hole is
+// covered right of its middle (the thumb's below its upper third).
+void AddHole(VectorPicture& picture, double cx, double cy, double r, HoleFill fill) {
   if (fill == F::None) return;
-  p.FillEllipse(cx, cy, r, r, kBlack);
+  Add(picture, VectorShape::Ellipse(cx, cy, r, r, kBlack));
   const double inner = r - 1.0;
-  auto leftPart = [cx](int col, int) { return col + 0.5 < cx; };
-  auto rightPart = [cx](int col, int) { return col + 0.5 >= cx; };
+  auto part = [&](Rgb colour, BoxF clip) {
+    VectorShape shape = VectorShape::Ellipse(cx, cy, inner, inner, colour);
+    shape.clip = clip;
+    Add(picture, std::move(shape));
+  };
+  const double left = cx - r, right = cx + r, bottom = cy + r;
   switch (fill) {
     case F::Open:
-      p.FillEllipse(cx, cy, inner, inner, kWhite);
+      Add(picture, VectorShape::Ellipse(cx, cy, inner, inner, kWhite));
       break;
     case F::Closed:
-      p.FillEllipse(cx, cy, inner, inner, kBlue);
+      Add(picture, VectorShape::Ellipse(cx, cy, inner, inner, kBlue));
       break;
     case F::Trill:
-      p.FillEllipse(cx, cy, inner, inner, kTrillRed);
+      Add(picture, VectorShape::Ellipse(cx, cy, inner, inner, kTrillRed));
       break;
+    // The uncovered part is drawn as the whole hole and the covered part
+    // over it, so no edge between the two lets the rim show through when
+    // drawn smoothly.
     case F::Partial:
     case F::PartialTrill:
-      p.FillEllipse(cx, cy, inner, inner, kWhite, leftPart);
-      p.FillEllipse(cx, cy, inner, inner, fill == F::Partial ? kBlue : kTrillRed, rightPart);
+      Add(picture, VectorShape::Ellipse(cx, cy, inner, inner, kWhite));
+      part(fill == F::Partial ? kBlue : kTrillRed, {cx, cy - r, right, bottom});
       break;
     case F::ThumbPartial: {
       const double thirdEnd = cy - inner + 2.0 * inner / 3.0;
-      p.FillEllipse(cx, cy, inner, inner, kWhite,
-                    [thirdEnd](int, int row) { return row + 0.5 < thirdEnd; });
-      p.FillEllipse(cx, cy, inner, inner, kBlue,
-                    [thirdEnd](int, int row) { return row + 0.5 >= thirdEnd; });
+      Add(picture, VectorShape::Ellipse(cx, cy, inner, inner, kWhite));
+      part(kBlue, {left, thirdEnd, right, bottom});
       break;
     }
     case F::None:
@@ -97,33 +107,64 @@ void DrawHole(PixelPainter& p, double cx, double cy, double r, HoleFill fill) {
 }
 
 // Wood between two black side lines, columns 3 to 17.
-void DrawColumnBody(PixelPainter& p, bool topLine) {
-  p.FillRect(4, 0, 13, kH, kWood);
-  p.VLine(3, 0, kH - 1, kBlack);
-  p.VLine(17, 0, kH - 1, kBlack);
-  if (topLine) p.HLine(3, 17, 0, kBlack);
+void AddColumnBody(VectorPicture& picture, bool topLine) {
+  Add(picture, VectorShape::Rect(4, 0, 13, kH, kWood));
+  Add(picture, VectorShape::Rect(3, 0, 1, kH, kBlack));
+  Add(picture, VectorShape::Rect(17, 0, 1, kH, kBlack));
+  if (topLine) Add(picture, VectorShape::Rect(3, 0, 15, 1, kBlack));
 }
 
-void DrawFramedBody(PixelPainter& p) {
-  p.FillRect(0, 0, kW, kH, kWood);
-  p.HLine(0, kW - 1, 0, kBlack);
-  p.HLine(0, kW - 1, kH - 1, kBlack);
-  p.VLine(0, 0, kH - 1, kBlack);
-  p.VLine(kW - 1, 0, kH - 1, kBlack);
+void AddFramedBody(VectorPicture& picture) {
+  Add(picture, VectorShape::Rect(0, 0, kW, kH, kWood));
+  Add(picture, VectorShape::Rect(0, 0, kW, 1, kBlack));
+  Add(picture, VectorShape::Rect(0, kH - 1, kW, 1, kBlack));
+  Add(picture, VectorShape::Rect(0, 0, 1, kH, kBlack));
+  Add(picture, VectorShape::Rect(kW - 1, 0, 1, kH, kBlack));
 }
 
-// The foot: the column widens row by row from 15 pixels to the whole piece
-// and ends in an oval opening.
-void DrawBell(PixelPainter& p, HoleFill fill) {
-  for (int row = 0; row < 13; ++row) {
+// The foot: the column widens from 15 pixels to the whole piece and ends in
+// an oval opening. At scale 1 the sides step out one pixel every three rows.
+void AddBell(VectorPicture& picture, HoleFill fill) {
+  constexpr int kRows = 13;
+  PixelMask outer, inner;
+  for (PixelMask* mask : {&outer, &inner}) {
+    mask->width = kW;
+    mask->height = kRows;
+    mask->bits.assign(static_cast<size_t>(kW * kRows), 0);
+  }
+  for (int row = 0; row < kRows; ++row) {
     const int left = std::max(0, 3 - row / 3);
     const int right = std::min(kW - 1, 17 + row / 3);
-    p.HLine(left, right, row, kWood);
-    p.Glyph(left, row, {"#"}, kBlack);
-    p.Glyph(right, row, {"#"}, kBlack);
+    for (int col = left; col <= right; ++col) {
+      outer.bits[static_cast<size_t>(row * kW + col)] = 1;
+      if (col != left && col != right) inner.bits[static_cast<size_t>(row * kW + col)] = 1;
+    }
   }
-  p.FillEllipse(10.5, 12.5, 8.5, 4.0, kBlack);
-  p.FillEllipse(10.5, 12.5, 7.5, 3.0, fill == F::Closed ? kBlue : kWhite);
+  // The walls, one pixel wide, run straight from the column's edges at the
+  // top to the piece's edges where the oval begins.
+  VectorPath wall;
+  wall.MoveTo(3, 0).LineTo(18, 0).LineTo(21, 10.5).LineTo(21, kRows).LineTo(0, kRows).LineTo(0,
+                                                                                             10.5);
+  VectorShape walls = VectorShape::Fill(wall, kBlack);
+  walls.hint = outer;
+  Add(picture, std::move(walls));
+  VectorPath body;
+  body.MoveTo(4, 0).LineTo(17, 0).LineTo(20, 10.5).LineTo(20, kRows).LineTo(1, kRows).LineTo(1,
+                                                                                             10.5);
+  VectorShape wood = VectorShape::Fill(body, kWood);
+  wood.hint = inner;
+  Add(picture, std::move(wood));
+  Add(picture, VectorShape::Ellipse(10.5, 12.5, 8.5, 4.0, kBlack));
+  Add(picture, VectorShape::Ellipse(10.5, 12.5, 7.5, 3.0, fill == F::Closed ? kBlue : kWhite));
+}
+
+// A red line from the centre of one corner pixel to the opposite one.
+void AddCross(VectorPicture& picture, int x0, int y0, int x1, int y1) {
+  VectorPath path;
+  path.MoveTo(x0 + 0.5, y0 + 0.5).LineTo(x1 + 0.5, y1 + 0.5);
+  VectorShape line = VectorShape::Stroke(path, 1.0, kTrillRed);
+  line.hint = PixelMask::Line(x0, y0, x1, y1);
+  Add(picture, std::move(line));
 }
 
 }  // namespace
@@ -141,40 +182,46 @@ const int* PieceIdsEnd() {
   return kSortedIds.data() + kSortedIds.size();
 }
 
-Bitmap DrawPiece(const PieceDescription& piece) {
-  Bitmap bitmap(kW, kH, kGrey);
-  PixelPainter p(bitmap);
+VectorPicture PiecePicture(const PieceDescription& piece) {
+  VectorPicture picture;
+  picture.width = kW;
+  picture.height = kH;
+  picture.background = kGrey;
   const bool isDouble = piece.small != F::None;
   switch (piece.body) {
     case B::Bare:
       break;
     case B::Joint:
-      DrawColumnBody(p, true);
+      AddColumnBody(picture, true);
       break;
     case B::Plain:
-      DrawColumnBody(p, false);
+      AddColumnBody(picture, false);
       break;
     case B::Foot:
     case B::Invalid:
-      DrawFramedBody(p);
+      AddFramedBody(picture);
       break;
     case B::Bell:
-      DrawBell(p, piece.large);
-      return bitmap;
+      AddBell(picture, piece.large);
+      return picture;
   }
   if (isDouble) {
-    DrawHole(p, 8.5, 6.0, 4.5, piece.large);
-    DrawHole(p, 13.5, 12.5, 2.8, piece.small);
+    AddHole(picture, 8.5, 6.0, 4.5, piece.large);
+    AddHole(picture, 13.5, 12.5, 2.8, piece.small);
   } else if (piece.leftOfCentre) {
-    DrawHole(p, 8.0, 8.5, 4.5, piece.large);
+    AddHole(picture, 8.0, 8.5, 4.5, piece.large);
   } else {
-    DrawHole(p, 10.5, 8.5, 4.5, piece.large);
+    AddHole(picture, 10.5, 8.5, 4.5, piece.large);
   }
   if (piece.body == B::Invalid) {
-    p.Line(0, 0, kW - 1, kH - 1, kTrillRed);
-    p.Line(kW - 1, 0, 0, kH - 1, kTrillRed);
+    AddCross(picture, 0, 0, kW - 1, kH - 1);
+    AddCross(picture, kW - 1, 0, 0, kH - 1);
   }
-  return bitmap;
+  return picture;
+}
+
+Bitmap DrawPiece(const PieceDescription& piece) {
+  return RenderVectorPicture(PiecePicture(piece), 1.0);
 }
 
 }  // namespace holvinde

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "resources/Bitmap.h"
+#include "resources/VectorPicture.h"
 
 namespace holvinde {
 
@@ -44,7 +45,10 @@ std::optional<PieceDescription> DescribePiece(int id);
 const int* PieceIdsBegin();
 const int* PieceIdsEnd();
 
-// The 21 x 17 picture of a piece described as above.
+// The drawing of a piece described as above, 21 x 17 units.
+VectorPicture PiecePicture(const PieceDescription& piece);
+
+// The 21 x 17 picture of a piece described as above (the drawing at scale 1).
 Bitmap DrawPiece(const PieceDescription& piece);
 
 }  // namespace holvinde

@@ -13,6 +13,7 @@ inline constexpr int kBrowserTemplate = 102;
 inline constexpr int kReportTemplate = 170;
 inline constexpr int kInfoBoxTemplate = 171;
 inline constexpr int kPreferencesTemplate = 172;
+inline constexpr int kChartTemplate = 174;
 inline constexpr int kFindTemplate = 190;
 inline constexpr int kBrowserMenu = 166;
 inline constexpr int kAboutMenuString = 101;
@@ -94,8 +95,21 @@ inline constexpr int kCmdLargeTextPanel = 32789;
 inline constexpr int kCmdLoadTamsket = 32790;
 inline constexpr int kCmdRefresh = 32791;
 inline constexpr int kCmdLoadGerman = 32792;
-inline constexpr int kCmdFindFingering = 32793;
+inline constexpr int kCmdExportChart = 32793;
 inline constexpr int kCmdHelpIndex = 57666;
+// View > Zoom, numbered apart from the run above: the four zoom levels, one
+// step larger or smaller, and back to 100 %.
+inline constexpr int kCmdZoom100 = 32850;
+inline constexpr int kCmdZoom125 = 32851;
+inline constexpr int kCmdZoom150 = 32852;
+inline constexpr int kCmdZoom200 = 32853;
+inline constexpr int kCmdZoomIn = 32854;
+inline constexpr int kCmdZoomOut = 32855;
+inline constexpr int kCmdZoomReset = 32856;
+// View > Find Fingering...
+inline constexpr int kCmdFindFingering = 32860;
+inline constexpr std::array<int, 4> kZoomCommands = {kCmdZoom100, kCmdZoom125, kCmdZoom150,
+                                                     kCmdZoom200};
 inline constexpr std::array<int, 4> kEnharmonicCommands = {kCmdEnharmonicFull, kCmdEnharmonicNormal,
                                                            kCmdEnharmonicFlat, kCmdEnharmonicSharp};
 
@@ -180,6 +194,24 @@ inline constexpr int kGrayRed = 1116;
 inline constexpr int kGrayMaroon = 1117;
 inline constexpr int kBlackWhite = 1118;
 }  // namespace report
+
+// The Export Chart dialog (template 174).
+namespace chart {
+inline constexpr int kHelp = 3;
+inline constexpr int kOctave = 1201;  // scope radios
+inline constexpr int kAllOctaves = 1202;
+inline constexpr int kOverview = 1203;
+inline constexpr int kAlternates = 1204;
+inline constexpr int kTexts = 1205;
+inline constexpr int kWindowColors = 1206;  // colour radios: the window's, then the reports'
+inline constexpr int kCyanRed = 1207;
+inline constexpr int kCyanMaroon = 1208;
+inline constexpr int kGrayRed = 1209;
+inline constexpr int kGrayMaroon = 1210;
+inline constexpr int kBlackWhite = 1211;
+inline constexpr int kA4 = 1212;  // paper radios
+inline constexpr int kLetter = 1213;
+}  // namespace chart
 
 // The Preferences dialog (template 172).
 namespace prefs {

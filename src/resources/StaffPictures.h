@@ -3,12 +3,15 @@
 #include <optional>
 
 #include "resources/Bitmap.h"
+#include "resources/VectorPicture.h"
 
 namespace holvinde {
 
 // The staff picture of a recorder type (0 alto, 1 C, 2 bass) and octave
 // (0..2): 443 x 54 pixels, a clef and twelve measures of 37 pixels, one per
-// semitone from the instrument's lowest note.
+// semitone from the instrument's lowest note. The drawing, and the picture
+// (the drawing at scale 1).
+VectorPicture StaffPicture(int recorderType, int octave);
 Bitmap DrawStaffPicture(int recorderType, int octave);
 
 // Type and octave of a staff picture id (139 to 147), or nothing.

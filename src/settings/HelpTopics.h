@@ -16,6 +16,7 @@ struct HelpTopic {
 inline constexpr HelpTopic kTopicIntroduction{"hidc_introduction", 10};
 inline constexpr HelpTopic kTopicMenu{"menu", 70};  // About, SingleClick InfoBox, Refresh
 inline constexpr HelpTopic kTopicReport{"hidc_report", 80};
+inline constexpr HelpTopic kTopicChart{"hidc_chart", 82};
 inline constexpr HelpTopic kTopicPreferences{"hidc_pref", 85};
 inline constexpr HelpTopic kTopicType{"hidc_alto", 90};
 inline constexpr HelpTopic kTopicOctave{"hidc_octave1", 110};
@@ -40,13 +41,13 @@ inline constexpr HelpTopic kTopicSaveBuiltIn{"extsavebuiltin", 270};
 inline constexpr HelpTopic kTopicMessageField{"messagefield", 540};
 
 inline constexpr std::array kCommandHelpTopics = {
-    kTopicIntroduction,  kTopicMenu,         kTopicReport,       kTopicPreferences,
-    kTopicType,          kTopicOctave,       kTopicNote,         kTopicDisplayTrill,
-    kTopicLargeText,     kTopicEnharmonics,  kTopicPaging,       kTopicReadMe,
-    kTopicQuickLoad,     kTopicPaneText,     kTopicInfoButton,   kTopicLoadExternal,
-    kTopicBuiltInView,   kTopicLoadNormtril, kTopicLoadTurntril, kTopicLoadLearn,
-    kTopicLoadTamsket,   kTopicLoadGerman,   kTopicSaveBuiltIn,  kTopicMessageField,
-    kTopicFindFingering,
+    kTopicIntroduction, kTopicMenu,          kTopicReport,       kTopicChart,
+    kTopicPreferences,  kTopicType,          kTopicOctave,       kTopicNote,
+    kTopicDisplayTrill, kTopicLargeText,     kTopicEnharmonics,  kTopicPaging,
+    kTopicReadMe,       kTopicQuickLoad,     kTopicPaneText,     kTopicInfoButton,
+    kTopicLoadExternal, kTopicBuiltInView,   kTopicLoadNormtril, kTopicLoadTurntril,
+    kTopicLoadLearn,    kTopicLoadTamsket,   kTopicLoadGerman,   kTopicSaveBuiltIn,
+    kTopicMessageField, kTopicFindFingering,
 };
 
 // Help > Help Contents and Help > Help Index open these pages and set this

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "app/CFingeringDlg.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -34,17 +35,9 @@ class WatchingServices : public HeadlessServices {
 class BrowserWithDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("holvinde_dialogs_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = folder.FsPath();
     programDirectory = dir.string() + "/";
     services.browser = &window;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
   }
 
   void Write(const std::string& name, const std::string& bytes) const {
@@ -76,6 +69,7 @@ class BrowserWithDialogsTest : public ::testing::Test {
     return services.openedUrls.empty() ? std::string() : services.openedUrls.back();
   }
 
+  test::TempFolder folder;
   std::filesystem::path dir;
   std::string programDirectory;
   WatchingServices services;

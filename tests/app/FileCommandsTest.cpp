@@ -190,6 +190,9 @@ TEST_F(FileCommandsTest, FailedLoadsChangeNothingAndRaiseTheButtonOnView) {
             ? (dir / (c.command == kCmdLoadLearn ? "learn.txt" : "tamsket.txt")).string()
             : "Holvinde file I/O error";
     EXPECT_EQ(services.messages[0].title, title);
+    // A title that is the path, which the desktop may shorten, comes again
+    // in full below the text.
+    EXPECT_EQ(services.messages[0].detail, c.titledWithPath ? title : "");
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(S().trillLocked, state.trillLocked);
     EXPECT_EQ(S().readMeAvailable, state.readMeAvailable);

@@ -157,6 +157,44 @@ TEST_F(QtCommandsTest, KeysReachTheBrowserWhicheverControlHasTheFocus) {
   EXPECT_GE(window->width(), Control(kTextPanel)->geometry().right());
 }
 
+// Qt's key and modifiers to the browser's command, for every key the browser
+// handles: each row starts from A of octave 2 (alto) and says where the
+// selection is afterwards. Keypad signs step a semitone; the main-row signs,
+// keypad digits past 3 and Alt combinations do nothing.
+TEST_F(QtCommandsTest, EveryQtKeyTranslatesToItsCommand) {
+  struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int octave, note;
+  };
+  const KeyCase cases[] = {
+      {"letter D", Qt::Key_D, Qt::NoModifier, 1, 9},
+      {"letter C", Qt::Key_C, Qt::NoModifier, 1, 7},
+      {"keypad plus", Qt::Key_Plus, Qt::KeypadModifier, 1, 5},
+      {"keypad minus", Qt::Key_Minus, Qt::KeypadModifier, 1, 3},
+      {"main-row plus", Qt::Key_Plus, Qt::NoModifier, 1, 4},
+      {"main-row minus", Qt::Key_Minus, Qt::NoModifier, 1, 4},
+      {"digit 1", Qt::Key_1, Qt::NoModifier, 0, 4},
+      {"digit 3", Qt::Key_3, Qt::NoModifier, 2, 4},
+      {"keypad 1", Qt::Key_1, Qt::KeypadModifier, 0, 4},
+      {"keypad 3", Qt::Key_3, Qt::KeypadModifier, 2, 4},
+      {"keypad 5", Qt::Key_5, Qt::KeypadModifier, 1, 4},
+      {"Alt letter", Qt::Key_D, Qt::AltModifier, 1, 4},
+  };
+  Start();
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+    ASSERT_EQ(S().octave, 1);
+    ASSERT_EQ(S().note, 4);
+    QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+    EXPECT_EQ(S().octave, c.octave);
+    EXPECT_EQ(S().note, c.note);
+  }
+}
+
 TEST_F(QtCommandsTest, QuickLoadButtonLoadsItsFileAndIsRaised) {
   Write("normtril.txt", Chart());
   Start();

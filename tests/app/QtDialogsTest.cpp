@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -10,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "app/CFingeringDlg.h"
+#include "charts/CChartDlg.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtWindow.h"
 #include "reports/CReportDlg.h"
@@ -128,6 +131,42 @@ TEST(QtDialogs, CreateReportShowsItsOptionsSamplesAndRules) {
   EXPECT_TRUE(window.isVisible());
 }
 
+TEST(QtDialogs, ExportChartShowsItsChoicesAndKeepsClicks) {
+  namespace cd = ids::chart;
+  RecordingQtServices services;
+  CChartDlg dialog(services);
+  dialog.SetProgramDirectory("/opt/holvinde/");
+  QtWindow window(ChartTemplate());
+  window.Open(dialog);
+  window.show();
+  ProcessEvents();
+  EXPECT_EQ(window.windowTitle(), "Export Chart");
+  EXPECT_TRUE(Find<QRadioButton>(window, cd::kOctave)->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(window, cd::kAlternates)->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(window, cd::kTexts)->isChecked());
+  EXPECT_TRUE(Find<QRadioButton>(window, cd::kWindowColors)->isChecked());
+  // Every radio's and check box's caption fits its box.
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    if (qobject_cast<QPushButton*>(button) == nullptr) {
+      EXPECT_LE(button->sizeHint().width(), button->width() + 2) << button->text().toStdString();
+    }
+
+  QTest::mouseClick(Find<QRadioButton>(window, cd::kOverview), Qt::LeftButton);
+  QTest::mouseClick(Find<QCheckBox>(window, cd::kTexts), Qt::LeftButton);
+  QTest::mouseClick(Find<QRadioButton>(window, cd::kBlackWhite), Qt::LeftButton);
+  QTest::mouseClick(Find<QRadioButton>(window, cd::kLetter), Qt::LeftButton);
+  EXPECT_EQ(dialog.Options().scope, kChartOverview);
+  EXPECT_FALSE(dialog.Options().includeText);
+  EXPECT_EQ(dialog.Options().recorderColor, kBlackWhite);
+  EXPECT_EQ(dialog.Options().paper, PaperKind::Letter);
+  ProcessEvents();
+  Screenshot(window, "export-chart.png");
+
+  PressKey(window, Qt::Key_F1);
+  EXPECT_EQ(services.urls,
+            (std::vector<std::string>{"file:///opt/holvinde/helphtml/hidc_chart.htm"}));
+}
+
 TEST(QtDialogs, PreferencesShowsTheValuesItOpensWith) {
   RecordingQtServices services;
   CPreferencesDlg dialog(services);
@@ -183,9 +222,8 @@ TEST(QtDialogs, AboutBoxShowsIconAndTexts) {
 // The warning about an unusable settings file comes when the real window is
 // on the screen, not while it is being built.
 TEST(QtDialogs, UnusableSettingsWarningWaitsForTheWindow) {
-  const auto dir = std::filesystem::temp_directory_path() / "holvinde_qt_dialogs_ini";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const test::TempFolder folder;
+  const auto dir = folder.FsPath();
   std::ofstream(dir / "holvinde.ini", std::ios::binary) << "[Settings]\r\nType=3\r\n";
   RecordingQtServices services;
   {
@@ -201,7 +239,6 @@ TEST(QtDialogs, UnusableSettingsWarningWaitsForTheWindow) {
     EXPECT_EQ(services.windowVisibleAtBox, std::vector<bool>{true});
     services.watched = nullptr;
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/BuiltInFingerings.h"
 #include "files/ProgramDirectory.h"
 #include "files/SuppliedSearchSets.h"
+#include "platform/qt/PicturePainter.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtWindow.h"
 #include "resources/ResourceIds.h"
@@ -83,7 +84,9 @@ TEST(QtFindFingering, MouseAndKeyboardFindAndChoose) {
   // The picture: nine pieces at three times their size.
   const auto& pictures = window.Client()->Pictures();
   ASSERT_EQ(pictures.size(), 9u);
-  EXPECT_EQ(pictures[0].image.size(), QSize(63, 51));
+  // Drawn from the description at that scale, so they stay crisp.
+  EXPECT_EQ(pictures[0].scale, 3.0);
+  EXPECT_EQ(PicturePixmap(pictures[0].bitmapId, pictures[0].scale, 1).size(), QSize(63, 51));
 
   // The mouse: hole 7 open, then half.
   QTest::mouseClick(window.Client(), Qt::LeftButton, {}, PlaceCentre(window, 7));

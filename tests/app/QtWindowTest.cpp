@@ -8,6 +8,8 @@
 #include <QTest>
 #include <filesystem>
 
+#include "ReferenceFont.h"
+#include "TempFolder.h"
 #include "app/CFingeringDlg.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtWindow.h"
@@ -28,8 +30,8 @@ QString ControlName(int id) {
 class QtWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / "holvinde_qt_window_test";
-    std::filesystem::create_directories(dir);
+    folder = std::make_unique<test::TempFolder>();
+    dir = folder->FsPath();
     dialog = std::make_unique<CFingeringDlg>(services, StartupEnvironment{dir.string() + "/"});
     window = std::make_unique<QtWindow>(BrowserTemplate());
     window->Open(*dialog);
@@ -39,7 +41,7 @@ class QtWindowTest : public ::testing::Test {
   void TearDown() override {
     window.reset();
     dialog.reset();
-    std::filesystem::remove_all(dir);
+    folder.reset();
   }
 
   void PaintNow() {
@@ -65,6 +67,7 @@ class QtWindowTest : public ::testing::Test {
     return near;
   }
 
+  std::unique_ptr<test::TempFolder> folder;
   std::filesystem::path dir;
   QtServices services;
   std::unique_ptr<CFingeringDlg> dialog;
@@ -157,6 +160,7 @@ int main(int argc, char** argv) {
   // The window tests run without a display unless one is asked for.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  holvinde::PinDialogFont(holvinde::testing::ReferenceDialogFont());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

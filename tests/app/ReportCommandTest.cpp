@@ -178,7 +178,7 @@ TEST_F(ReportCommandTest, FailuresAreShownAndNothingIsOpened) {
     const char* name;
     std::string file;  // in the program directory
     std::vector<std::string> messages;
-    bool fileLeft;  // an empty report file stays behind
+    bool fileLeft;  // a report file is left at the path
   };
   const Case cases[] = {
       {"folder missing", "no/such/folder/r.rtf", {"Cannot open report file"}, false},
@@ -186,7 +186,7 @@ TEST_F(ReportCommandTest, FailuresAreShownAndNothingIsOpened) {
        "r.rtf",
        {"Missing RBL file for selected recorder color. Cannot produce report.",
         "Cannot load recorder picture lib. Cannot create rtf report."},
-       true},
+       false},
   };
   Start();
   for (const auto& c : cases) {

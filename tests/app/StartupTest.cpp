@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "app/CFingeringApp.h"
 #include "app/CFingeringDlg.h"
 #include "platform/headless/HeadlessServices.h"
@@ -18,14 +19,7 @@ using namespace ids;
 // file.
 class StartupTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("holvinde_startup_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void SetUp() override { dir = folder.FsPath(); }
 
   void WriteAutoload(const std::string& text) {
     std::ofstream(dir / "hvdauto.txt", std::ios::binary) << text;
@@ -38,6 +32,7 @@ class StartupTest : public ::testing::Test {
     return *dialog;
   }
 
+  test::TempFolder folder;
   std::filesystem::path dir;
   HeadlessServices services;
   // The window goes first, while the dialog it ends still exists.

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+
+#include "TempFolder.h"
 
 namespace holvinde::testing {
 
@@ -13,16 +16,15 @@ namespace holvinde::testing {
 class TestProgramDirectory {
  public:
   void CreateProgramDirectory(const std::string& prefix) {
+    (void)prefix;  // the folder is named after the running test
     workingDirectory = std::filesystem::current_path();
-    dir = std::filesystem::temp_directory_path() /
-          (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    folder = std::make_unique<test::TempFolder>();
+    dir = folder->FsPath();
   }
 
   void RemoveProgramDirectory() {
     std::filesystem::current_path(workingDirectory);
-    std::filesystem::remove_all(dir);
+    folder.reset();
   }
 
   // Writes a file into the program directory (or a path below it).
@@ -33,6 +35,7 @@ class TestProgramDirectory {
     return path.string();
   }
 
+  std::unique_ptr<test::TempFolder> folder;
   std::filesystem::path workingDirectory;
   std::filesystem::path dir;
 };

@@ -69,10 +69,11 @@ TEST_P(PagingTest, PagesOfEightWithButtonsEnabledInsideTheList) {
   EXPECT_FALSE(window.Click(kForward));
   PageForward(state, window);  // the key path checks the list too
   EXPECT_EQ(state.pageNumber, c.pages);
-  while (state.pageNumber > 1) {
-    const int before = state.pageNumber;
+  // One BACK per page, and no more: a BACK that stops working fails here
+  // instead of looping for ever.
+  for (int page = c.pages; page > 1; --page) {
     PageBack(state, window);
-    EXPECT_EQ(state.pageNumber, before - 1);
+    ASSERT_EQ(state.pageNumber, page - 1);
   }
   PageBack(state, window);
   EXPECT_EQ(state.pageOffset, 0);

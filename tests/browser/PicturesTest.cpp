@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "BrowserFixture.h"
+#include "TempFolder.h"
 #include "browser/FingeringPicture.h"
 #include "browser/PanePictures.h"
 
@@ -146,8 +147,7 @@ class PictureFileTest : public BrowserTest {
  protected:
   void SetUp() override {
     BrowserTest::SetUp();
-    dir = std::filesystem::temp_directory_path() / "holvinde_picture_test";
-    std::filesystem::create_directories(dir);
+    dir = folder.FsPath();
     picture = (dir / "pic.bmp").string();
     unsigned char header[54] = {'B', 'M'};
     header[14] = 40;
@@ -155,7 +155,7 @@ class PictureFileTest : public BrowserTest {
     header[22] = 20;
     std::ofstream(picture, std::ios::binary).write(reinterpret_cast<char*>(header), sizeof header);
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  test::TempFolder folder;
   std::filesystem::path dir;
   std::string picture;
 };

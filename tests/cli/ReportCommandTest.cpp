@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
 #include "cli/ReportCommand.h"
 
 namespace holvinde::cli {
@@ -22,13 +23,6 @@ std::string ReadFile(const std::string& path) {
 
 class ReportCommand : public testing::Test {
  protected:
-  ReportCommand() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "holvinde-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
-    folder_ = pattern + "/";
-  }
-  ~ReportCommand() override { std::filesystem::remove_all(folder_); }
-
   int Run(std::vector<std::string> args, const std::string& programDirectory = kDist) {
     std::ostringstream out, err;
     const int code = RunReportCommand(args, programDirectory, out, err);
@@ -38,7 +32,8 @@ class ReportCommand : public testing::Test {
   }
   std::string Path(const std::string& name) const { return folder_ + name; }
 
-  std::string folder_;
+  test::TempFolder folder;
+  const std::string folder_ = folder.Path();
   std::string out_, err_;
 };
 
@@ -80,21 +75,25 @@ TEST_F(ReportCommand, RtfReportUsesTheChosenLibrary) {
   const std::string report = ReadFile(Path("r.rtf"));
   const std::string library = ReadFile(kDist + "grayred.rbl");
   const std::string closedThumb = library.substr(876, 876).c_str();  // fragment 1
-  EXPECT_NE(report.find("\\par\r\n" + closedThumb), std::string::npos);
+  EXPECT_NE(report.find("\\pard\r\n" + closedThumb), std::string::npos);
   EXPECT_EQ(report.substr(0, 5), "{\\rtf");
   EXPECT_EQ(report.back(), '}');
 }
 
-TEST_F(ReportCommand, MissingLibraryLeavesAnEmptyReportAndExitsWithOne) {
+TEST_F(ReportCommand, MissingLibraryLeavesTheOldReportAndExitsWithOne) {
+  std::ofstream(Path("r.rtf"), std::ios::binary) << "old report";
   EXPECT_EQ(Run({"--format", "rtf", Path("r.rtf")}, folder_), 1);
-  EXPECT_EQ(err_,
-            "holvinde-cli report: Missing RBL file for selected recorder color. Cannot produce "
-            "report.\n"
-            "holvinde-cli report: Cannot load recorder picture lib. Cannot create rtf report.\n");
-  EXPECT_TRUE(std::filesystem::exists(Path("r.rtf")));
-  EXPECT_EQ(ReadFile(Path("r.rtf")), "");
+  EXPECT_EQ(err_, "holvinde-cli report: " + folder_ +
+                      "cyanred.rbl: Missing RBL file for selected recorder color. Cannot produce "
+                      "report. - No such file or directory\n"
+                      "holvinde-cli report: " +
+                      Path("r.rtf") +
+                      ": Cannot load recorder picture lib. Cannot create rtf report.\n");
+  EXPECT_EQ(ReadFile(Path("r.rtf")), "old report");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.rtf"});
   EXPECT_EQ(Run({Path("none/r.txt")}), 1);
-  EXPECT_EQ(err_, "holvinde-cli report: Cannot open report file\n");
+  EXPECT_EQ(err_, "holvinde-cli report: " + Path("none/r.txt") +
+                      ": Cannot open report file - No such file or directory\n");
 }
 
 TEST_F(ReportCommand, FileIsReportedInPlaceOfTheBuiltInChart) {
@@ -111,9 +110,10 @@ TEST_F(ReportCommand, FileIsReportedInPlaceOfTheBuiltInChart) {
   report = ReadFile(Path("r.rtf"));
   EXPECT_NE(report.find("My \\{Chart\\}\\par\r\n"), std::string::npos);
   EXPECT_NE(report.find("Caf\\'e9\\par\r\n"), std::string::npos);
-  EXPECT_NE(report.find("\\page\\par\r\n\\b\\par\r\nExternal Readme"), std::string::npos);
+  EXPECT_NE(report.find("\\page\\par\r\n\\pard\\keepn\r\n\\b\\par\r\nExternal Readme"),
+            std::string::npos);
 
-  EXPECT_EQ(Run({"--file", Path("none.txt"), Path("x.txt")}), 1);
+  EXPECT_EQ(Run({"--file", Path("none.txt"), Path("x.txt")}), 2) << "unusable input";
   EXPECT_NE(err_.find("none.txt: Requested file does not exist"), std::string::npos) << err_;
   EXPECT_FALSE(std::filesystem::exists(Path("x.txt")));
 }

@@ -43,5 +43,38 @@ rc=$?
 rc=$?
 [ $rc -eq 2 ] || fail "bad and missing file: exit $rc, not 2"
 
+# Inputs that never end or never open are refused at once (timeout stops a
+# run that would hang, with exit 124).
+mkfifo pipe
+for input in pipe /dev/zero /dev/urandom; do
+  timeout 5 "$cli" check "$input" >out 2>err
+  rc=$?
+  [ $rc -eq 2 ] || fail "check of $input: exit $rc, not 2"
+  grep -q "$input: Cannot open input file (Used by another program?) - not a regular file" err ||
+    fail "no reason for $input: $(cat err)"
+done
+timeout 5 "$cli" show --file pipe F 1 >/dev/null 2>&1
+rc=$?
+[ $rc -eq 2 ] || fail "show --file of a FIFO: exit $rc, not 2"
+
+# The dump follows a link, keeps the mode and goes through a FIFO whole.
+cp b.txt private.txt
+chmod 600 private.txt
+ln -s private.txt link.txt
+"$cli" dump-builtin link.txt || fail "dump-builtin through a link: exit $?"
+[ -L link.txt ] || fail "the link was replaced"
+[ "$(stat -c %a private.txt)" = 600 ] || fail "mode of the dumped file is $(stat -c %a private.txt)"
+cat pipe >from-pipe &
+reader=$!
+if ! timeout 5 "$cli" dump-builtin pipe; then
+  fail "dump-builtin into a FIFO failed"
+  # Open and close the FIFO once, so the reader sees its end.
+  timeout 2 sh -c 'exec 3>pipe' || true
+fi
+wait $reader
+[ "$(wc -l <from-pipe)" -eq 427 ] || fail "the FIFO passed $(wc -l <from-pipe) lines, not 427"
+[ -p pipe ] || fail "the FIFO was replaced"
+"$cli" dump-builtin /dev/stdout | cmp -s - b.txt || fail "dump-builtin /dev/stdout differs"
+
 [ ! -e hvdlog.txt ] || fail "check wrote hvdlog.txt"
 exit $((failures > 0))

@@ -86,6 +86,8 @@ TEST(ExpandPlaceholders, ReplacesNotesByModeAndType) {
       {"soprano", kSoprano, kModeFull, 0, "%%+00 to %%-01 trill", "C to B trill"},
       {"soprano %b", kSoprano, kModeNormal, 0, "%b+03", "D#/Eb"},
       {"bass reads as F", kBass, kModeFull, 5, "%%+00", "A#/Bb"},
+      {"bass %b reads as F", kBass, kModeSharp, 0, "%b+03", "G#/Ab"},
+      {"bass %# reads as F", kBass, kModeFlat, 7, "%#+01", "C#/Db"},
       {"+12 is the note itself", kAlto, kModeFull, 4, "%%+12|%%-12", "A|A"},
       {"+13 wraps", kAlto, kModeFull, 5, "%%+13", "B"},
       {"line end", kAlto, kModeFull, 0, "a%nb", "a\r\nb"},

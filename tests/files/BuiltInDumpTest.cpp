@@ -198,13 +198,29 @@ TEST(SaveBuiltIn, FailuresAreReportedAndChangeNothing) {
   EXPECT_TRUE(result.loadMessage.empty());
   EXPECT_EQ(live, fileSet);
 
-  // A folder in the way of the finished file: written, then not renamed.
+  EXPECT_EQ(result.error, std::make_error_code(std::errc::no_such_file_or_directory));
+
+  // A folder in the way: no file can take its place.
   std::filesystem::create_directories(folder.PathOf("dump.txt/inside"));
   result = SaveBuiltIn(folder.PathOf("dump.txt"), live, saved, false);
   EXPECT_FALSE(result.written);
   EXPECT_EQ(
       result.messages,
-      (std::vector<FileMessage>{{"Cannot write output file", std::string(kFileIoErrorTitle)}}));
+      (std::vector<FileMessage>{{"Cannot open output file", std::string(kFileIoErrorTitle)}}));
+  EXPECT_EQ(result.error, std::make_error_code(std::errc::is_a_directory));
+
+  // A full disk: the bytes do not fit, and the user is told.
+  if (std::filesystem::exists("/dev/full")) {
+    std::filesystem::create_symlink("/dev/full", folder.PathOf("full.txt"));
+    result = SaveBuiltIn(folder.PathOf("full.txt"), live, saved, false);
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(
+        result.messages,
+        (std::vector<FileMessage>{{"Cannot write output file", std::string(kFileIoErrorTitle)}}));
+    EXPECT_EQ(result.error, std::make_error_code(std::errc::no_space_on_device));
+    EXPECT_EQ(live, fileSet);
+    std::filesystem::remove(folder.PathOf("full.txt"));
+  }
   EXPECT_TRUE(result.loadMessage.empty());
   EXPECT_EQ(live, fileSet);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"dump.txt"});

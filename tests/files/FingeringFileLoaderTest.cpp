@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "FileTestSupport.h"
@@ -98,8 +100,6 @@ TEST_F(LoaderTest, LogOfTwoLinesAsTheFormatShowsIt) {
   EXPECT_EQ(result.loadMessage,
             "Some errors detected - see HVDLOG.TXT (records with no errors were loaded)");
   EXPECT_TRUE(result.messages.empty());
-  // The log is in the file, not kept twice.
-  EXPECT_TRUE(result.log.empty());
 }
 
 TEST_F(LoaderTest, LogHoldsEveryLineAsSeenWithItsErrors) {
@@ -159,14 +159,40 @@ TEST_F(LoaderTest, NoErrorLogEndsWithZeroErrorsAndReplacesAnOldLog) {
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"chart.txt", "hvdlog.txt"}));
 }
 
-TEST_F(LoaderTest, LogKeptInMemoryWritesNoFile) {
+TEST_F(LoaderTest, LogGoesToTheSinkInBoundedPiecesAndWritesNoFile) {
   LoadRequest request = ExternalRequest();
   request.writeLogFile = false;
-  WriteBytes(request.chosenPath, "Q\n");
+  std::string log;
+  std::size_t largestPiece = 0;
+  request.logSink = [&](std::string_view piece) {
+    log += piece;
+    largestPiece = std::max(largestPiece, piece.size());
+  };
+  // 50,000 refused lines make a log of about 3 MB.
+  std::string input;
+  for (int i = 0; i < 50000; ++i) input += "Q\n";
+  WriteBytes(request.chosenPath, input);
   const LoadResult result = Load(request);
   EXPECT_TRUE(result.loaded);
-  EXPECT_EQ(result.log, "Q\r\n->ERROR on line above: Invalid record code (column 1)\r\n1 errors");
+  std::string expected;
+  for (int i = 0; i < 50000; ++i)
+    expected += "Q\r\n->ERROR on line above: Invalid record code (column 1)\r\n";
+  expected += "50000 errors";
+  EXPECT_EQ(log, expected);
+  // The log was handed over as it grew, not gathered whole.
+  EXPECT_LT(largestPiece, 256u * 1024u);
   EXPECT_FALSE(PathExists(folder.PathOf("hvdlog.txt")));
+}
+
+TEST_F(LoaderTest, NoSinkNoLogFileMakesNoLog) {
+  LoadRequest request = ExternalRequest();
+  request.writeLogFile = false;
+  WriteBytes(request.chosenPath, "Q\nNfn1\nF00dmX\n");
+  const LoadResult result = Load(request);
+  EXPECT_TRUE(result.loaded);
+  EXPECT_EQ(result.errorCount, 1);
+  EXPECT_EQ(table.Code(0), "dmX");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"chart.txt"});
 }
 
 TEST_F(LoaderTest, SuppliedFileWritesNoLogAndPointsToHelp) {
@@ -177,7 +203,6 @@ TEST_F(LoaderTest, SuppliedFileWritesNoLogAndPointsToHelp) {
   EXPECT_EQ(result.loadMessage,
             "Some errors detected - see Autoload in HELP for how to diagnose the problem");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"learn.txt"});
-  EXPECT_TRUE(result.log.empty());
 }
 
 TEST_F(LoaderTest, SuccessfulLoadReplacesTheWholeSet) {
@@ -282,10 +307,13 @@ TEST_F(LoaderTest, SourceAndQuickLoadByKind) {
 }
 
 // Loads that cannot start: the message and a live set that did not change.
+// What lies where the file should be.
+enum class AtPath { Nothing, Folder, Fifo, ZeroDevice, RandomDevice };
+
 struct OpenFailureCase {
   const char* name;
   LoadKind kind;
-  bool folderInTheWay;  // a folder where the file should be, else nothing
+  AtPath atPath;
   std::vector<FileMessage> messages;
 };
 
@@ -301,7 +329,23 @@ TEST_P(OpenFailures, ChangeNothing) {
   const std::string path = c.kind == LoadKind::External
                                ? request.chosenPath
                                : folder.PathOf(std::string(LoadKindFileName(c.kind)));
-  if (c.folderInTheWay) std::filesystem::create_directory(path);
+  switch (c.atPath) {
+    case AtPath::Nothing:
+      break;
+    case AtPath::Folder:
+      std::filesystem::create_directory(path);
+      break;
+    case AtPath::Fifo:
+      // No writer ever comes: opening it for reading would wait for ever.
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+      break;
+    case AtPath::ZeroDevice:
+      std::filesystem::create_symlink("/dev/zero", path);
+      break;
+    case AtPath::RandomDevice:
+      std::filesystem::create_symlink("/dev/urandom", path);
+      break;
+  }
   const LiveSnapshot before = Snapshot();
   const LoadResult result = Load(request);
   EXPECT_FALSE(result.loaded);
@@ -312,30 +356,48 @@ TEST_P(OpenFailures, ChangeNothing) {
   EXPECT_EQ(Snapshot(), before);
   EXPECT_TRUE(result.loadMessage.empty());
   EXPECT_FALSE(PathExists(folder.PathOf("hvdlog.txt")));
+  EXPECT_TRUE(result.error) << "the system's reason is kept";
 }
 
 const FileMessage kCannotOpenAtPath{"Cannot open input file (Used by another program?)", "PATH"};
+const FileMessage kCannotOpenExternal{"Cannot open input file (Used by another program?)",
+                                      kIoTitle};
+const FileMessage kAutoloadUnopenable{
+    "Found HVDAUTO.TXT, but unable to open it (Used by another program?)", kIoTitle};
 
 INSTANTIATE_TEST_SUITE_P(
     Loader, OpenFailures,
     testing::Values(
-        OpenFailureCase{"AutoloadMissing", LoadKind::Autoload, false, {}},
+        OpenFailureCase{"AutoloadMissing", LoadKind::Autoload, AtPath::Nothing, {}},
         OpenFailureCase{
-            "AutoloadUnopenable",
-            LoadKind::Autoload,
-            true,
-            {{"Found HVDAUTO.TXT, but unable to open it (Used by another program?)", kIoTitle}}},
+            "AutoloadUnopenable", LoadKind::Autoload, AtPath::Folder, {kAutoloadUnopenable}},
+        OpenFailureCase{"AutoloadFifo", LoadKind::Autoload, AtPath::Fifo, {kAutoloadUnopenable}},
+        OpenFailureCase{"AutoloadRandomDevice",
+                        LoadKind::Autoload,
+                        AtPath::RandomDevice,
+                        {kAutoloadUnopenable}},
+        OpenFailureCase{"SuppliedMissing",
+                        LoadKind::Turntril,
+                        AtPath::Nothing,
+                        {{"Missing file, cannot open", "PATH"}}},
         OpenFailureCase{
-            "SuppliedMissing", LoadKind::Turntril, false, {{"Missing file, cannot open", "PATH"}}},
-        OpenFailureCase{"SuppliedUnopenable", LoadKind::Tamsket, true, {kCannotOpenAtPath}},
+            "SuppliedUnopenable", LoadKind::Tamsket, AtPath::Folder, {kCannotOpenAtPath}},
+        OpenFailureCase{"SuppliedFifo", LoadKind::Normtril, AtPath::Fifo, {kCannotOpenAtPath}},
+        OpenFailureCase{
+            "SuppliedZeroDevice", LoadKind::Learn, AtPath::ZeroDevice, {kCannotOpenAtPath}},
         OpenFailureCase{"ExternalMissing",
                         LoadKind::External,
-                        false,
+                        AtPath::Nothing,
                         {{"Requested file does not exist", kIoTitle}}},
-        OpenFailureCase{"ExternalUnopenable",
+        OpenFailureCase{
+            "ExternalUnopenable", LoadKind::External, AtPath::Folder, {kCannotOpenExternal}},
+        OpenFailureCase{"ExternalFifo", LoadKind::External, AtPath::Fifo, {kCannotOpenExternal}},
+        OpenFailureCase{
+            "ExternalZeroDevice", LoadKind::External, AtPath::ZeroDevice, {kCannotOpenExternal}},
+        OpenFailureCase{"ExternalRandomDevice",
                         LoadKind::External,
-                        true,
-                        {{"Cannot open input file (Used by another program?)", kIoTitle}}}),
+                        AtPath::RandomDevice,
+                        {kCannotOpenExternal}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(LoaderTest, LogThatCannotBeCreatedStopsTheLoad) {
@@ -352,15 +414,64 @@ TEST_F(LoaderTest, LogThatCannotBeCreatedStopsTheLoad) {
   EXPECT_EQ(Snapshot(), before);
 }
 
-TEST_F(LoaderTest, LogThatCannotBeRenamedIntoPlaceStopsTheLoad) {
+TEST_F(LoaderTest, FolderAtTheLogPathStopsTheLoad) {
   std::filesystem::create_directories(folder.PathOf("hvdlog.txt/inside"));
   const LiveSnapshot before = Snapshot();
   const LoadResult result = LoadExternal("Nfn1\nF00dmNew\n");
   EXPECT_FALSE(result.loaded);
-  EXPECT_EQ(result.messages, (std::vector<FileMessage>{{"Cannot write output file", kIoTitle}}));
+  EXPECT_EQ(
+      result.messages,
+      (std::vector<FileMessage>{
+          {"Unable to open output LOG file. Therefore unable to process input file", kIoTitle}}));
+  EXPECT_EQ(result.error, std::make_error_code(std::errc::is_a_directory));
   EXPECT_EQ(Snapshot(), before);
   // No temporary log is left behind.
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"chart.txt", "hvdlog.txt"}));
+}
+
+TEST_F(LoaderTest, Utf8ByteOrderMarkIsSkippedAndNotLogged) {
+  const LoadResult result = LoadExternal("\xEF\xBB\xBFNfn1\r\nF00dmFirst\r\n");
+  EXPECT_TRUE(result.loaded);
+  EXPECT_EQ(result.errorCount, 0);
+  EXPECT_EQ(table.Code(0), "dmFirst");
+  EXPECT_EQ(ReadBytes(folder.PathOf("hvdlog.txt")), "Nfn1\r\nF00dmFirst\r\n0 errors");
+}
+
+// UTF-16 text in the byte orders and forms editors write it.
+std::string Utf16(std::string_view text, bool bigEndian, bool withMark) {
+  std::string bytes = withMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+  for (char c : text) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return bytes;
+}
+
+TEST_F(LoaderTest, Utf16IsRefusedWholeWithAHintAndChangesNothing) {
+  WriteBytes(folder.PathOf("hvdlog.txt"), "previous log");
+  for (const bool bigEndian : {false, true}) {
+    for (const bool withMark : {false, true}) {
+      SCOPED_TRACE(std::string(bigEndian ? "big" : "little") + (withMark ? " with" : " without"));
+      const LiveSnapshot before = Snapshot();
+      const LoadResult result = LoadExternal(Utf16("Nfn1\r\nF00dmFirst\r\n", bigEndian, withMark));
+      EXPECT_FALSE(result.loaded);
+      EXPECT_EQ(result.messages,
+                (std::vector<FileMessage>{{std::string(kUtf16FileMessage), kIoTitle}}));
+      EXPECT_EQ(Snapshot(), before);
+      EXPECT_EQ(ReadBytes(folder.PathOf("hvdlog.txt")), "previous log");
+      EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"chart.txt", "hvdlog.txt"}));
+    }
+  }
+  // A supplied file names itself in the title, as its other messages do.
+  WriteBytes(folder.PathOf("learn.txt"), Utf16("Nfn1\r\n", false, true));
+  const LoadResult supplied = Load(SuppliedRequest(LoadKind::Learn));
+  EXPECT_FALSE(supplied.loaded);
+  EXPECT_EQ(
+      supplied.messages,
+      (std::vector<FileMessage>{{std::string(kUtf16FileMessage), folder.PathOf("learn.txt")}}));
+}
+
+TEST_F(LoaderTest, EightBitTextWithAStrayNulIsNoUtf16) {
+  const LoadResult result = LoadExternal(std::string("Nfn1\r\nF00dmA\0B\r\n", 16));
+  EXPECT_TRUE(result.loaded);
+  EXPECT_EQ(table.Code(0), std::string("dmA\0B", 5));
 }
 
 // Serves a file from memory in small reads and fails after a number of them.
@@ -369,7 +480,7 @@ class FailingFileAccess : public FileAccess {
   FailingFileAccess(std::string bytes, int goodReads)
       : bytes_(std::move(bytes)), goodReads_(goodReads) {}
   bool Exists(const std::string&) const override { return true; }
-  std::unique_ptr<InputFile> OpenForReading(const std::string&) const override {
+  std::unique_ptr<InputFile> OpenForReading(const std::string&, std::error_code&) const override {
     return std::make_unique<Input>(bytes_, goodReads_);
   }
 
@@ -419,12 +530,14 @@ TEST_F(LoaderTest, ReadErrorPartWayChangesNothing) {
 TEST(DiskFileAccess, FolderExistsButIsNoFile) {
   TempFolder folder;
   const DiskFileAccess disk;
+  std::error_code error;
   EXPECT_TRUE(disk.Exists(folder.Path()));
-  EXPECT_EQ(disk.OpenForReading(folder.Path()), nullptr);
+  EXPECT_EQ(disk.OpenForReading(folder.Path(), error), nullptr);
+  EXPECT_EQ(error, std::make_error_code(std::errc::is_a_directory));
   EXPECT_FALSE(disk.Exists(folder.PathOf("none")));
   EXPECT_FALSE(disk.Exists(""));
   WriteBytes(folder.PathOf("f"), "abc");
-  auto input = disk.OpenForReading(folder.PathOf("f"));
+  auto input = disk.OpenForReading(folder.PathOf("f"), error);
   ASSERT_NE(input, nullptr);
   char buffer[8];
   EXPECT_EQ(input->Read(buffer, sizeof buffer), 3);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "platform/Dialog.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -154,8 +155,8 @@ void WriteBitmapHeader(const std::string& path, int width, int height) {
 }
 
 TEST(ImageFileProbe, ReadsBitmapSizesAndRefusesEverythingElse) {
-  const auto dir = std::filesystem::temp_directory_path() / "holvinde_probe_test";
-  std::filesystem::create_directories(dir);
+  const test::TempFolder folder;
+  const auto dir = folder.FsPath();
   WriteBitmapHeader((dir / "up.bmp").string(), 40, 30);
   WriteBitmapHeader((dir / "down.bmp").string(), 12, -7);
   std::ofstream((dir / "text.bmp").string()) << "not a bitmap at all, just some text";
@@ -165,7 +166,6 @@ TEST(ImageFileProbe, ReadsBitmapSizesAndRefusesEverythingElse) {
   EXPECT_FALSE(ProbeBitmapFile((dir / "missing.bmp").string()));
   EXPECT_FALSE(ProbeBitmapFile(dir.string()));  // a folder is no picture
   EXPECT_FALSE(ProbeBitmapFile(""));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(HeadlessServices, RecordsMessagesAndAnswersFileDialogsFromTheScript) {

@@ -147,6 +147,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
       {kCmdLoadGerman, "Load &German.txt (German fingering)", false, false},
       {kCmdSaveBuiltIn, "&Save Built-in...", false, false},
       {kCmdReport, "&Report...", false, false},
+      {kCmdExportChart, "Export &Chart...", false, false},
       {kCmdPreferences, "&Preferences...", false, false},
       {kCmdExit, "E&xit", false, false},
       {kCmdTrillFingers, "&Trill Fingers", true, false},
@@ -160,10 +161,17 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
       {kCmdHelpContents, "&Help Contents", false, false},
       {kCmdHelpIndex, "Help &Index", false, false},
       {kCmdAbout, "&About", false, false},
+      {kCmdZoom100, "&100 %", true, false},
+      {kCmdZoom125, "1&25 %", false, false},
+      {kCmdZoom150, "1&50 %", false, false},
+      {kCmdZoom200, "&200 %", false, false},
+      {kCmdZoomIn, "Zoom &In\tCtrl++", false, false},
+      {kCmdZoomOut, "Zoom &Out\tCtrl+-", false, false},
+      {kCmdZoomReset, "&Actual Size\tCtrl+0", false, false},
   };
   int commands = 0;
   ForEachCommand(BrowserMenu(), [&](const MenuItem&) { ++commands; });
-  EXPECT_EQ(commands, 23);
+  EXPECT_EQ(commands, 31);
   for (const auto& c : cases) {
     bool found = false;
     ForEachCommand(BrowserMenu(), [&](const MenuItem& item) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "ReportTestSupport.h"
 #include "TempDir.h"
@@ -63,20 +65,46 @@ TEST_F(CreateReportTest, CannotOpenCreatesNothing) {
   EXPECT_EQ(FilesInDir(), 0u);
 }
 
-TEST_F(CreateReportTest, MissingLibraryLeavesAnEmptyReport) {
+// A report whose picture library fails leaves the user's old report exactly
+// as it was (or no file at all) and no temporary file.
+TEST_F(CreateReportTest, FailedLibraryLeavesTheOldReportAsItWas) {
   in.options.kind = kWordprocessorReport;
   in.options.recorderColor = kGrayMaroon;
-  const std::string path = dir.File("report.rtf");
-  WriteWholeFile(path, "old contents");
-  const ReportOutcome outcome = Create(path);
-  EXPECT_EQ(outcome.status, ReportOutcome::LibraryFailed);
-  const std::vector<std::string> messages = {
-      "Missing RBL file for selected recorder color. Cannot produce report.",
-      "Cannot load recorder picture lib. Cannot create rtf report."};
-  EXPECT_EQ(outcome.messages, messages);
-  EXPECT_TRUE(std::filesystem::exists(path));
-  EXPECT_EQ(ReadWholeFile(path), "");
-  EXPECT_EQ(FilesInDir(), 1u);
+  const std::string missing =
+      "Missing RBL file for selected recorder color. Cannot produce report.";
+  const std::string cannotOpen = "Cannot open RBL file (Used by another program?)";
+  const std::string short_ = "Error reading RBL file";
+  const std::string cannotLoad = "Cannot load recorder picture lib. Cannot create rtf report.";
+  const std::string library = programDir.File("graymar.rbl");
+  struct Case {
+    const char* name;
+    std::function<void()> layOut;  // puts the library in its state
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing", [] {}, missing},
+      {"short", [&] { WriteWholeFile(library, Library('G').substr(1)); }, short_},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(library.c_str(), 0600), 0); }, cannotOpen},
+      {"folder", [&] { std::filesystem::create_directory(library); }, cannotOpen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(library);
+    c.layOut();
+    for (const bool oldReport : {true, false}) {
+      const std::string path = dir.File("report.rtf");
+      if (oldReport) WriteWholeFile(path, "old contents");
+      const ReportOutcome outcome = Create(path);
+      EXPECT_EQ(outcome.status, ReportOutcome::LibraryFailed);
+      EXPECT_EQ(outcome.messages, (std::vector<std::string>{c.message, cannotLoad}));
+      EXPECT_EQ(outcome.failedPath, library);
+      EXPECT_FALSE(outcome.reason.empty());
+      EXPECT_EQ(std::filesystem::exists(path), oldReport);
+      EXPECT_EQ(ReadWholeFile(path), oldReport ? "old contents" : "");
+      EXPECT_EQ(FilesInDir(), oldReport ? 1u : 0u);
+      std::filesystem::remove(path);
+    }
+  }
 }
 
 TEST_F(CreateReportTest, LibraryStaysLoadedAcrossReports) {

@@ -3,26 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "TempFolder.h"
+
 namespace holvinde::testing {
 
-// A fresh folder under the system's temporary folder, removed with all its
-// contents when the object goes.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
+// The reports tests' names for the shared test folder and file helpers.
+using TempDir = test::TempFolder;
 
-  // The folder with a trailing '/'.
-  const std::string& Path() const { return path_; }
-  std::string File(std::string_view name) const { return path_ + std::string(name); }
-
- private:
-  std::string path_;
-};
-
-std::string ReadWholeFile(const std::string& path);
-void WriteWholeFile(const std::string& path, std::string_view bytes);
+inline std::string ReadWholeFile(const std::string& path) {
+  return test::ReadBytes(path);
+}
+inline void WriteWholeFile(const std::string& path, std::string_view bytes) {
+  test::WriteBytes(path, bytes);
+}
 
 }  // namespace holvinde::testing

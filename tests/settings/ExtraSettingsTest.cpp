@@ -8,7 +8,7 @@
 namespace holvinde {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 const std::string kEightLines =
     "[Settings]\r\nType=1\r\nOctave=2\r\nDisplayTrill=0\r\nEnharmonics=3\r\n"

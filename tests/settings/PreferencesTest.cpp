@@ -13,8 +13,8 @@ namespace holvinde {
 namespace {
 
 using namespace preferences_ids;
+using test::TempFolder;
 using testing::RecordingUrlOpener;
-using testing::TempFolder;
 
 // Every radio button and check box of the dialog with the value it stands for.
 struct Choice {

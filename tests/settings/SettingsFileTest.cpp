@@ -9,7 +9,7 @@
 namespace holvinde {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 constexpr StartupPreferences kDefaults{};
 // Every field away from its default, each at its highest value.

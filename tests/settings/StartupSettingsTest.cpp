@@ -7,7 +7,7 @@
 namespace holvinde {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 TEST(StartupSettings, NoFileStartsWithDefaultsAndNoWarning) {
   TempFolder folder;

@@ -8,11 +8,14 @@
 
 namespace holvinde {
 
-int HeadlessServices::RunModal(Dialog& dialog, Dialog* /*owner*/) {
+int HeadlessServices::RunModal(Dialog& dialog, Dialog* owner) {
   const DialogTemplate* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
   if (!dialogTemplate) throw std::logic_error("no template for dialog");
   modalTemplates.push_back(dialog.TemplateId());
   HeadlessWindow window(*dialogTemplate, *this);
+  // A dialog comes up at its owner's zoom.
+  if (owner && owner->HasWindow()) window.SetZoom(owner->Wnd().Zoom());
+  modalZooms.push_back(window.Zoom());
   window.Open(dialog);
   if (!modalScripts.empty()) {
     ModalScript script = std::move(modalScripts.front());
@@ -25,10 +28,19 @@ int HeadlessServices::RunModal(Dialog& dialog, Dialog* /*owner*/) {
 
 int HeadlessServices::MessageBox(Dialog* /*owner*/, const std::string& text,
                                  const std::string& title, MessageBoxIcon icon) {
-  messages.push_back({text, title, icon});
+  messages.push_back({text, title, icon, {}});
   if (messageBoxAnswers.empty()) return 1;
   const int answer = messageBoxAnswers.front();
   messageBoxAnswers.pop_front();
+  return answer;
+}
+
+int HeadlessServices::DetailedMessageBox(Dialog* owner, const std::string& text,
+                                         const std::string& title, MessageBoxIcon icon,
+                                         const std::string& detail) {
+  const size_t shown = messages.size();
+  const int answer = MessageBox(owner, text, title, icon);
+  if (messages.size() > shown) messages.back().detail = detail;
   return answer;
 }
 

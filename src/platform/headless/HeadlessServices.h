@@ -21,6 +21,7 @@ class HeadlessServices : public Services {
     std::string text;
     std::string title;
     MessageBoxIcon icon;
+    std::string detail;
   };
   struct OpenedDocument {
     std::string file;
@@ -33,6 +34,8 @@ class HeadlessServices : public Services {
   int RunModal(Dialog& dialog, Dialog* owner) override;
   int MessageBox(Dialog* owner, const std::string& text, const std::string& title,
                  MessageBoxIcon icon) override;
+  int DetailedMessageBox(Dialog* owner, const std::string& text, const std::string& title,
+                         MessageBoxIcon icon, const std::string& detail) override;
   std::optional<std::string> OpenFileDialog(Dialog* owner,
                                             const FileDialogOptions& options) override;
   std::optional<std::string> SaveFileDialog(Dialog* owner,
@@ -52,6 +55,7 @@ class HeadlessServices : public Services {
   std::vector<OpenedDocument> openedDocuments;
   std::vector<std::string> openedUrls;
   std::vector<int> modalTemplates;
+  std::vector<int> modalZooms;  // the zoom each nested dialog came up at
 };
 
 }  // namespace holvinde

@@ -300,6 +300,10 @@ void HeadlessWindow::SetListSelection(int id, int index) {
   state.selection = index >= 0 && index < static_cast<int>(state.items.size()) ? index : -1;
 }
 
+void HeadlessWindow::SetDescription(int id, const std::string& text) {
+  Mutable(id).description = text;
+}
+
 void HeadlessWindow::CheckMenuItem(int command, bool checked) {
   const auto it = menu_.find(command);
   if (it != menu_.end()) it->second.checked = checked;

@@ -31,6 +31,7 @@ class HeadlessWindow : public Window {
     FontSpec font;
     std::vector<std::string> items;  // list boxes
     int selection = -1;
+    std::string description;
   };
 
   HeadlessWindow(const DialogTemplate& dialogTemplate, HeadlessServices& services);
@@ -95,6 +96,7 @@ class HeadlessWindow : public Window {
   void SetListItems(int id, const std::vector<std::string>& items) override;
   int ListSelection(int id) const override;
   void SetListSelection(int id, int index) override;
+  void SetDescription(int id, const std::string& text) override;
   Size WindowSize() const override { return size_; }
   void ResizeWindow(int width, int height) override { size_ = {width, height}; }
   void SetIcon(int iconId) override { iconId_ = iconId; }

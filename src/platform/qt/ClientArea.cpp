@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qt/PicturePainter.h"
+
 namespace holvinde {
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
@@ -14,10 +16,43 @@ void ClientArea::SetPictures(std::vector<Picture> pictures) {
   update();
 }
 
+void ClientArea::SetPictureScale(qreal zoom) {
+  if (!(zoom > 0) || zoom == zoom_) return;
+  zoom_ = zoom;
+  pixmaps_.clear();
+  update();
+}
+
+// Pictures are rendered once per zoom and screen density: at one device
+// pixel per picture pixel that is the program's bitmap itself, at any other
+// density the smooth rendering of its description.
+const QPixmap& ClientArea::Pixmap(int bitmapId, qreal scale, qreal devicePixelRatio) {
+  if (devicePixelRatio != pixmapRatio_) {
+    pixmaps_.clear();
+    pixmapRatio_ = devicePixelRatio;
+  }
+  const std::pair<int, qreal> key(bitmapId, scale);
+  auto found = pixmaps_.find(key);
+  if (found == pixmaps_.end())
+    found = pixmaps_.emplace(key, PicturePixmap(bitmapId, zoom_ * scale, devicePixelRatio)).first;
+  return found->second;
+}
+
 void ClientArea::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(192, 192, 192));
-  for (const auto& picture : pictures_) painter.drawImage(picture.at, picture.image);
+  const qreal ratio = devicePixelRatioF();
+  for (const auto& picture : pictures_) {
+    const QPointF at = QPointF(picture.at) * zoom_;
+    if (picture.bitmapId != 0) {
+      const QPixmap& pixmap = Pixmap(picture.bitmapId, picture.scale, ratio);
+      if (!pixmap.isNull()) painter.drawPixmap(at, pixmap);
+    } else {
+      // Image files have only their pixels: scaled smoothly when enlarged.
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ * ratio != 1.0);
+      painter.drawImage(QRectF(at, QSizeF(picture.image.size()) * zoom_), picture.image);
+    }
+  }
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {

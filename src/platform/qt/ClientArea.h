@@ -1,28 +1,40 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace holvinde {
 
 // The window's client area below the menu bar: the parent of every control.
 // It paints the grey background and the drawing operations of the last
-// paint, and reports left-button presses in client pixels.
+// paint, and reports left-button presses in client pixels. Pictures are
+// placed in layout pixels (zoom 100) and drawn at the picture scale.
 class ClientArea : public QWidget {
   Q_OBJECT
 
  public:
+  // A drawing of the last paint: a bitmap resource, drawn from its
+  // description, or (bitmapId 0) an image loaded from a file.
   struct Picture {
-    QPoint at;  // client pixels
+    QPoint at;  // client pixels of the 100 % layout
+    int bitmapId = 0;
     QImage image;
+    qreal scale = 1;  // a bitmap drawn larger or smaller than its own size
   };
 
   explicit ClientArea(QWidget* parent);
 
   void SetPictures(std::vector<Picture> pictures);
   const std::vector<Picture>& Pictures() const { return pictures_; }
+  // The zoom the pictures are drawn at: positions and sizes are multiplied
+  // by it (1 draws the 100 % layout).
+  void SetPictureScale(qreal zoom);
+  qreal PictureScale() const { return zoom_; }
   std::function<void(int x, int y)> onLeftButtonDown;
 
  protected:
@@ -30,7 +42,14 @@ class ClientArea : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  const QPixmap& Pixmap(int bitmapId, qreal scale, qreal devicePixelRatio);
+
   std::vector<Picture> pictures_;
+  qreal zoom_ = 1.0;
+  // Rendered pictures for the current zoom and device pixel ratio, by
+  // bitmap and the picture's own scale.
+  std::map<std::pair<int, qreal>, QPixmap> pixmaps_;
+  qreal pixmapRatio_ = 0;
 };
 
 }  // namespace holvinde

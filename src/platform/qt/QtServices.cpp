@@ -27,6 +27,19 @@ QString QtFilter(const std::string& filter) {
   return entries.join(";;");
 }
 
+// A long text written as hard-wrapped paragraphs (a licence) is shown as
+// paragraphs that the box wraps at its own width: the lines of a paragraph
+// join with a space, paragraphs stay apart. Shorter texts keep their lines.
+QString DisplayText(QString text) {
+  text.replace("\r\n", "\n");
+  constexpr qsizetype kLongText = 400;
+  if (text.size() < kLongText || !text.contains("\n\n")) return text;
+  QStringList paragraphs;
+  for (const QString& paragraph : text.split("\n\n", Qt::SkipEmptyParts))
+    paragraphs << paragraph.simplified();
+  return paragraphs.join("\n\n");
+}
+
 }  // namespace
 
 QWidget* QtServices::OwnerWidget(Dialog* owner) {
@@ -37,16 +50,36 @@ QWidget* QtServices::OwnerWidget(Dialog* owner) {
 int QtServices::RunModal(Dialog& dialog, Dialog* owner) {
   const DialogTemplate* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
   if (!dialogTemplate) throw std::logic_error("no template for dialog");
-  QtWindow window(*dialogTemplate, OwnerWidget(owner));
+  QWidget* ownerWidget = OwnerWidget(owner);
+  QtWindow window(*dialogTemplate, ownerWidget);
+  // A dialog comes up at its owner's zoom.
+  if (const auto* ownerWindow = qobject_cast<QtWindow*>(ownerWidget))
+    window.SetZoom(ownerWindow->Zoom());
   window.Open(dialog);
   return window.RunModal();
 }
 
 int QtServices::MessageBox(Dialog* owner, const std::string& text, const std::string& title,
                            MessageBoxIcon icon) {
-  QMessageBox box(OwnerWidget(owner));
+  return DetailedMessageBox(owner, text, title, icon, {});
+}
+
+int QtServices::DetailedMessageBox(Dialog* owner, const std::string& text, const std::string& title,
+                                   MessageBoxIcon icon, const std::string& detail) {
+  QWidget* ownerWidget = OwnerWidget(owner);
+  QMessageBox box(ownerWidget);
+  box.setObjectName("messagebox");
+  // The box's text follows the owner's zoom.
+  if (const auto* ownerWindow = qobject_cast<QtWindow*>(ownerWidget))
+    box.setFont(ownerWindow->CaptionFont());
   box.setWindowTitle(BytesToQString(title));
-  box.setText(BytesToQString(text));
+  box.setTextFormat(Qt::PlainText);
+  const QString shown = DisplayText(BytesToQString(text));
+  box.setText(shown);
+  // Paragraphs get a line length that reads well rather than a narrow column.
+  if (shown != BytesToQString(text).replace("\r\n", "\n"))
+    box.setStyleSheet("QLabel#qt_msgbox_label { min-width: 32em; }");
+  if (!detail.empty()) box.setInformativeText(BytesToQString(detail));
   switch (icon) {
     case MessageBoxIcon::Information:
       box.setIcon(QMessageBox::Information);

@@ -13,6 +13,8 @@ class QtServices : public Services {
   int RunModal(Dialog& dialog, Dialog* owner) override;
   int MessageBox(Dialog* owner, const std::string& text, const std::string& title,
                  MessageBoxIcon icon) override;
+  int DetailedMessageBox(Dialog* owner, const std::string& text, const std::string& title,
+                         MessageBoxIcon icon, const std::string& detail) override;
   std::optional<std::string> OpenFileDialog(Dialog* owner,
                                             const FileDialogOptions& options) override;
   std::optional<std::string> SaveFileDialog(Dialog* owner,

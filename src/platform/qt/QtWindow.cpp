@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -21,7 +23,10 @@
 #include "platform/Dialog.h"
 #include "platform/Keys.h"
 #include "platform/RadioGroups.h"
+#include "platform/qt/DialogFont.h"
+#include "platform/qt/PicturePainter.h"
 #include "platform/qt/QtText.h"
+#include "resources/AccessibleNames.h"
 #include "resources/BitmapResources.h"
 #include "resources/MenuTemplate.h"
 #include "resources/ResourceIds.h"
@@ -31,8 +36,10 @@ namespace holvinde {
 namespace {
 
 constexpr const char* kIdProperty = "controlId";
-// The pixel size of the 8-point dialog font; larger fonts in proportion.
-constexpr int kFontPixels = 10;
+// A note button reaches up to the next measure of the staff above it.
+constexpr double kMeasureWidth = 37.0;
+// Captions are never set smaller than this share of their font to fit.
+constexpr double kSmallestCaption = 0.7;
 
 // Our key codes from Qt's: letters and digits by their upper-case
 // character, keypad digits and signs apart from the main keys.
@@ -58,39 +65,123 @@ int KeyCode(const QKeyEvent& event) {
       return keys::kF1;
     case Qt::Key_F5:
       return keys::kF5;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      return keys::kPlus;
+    case Qt::Key_Minus:
+      return keys::kMinus;
     default:
       return 0;
   }
 }
 
-// Radio buttons and check boxes are made as wide as their caption needs when
-// the template is narrower than this platform's font; in a row of radio
-// buttons (the note buttons) the caption is set more compactly instead, so
-// neighbours never overlap.
-void FitCaption(const ControlTemplate& layout, QWidget* widget) {
-  // A wrapped text that needs more lines than its box holds in this font is
-  // set a little smaller rather than cut off at the bottom.
-  if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
-    QFont smaller = label->font();
-    while (smaller.pixelSize() > 8 && label->heightForWidth(label->width()) > label->height()) {
-      smaller.setPixelSize(smaller.pixelSize() - 1);
-      label->setFont(smaller);
-    }
-    return;
-  }
-  if (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox) return;
-  if (layout.width <= 24) {
-    QFont compact = widget->font();
-    compact.setPixelSize(9);
-    widget->setFont(compact);
-    widget->setStyleSheet(
-        "QRadioButton { spacing: 1px; } QRadioButton::indicator { width: 8px; height: 8px; }");
-    // Up to the next measure of the staff above, 37 pixels on.
-    widget->resize(37, widget->height());
-    return;
-  }
-  widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
+int PixelSizeOf(const QFont& font) {
+  return QFontInfo(font).pixelSize();
 }
+
+// A wrapped text that needs more lines than its box holds in this font is
+// set a little smaller rather than cut off at the bottom.
+void ShrinkWrappedLabel(QLabel* label) {
+  QFont smaller = label->font();
+  const int smallest = std::max(6, static_cast<int>(PixelSizeOf(smaller) * kSmallestCaption));
+  for (int px = PixelSizeOf(smaller) - 1;
+       px >= smallest && label->heightForWidth(label->width()) > label->height(); --px) {
+    smaller.setPixelSize(px);
+    label->setFont(smaller);
+  }
+}
+
+// The room a caption needs in its control: the text and, for radio buttons
+// and check boxes, the indicator and its spacing.
+int CaptionRoom(QWidget* widget) {
+  if (auto* button = qobject_cast<QAbstractButton*>(widget);
+      button && (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget)))
+    return button->sizeHint().width();
+  // Push buttons keep a little margin around their caption.
+  if (auto* button = qobject_cast<QPushButton*>(widget))
+    return button->fontMetrics().horizontalAdvance(button->text()) + 4;
+  if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
+    return label->fontMetrics().horizontalAdvance(label->text());
+  return 0;
+}
+
+void ShrinkToFit(QWidget* widget, int smallest) {
+  QFont font = widget->font();
+  for (int px = PixelSizeOf(font) - 1; px >= smallest && CaptionRoom(widget) > widget->width();
+       --px) {
+    font.setPixelSize(px);
+    widget->setFont(font);
+  }
+}
+
+// Radio buttons and check boxes keep the width of their template, so they
+// never run into a frame or a neighbour; a caption that does not fit in this
+// font is set smaller. Their indicators grow with the zoom. A row of narrow
+// radio buttons (the note buttons) takes the room up to the next measure of
+// the staff, with a small indicator, all twelve in one font that holds the
+// widest note name.
+void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, double zoom) {
+  if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
+    ShrinkWrappedLabel(label);
+    return;
+  }
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  if (!button ||
+      (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox)) {
+    // A one-line text or a push button's caption that is too wide is set
+    // smaller.
+    ShrinkToFit(widget,
+                std::max(6, static_cast<int>(PixelSizeOf(widget->font()) * kSmallestCaption)));
+    return;
+  }
+  const bool compact = layout.width <= 24;
+  const QString kind = layout.kind == ControlKind::RadioButton ? "QRadioButton" : "QCheckBox";
+  const QStyle::PixelMetric metric = layout.kind == ControlKind::RadioButton
+                                         ? QStyle::PM_ExclusiveIndicatorWidth
+                                         : QStyle::PM_IndicatorWidth;
+  const int indicator =
+      compact ? static_cast<int>(std::lround(8 * scale))
+      : zoom > 1.0
+          ? static_cast<int>(std::lround(QApplication::style()->pixelMetric(metric) * zoom))
+          : 0;
+  // Disabled captions keep the dark grey of the other disabled controls: a
+  // style sheet of its own would otherwise draw them in the style's light
+  // grey, which vanishes on the grey background.
+  QString sheet;
+  if (indicator > 0) {
+    sheet = QString("%1::indicator { width: %2px; height: %2px; } %1:disabled { color: #707070; }")
+                .arg(kind)
+                .arg(indicator);
+    if (compact)
+      sheet += QString(" %1 { spacing: %2px; }")
+                   .arg(kind)
+                   .arg(std::max(1, static_cast<int>(std::lround(scale))));
+  }
+  if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
+  const int smallest =
+      std::max(6, static_cast<int>(PixelSizeOf(widget->font()) * kSmallestCaption));
+  if (compact) {
+    widget->resize(static_cast<int>(kMeasureWidth * scale) - 1, widget->height());
+    const QString caption = button->text();
+    button->setText("F#/Gb");
+    ShrinkToFit(widget, smallest);
+    button->setText(caption);
+  }
+  ShrinkToFit(widget, smallest);
+}
+
+bool IsCheckMarkCommand(int command) {
+  const auto& enharmonics = ids::kEnharmonicCommands;
+  const auto& zooms = ids::kZoomCommands;
+  return command == ids::kCmdSingleClickInfoBox || command == ids::kCmdLargeTextPanel ||
+         std::find(enharmonics.begin(), enharmonics.end(), command) != enharmonics.end() ||
+         std::find(zooms.begin(), zooms.end(), command) != zooms.end();
+}
+
+const char* kGroupBoxStyle =
+    "QGroupBox { border: 1px solid #808080; border-radius: 2px; margin-top: 0.55em; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+    " padding: 0 2px; background-color: #c0c0c0; }";
 
 const char* kFramedStyle =
     "QPushButton { border: 3px outset #606060; background: #d4d4d4; padding: 1px; }";
@@ -101,6 +192,12 @@ QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
     : QDialog(owner), template_(dialogTemplate) {
   setObjectName("dialog_" + QString::number(template_.id));
   setWindowTitle(BytesToQString(template_.caption));
+  // The window with the menu bar is the program's main window: a normal
+  // window with a taskbar entry that can be minimised; its layout is fixed
+  // at each zoom, so it cannot be resized freely.
+  if (template_.menuId != 0)
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
   grey.setColor(QPalette::Base, QColor(192, 192, 192));
@@ -109,23 +206,133 @@ QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     grey.setColor(QPalette::Disabled, role, QColor(112, 112, 112));
   setPalette(grey);
-  QFont font(BytesToQString(template_.fontFace));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(kFontPixels * template_.fontPoints / kDialogFontPoints);
-  setFont(font);
+  desktopFont_ = DesktopDialogFont();
+  fontScale_ = LayoutScaleOf(desktopFont_);
+  scale_ = fontScale_;
+  setFont(CaptionFont());
   CreateMenu();
   client_ = new ClientArea(this);
-  const Rect client =
-      DialogRectToPixels(0, 0, template_.width, template_.height, template_.fontPoints);
-  const int top = menuBar_ ? menuBar_->sizeHint().height() : 0;
-  if (menuBar_) menuBar_->setGeometry(0, 0, client.width, top);
-  client_->setGeometry(0, top, client.width, client.height);
   client_->onLeftButtonDown = [this](int x, int y) {
-    if (dialog_ && !ended_) dialog_->OnLButtonDown(x, y);
+    // Back to layout pixels, as the staff's hit test counts them.
+    if (dialog_ && !ended_)
+      dialog_->OnLButtonDown(static_cast<int>(std::floor(x / scale_)),
+                             static_cast<int>(std::floor(y / scale_)));
   };
   CreateControls();
-  setFixedSize(client.width, client.height + top);
+  const Rect client =
+      DialogRectToPixels(0, 0, template_.width, template_.height, template_.fontPoints);
+  const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  logicalMenuHeight_ = static_cast<int>(std::lround(menuHeight / scale_));
+  logicalWindow_ = {client.width, client.height + logicalMenuHeight_};
+  Layout();
   qApp->installEventFilter(this);
+}
+
+QFont QtWindow::CaptionFont() const {
+  return ScaledFont(desktopFont_, zoomPercent_ / 100.0 * template_.fontPoints / kDialogFontPoints);
+}
+
+QRect QtWindow::DeviceRect(int x, int y, int width, int height) const {
+  const double unitX = 6.0 / 4.0 * template_.fontPoints / kDialogFontPoints * scale_;
+  const double unitY = 13.0 / 8.0 * template_.fontPoints / kDialogFontPoints * scale_;
+  const int left = static_cast<int>(std::lround(x * unitX));
+  const int top = static_cast<int>(std::lround(y * unitY));
+  return QRect(left, top, static_cast<int>(std::lround((x + width) * unitX)) - left,
+               static_cast<int>(std::lround((y + height) * unitY)) - top);
+}
+
+QSize QtWindow::DeviceWindowSize() const {
+  const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  return {static_cast<int>(std::lround(logicalWindow_.width * scale_)),
+          menuHeight +
+              static_cast<int>(std::lround((logicalWindow_.height - logicalMenuHeight_) * scale_))};
+}
+
+void QtWindow::Layout() {
+  const QFont font = CaptionFont();
+  setFont(font);
+  if (menuBar_) {
+    menuBar_->setFont(font);
+    for (QMenu* menu : menuBar_->findChildren<QMenu*>()) menu->setFont(font);
+  }
+  const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  const QRect client = DeviceRect(0, 0, template_.width, template_.height);
+  if (menuBar_) menuBar_->setGeometry(0, 0, client.width(), menuHeight);
+  client_->setGeometry(0, menuHeight, client.width(), client.height());
+  client_->SetPictureScale(scale_);
+  for (const Placed& placed : placed_) PlaceControl(placed);
+  const QSize size = DeviceWindowSize();
+  setFixedSize(size);
+}
+
+QFont QtWindow::ControlFont(const ControlEntry* entry) const {
+  if (!entry || !entry->font) return CaptionFont();
+  QFont font(BytesToQString(entry->font->face));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(entry->font->pixelHeight * scale_))));
+  font.setWeight(entry->font->weight >= 700 ? QFont::Bold : QFont::Normal);
+  return font;
+}
+
+void QtWindow::PlaceControl(const Placed& placed) {
+  const ControlTemplate& layout = *placed.layout;
+  QWidget* widget = placed.widget;
+  ControlEntry* entry = layout.id == ids::kStatic ? nullptr : Entry(layout.id);
+  widget->setFont(ControlFont(entry));
+  QRect r = DeviceRect(layout.x, layout.y, layout.width, layout.height);
+  if (entry && entry->resized)
+    r.setSize(QSize(static_cast<int>(std::lround(entry->logical.width * scale_)),
+                    static_cast<int>(std::lround(entry->logical.height * scale_))));
+  widget->setGeometry(r);
+  if (auto* label = qobject_cast<QLabel*>(widget); label && layout.bitmapId != 0) {
+    // A bitmap control takes the size of its bitmap, at the window's scale,
+    // drawn sharp for the screen's density.
+    const QPixmap pixmap = PicturePixmap(layout.bitmapId, scale_, client_->devicePixelRatioF());
+    if (!pixmap.isNull()) {
+      label->setPixmap(pixmap);
+      label->resize(pixmap.deviceIndependentSize().toSize());
+    }
+    return;
+  }
+  if (entry && layout.id == ids::kReadMeBanner) {
+    FitStaffText(*entry);
+    return;
+  }
+  FitCaption(layout, widget, scale_, zoomPercent_ / 100.0);
+}
+
+void QtWindow::FitStaffText(ControlEntry& entry) {
+  auto* label = qobject_cast<QLabel*>(entry.widget);
+  if (!label) return;
+  const ControlTemplate& layout = *entry.layout;
+  const QRect box = DeviceRect(layout.x, layout.y, layout.width, layout.height);
+  label->setFont(CaptionFont());
+  const bool fits = label->fontMetrics().horizontalAdvance(label->text()) <= box.width();
+  label->setWordWrap(!fits);
+  if (fits) {
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(box);
+    return;
+  }
+  // From its first word, across the staff's area above the note buttons.
+  const ControlEntry* staff = Entry(ids::kStaffPicture);
+  const ControlEntry* firstNote = Entry(ids::kNoteButtons[0]);
+  if (!staff || !firstNote) return;
+  const QRect from = DeviceRect(staff->layout->x, staff->layout->y, 0, 0);
+  const QRect notes = DeviceRect(firstNote->layout->x, firstNote->layout->y, 0, 0);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setGeometry(from.x(), from.y(), static_cast<int>(std::lround(ids::kStaffWidth * scale_)),
+                     notes.y() - from.y() - 1);
+  label->raise();
+  ShrinkWrappedLabel(label);
+}
+
+void QtWindow::SetZoom(int percent) {
+  if (percent <= 0 || percent == zoomPercent_) return;
+  zoomPercent_ = percent;
+  scale_ = fontScale_ * percent / 100.0;
+  Layout();
+  Invalidate();
 }
 
 QtWindow::~QtWindow() {
@@ -151,7 +358,9 @@ void QtWindow::CreateMenu() {
       } else {
         QAction* action = into->addAction(BytesToQString(item.text));
         action->setObjectName("command_" + QString::number(item.command));
-        action->setCheckable(item.checked);
+        // Items that can carry a check mark look alike whether checked,
+        // unchecked or greyed.
+        action->setCheckable(item.checked || IsCheckMarkCommand(item.command));
         action->setChecked(item.checked);
         action->setEnabled(!item.greyed);
         const int command = item.command;
@@ -171,17 +380,19 @@ void QtWindow::CreateControls() {
   int staticIndex = 0;
   for (const auto& layout : template_.controls) {
     QWidget* widget = CreateControl(layout, layout.id == ids::kStatic ? staticIndex++ : 0);
-    const Rect r =
-        DialogRectToPixels(layout.x, layout.y, layout.width, layout.height, template_.fontPoints);
-    widget->setGeometry(r.x, r.y, r.width, r.height);
-    FitCaption(layout, widget);
-    // A bitmap control takes the size of its bitmap.
-    if (auto* label = qobject_cast<QLabel*>(widget); label && layout.bitmapId != 0)
-      label->resize(label->pixmap().size());
     widget->setProperty(kIdProperty, layout.id);
+    widget->setAccessibleName(BytesToQString(AccessibleNameOf(template_, layout)));
     widget->show();
-    if (layout.id != ids::kStatic)
-      controls_[layout.id] = ControlEntry{&layout, widget, layout.text};
+    placed_.push_back({&layout, widget});
+    if (layout.id != ids::kStatic) {
+      ControlEntry entry;
+      entry.layout = &layout;
+      entry.widget = widget;
+      entry.bytes = layout.text;
+      entry.logical =
+          DialogRectToPixels(layout.x, layout.y, layout.width, layout.height, template_.fontPoints);
+      controls_[layout.id] = entry;
+    }
   }
   // Group boxes go to the back so the controls inside them stay usable.
   for (auto& [id, entry] : controls_)
@@ -199,6 +410,10 @@ QWidget* QtWindow::CreateControl(const ControlTemplate& layout, int staticIndex)
     case ControlKind::GroupBox:
       widget = new QGroupBox(LabelText(layout.text), client_);
       widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+      // The frame line runs through the middle of the title, as the
+      // templates' layout expects; a title above the line would take the
+      // room of the first row of controls inside.
+      widget->setStyleSheet(kGroupBoxStyle);
       break;
     case ControlKind::RadioButton: {
       auto* radio = new QRadioButton(text, client_);
@@ -269,10 +484,11 @@ QWidget* QtWindow::CreateControl(const ControlTemplate& layout, int staticIndex)
       // A picture that names a bitmap shows it at its own size, as a static
       // bitmap control does; others are only anchors for drawings. Clicks go
       // through to the client area.
-      const auto bitmap = layout.bitmapId != 0 ? LoadBitmapResource(layout.bitmapId) : std::nullopt;
-      if (bitmap) {
+      const QPixmap pixmap = layout.bitmapId != 0
+                                 ? PicturePixmap(layout.bitmapId, 1.0, client_->devicePixelRatioF())
+                                 : QPixmap();
+      if (!pixmap.isNull()) {
         auto* label = new QLabel(client_);
-        label->setPixmap(QPixmap::fromImage(BitmapToImage(*bitmap, true)));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = label;
       } else {
@@ -295,7 +511,14 @@ void QtWindow::Open(Dialog& dialog) {
 
 int QtWindow::RunModal() {
   if (ended_) return result();
-  return exec();
+  if (template_.menuId == 0) return exec();
+  // The main window is shown as a normal window; its run ends with the
+  // dialog.
+  QEventLoop loop;
+  connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+  show();
+  if (!ended_) loop.exec();
+  return result();
 }
 
 QWidget* QtWindow::Control(int id) const {
@@ -363,6 +586,7 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
     QWidget* first = focusWidget() ? focusWidget() : this;
     if (widget != first) return QDialog::eventFilter(watched, event);
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (MoveInRadioGroup(widget, keyEvent->key())) return true;
     const KeyEvent key{KeyCode(*keyEvent), (keyEvent->modifiers() & Qt::ShiftModifier) != 0,
                        (keyEvent->modifiers() & Qt::ControlModifier) != 0};
     // Alt combinations are the menu's mnemonics, not key presses the
@@ -384,6 +608,29 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+bool QtWindow::MoveInRadioGroup(QWidget* widget, int key) {
+  const int step = key == Qt::Key_Right || key == Qt::Key_Down ? 1
+                   : key == Qt::Key_Left || key == Qt::Key_Up  ? -1
+                                                               : 0;
+  if (step == 0 || !qobject_cast<QRadioButton*>(widget)) return false;
+  // The arrow keys go round the group as in any dialog: the next usable
+  // button gets the focus and is chosen.
+  const int id = IdOf(widget);
+  const std::vector<int> group = RadioGroupOf(template_, id);
+  const auto at = std::find(group.begin(), group.end(), id);
+  if (at == group.end()) return false;
+  const auto count = static_cast<std::ptrdiff_t>(group.size());
+  for (std::ptrdiff_t i = 1; i < count; ++i) {
+    const int next = group[static_cast<size_t>(((at - group.begin()) + step * i + count) % count)];
+    const ControlEntry* entry = Entry(next);
+    if (!entry || !entry->visible || !entry->widget->isEnabled()) continue;
+    SetFocus(next);
+    static_cast<QRadioButton*>(entry->widget)->click();
+    return true;
+  }
+  return true;
 }
 
 void QtWindow::closeEvent(QCloseEvent* event) {
@@ -431,41 +678,48 @@ void QtWindow::Paint() {
     Recorder(QtWindow& window, std::vector<DrawOp>& ops, std::vector<ClientArea::Picture>& pictures)
         : window_(window), ops_(ops), pictures_(pictures) {}
     void DrawBitmap(int anchorId, int x, int y, int bitmapId) override {
-      const auto bitmap = LoadBitmapResource(bitmapId);
-      if (!bitmap) return;
-      Add({DrawOp::Kind::Bitmap, anchorId, x, y, bitmapId, "", bitmap->width, bitmap->height},
-          BitmapToImage(*bitmap, true));
+      const QSizeF size = PictureSize(bitmapId);
+      if (size.isEmpty()) return;
+      Add({DrawOp::Kind::Bitmap, anchorId, x, y, bitmapId, "", static_cast<int>(size.width()),
+           static_cast<int>(size.height())},
+          bitmapId, QImage());
     }
     void DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, double scale) override {
-      const auto bitmap = LoadBitmapResource(bitmapId);
-      if (!bitmap || scale <= 0) return;
-      const int width = static_cast<int>(bitmap->width * scale + 0.5);
-      const int height = static_cast<int>(bitmap->height * scale + 0.5);
-      // Smoothly enlarged pixels until the pieces can be drawn as shapes.
-      const QImage image =
-          BitmapToImage(*bitmap, true)
-              .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      DrawOp op{DrawOp::Kind::Bitmap, anchorId, x, y, bitmapId, "", width, height};
+      const QSizeF size = PictureSize(bitmapId);
+      if (size.isEmpty() || !(scale > 0)) return;
+      // Drawn from the picture's description at its scale (times the zoom),
+      // so an enlarged picture stays crisp.
+      DrawOp op{DrawOp::Kind::Bitmap,
+                anchorId,
+                x,
+                y,
+                bitmapId,
+                "",
+                static_cast<int>(size.width() * scale + 0.5),
+                static_cast<int>(size.height() * scale + 0.5)};
       op.scale = scale;
-      Add(op, image);
+      Add(op, bitmapId, QImage(), scale);
     }
     bool DrawImageFile(int anchorId, int x, int y, const std::string& path) override {
       std::error_code error;
       if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
       QImage image(QString::fromLocal8Bit(path.c_str()));
       if (image.isNull()) return false;
-      Add({DrawOp::Kind::ImageFile, anchorId, x, y, 0, path, image.width(), image.height()}, image);
+      Add({DrawOp::Kind::ImageFile, anchorId, x, y, 0, path, image.width(), image.height()}, 0,
+          image);
       return true;
     }
 
    private:
-    void Add(const DrawOp& op, const QImage& image) {
+    // Positions in layout pixels: the client area multiplies them by the scale.
+    void Add(const DrawOp& op, int bitmapId, const QImage& image, qreal scale = 1) {
       QPoint at(op.x, op.y);
       if (op.anchorId != 0) {
-        if (QWidget* anchor = window_.Control(op.anchorId)) at += anchor->pos();
+        if (const ControlEntry* anchor = window_.Entry(op.anchorId))
+          at += QPoint(anchor->logical.x, anchor->logical.y);
       }
       ops_.push_back(op);
-      pictures_.push_back({at, image});
+      pictures_.push_back({at, bitmapId, image, scale});
     }
     QtWindow& window_;
     std::vector<DrawOp>& ops_;
@@ -484,15 +738,24 @@ void QtWindow::SetText(int id, const std::string& text) {
   if (!entry) return;
   entry->bytes = text;
   QWidget* w = entry->widget;
-  if (auto* button = qobject_cast<QAbstractButton*>(w))
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     button->setText(BytesToQString(text));
-  else if (auto* label = qobject_cast<QLabel*>(w))
+    // A new caption gets the room it needs, from the control's own font.
+    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+      w->setFont(ControlFont(entry));
+      FitCaption(*entry->layout, w, scale_, zoomPercent_ / 100.0);
+    }
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(LabelText(text));
-  else if (auto* line = qobject_cast<QLineEdit*>(w))
+    if (id == ids::kReadMeBanner) FitStaffText(*entry);
+  } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
     line->setText(BytesToQString(text));
-  else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+    // A long text is read from its beginning.
+    line->setCursorPosition(0);
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
     // Line ends of the program's texts are CR LF; the box wants plain LF.
     edit->setPlainText(BytesToQString(text).replace("\r\n", "\n"));
+    edit->moveCursor(QTextCursor::Start);
   } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
     box->setTitle(LabelText(text));
   }
@@ -545,13 +808,17 @@ int QtWindow::Focus() const {
 
 Rect QtWindow::ControlRect(int id) const {
   const ControlEntry* entry = Entry(id);
-  if (!entry) return {};
-  const QRect r = entry->widget->geometry();
-  return {r.x(), r.y(), r.width(), r.height()};
+  return entry ? entry->logical : Rect{};
 }
 
 void QtWindow::ResizeControl(int id, int width, int height) {
-  if (ControlEntry* entry = Entry(id)) entry->widget->resize(width, height);
+  ControlEntry* entry = Entry(id);
+  if (!entry) return;
+  entry->logical.width = width;
+  entry->logical.height = height;
+  entry->resized = true;
+  entry->widget->resize(static_cast<int>(std::lround(width * scale_)),
+                        static_cast<int>(std::lround(height * scale_)));
 }
 
 void QtWindow::SetFrame(int id, bool framed) {
@@ -559,6 +826,9 @@ void QtWindow::SetFrame(int id, bool framed) {
   if (!entry) return;
   entry->framed = framed;
   entry->widget->setStyleSheet(framed ? kFramedStyle : "");
+  // A style sheet set or taken away resolves the font afresh; the button
+  // keeps the one its neighbours have.
+  entry->widget->setFont(ControlFont(entry));
 }
 
 bool QtWindow::HasFrame(int id) const {
@@ -602,27 +872,36 @@ void QtWindow::SetListSelection(int id, int index) {
   if (list) list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
 }
 
-void QtWindow::SetControlFont(int id, const FontSpec& layout) {
+void QtWindow::SetControlFont(int id, const FontSpec& font) {
   ControlEntry* entry = Entry(id);
   if (!entry) return;
-  QFont font(BytesToQString(layout.face));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(layout.pixelHeight);
-  font.setWeight(layout.weight >= 700 ? QFont::Bold : QFont::Normal);
-  entry->widget->setFont(font);
+  entry->font = font;
+  entry->widget->setFont(ControlFont(entry));
+}
+
+void QtWindow::SetDescription(int id, const std::string& text) {
+  if (ControlEntry* entry = Entry(id))
+    entry->widget->setAccessibleDescription(BytesToQString(text));
 }
 
 Size QtWindow::WindowSize() const {
-  return {width(), height()};
+  return logicalWindow_;
 }
 
 void QtWindow::ResizeWindow(int width, int height) {
-  setFixedSize(width, height);
+  logicalWindow_ = {width, height};
+  setFixedSize(DeviceWindowSize());
 }
 
+// The icon in several sizes drawn from its description, so every place the
+// desktop shows it gets a sharp one.
 void QtWindow::SetIcon(int iconId) {
-  if (const auto bitmap = LoadBitmapResource(iconId))
-    setWindowIcon(QIcon(QPixmap::fromImage(BitmapToImage(*bitmap, true))));
+  const QSizeF size = PictureSize(iconId);
+  if (size.isEmpty()) return;
+  QIcon icon;
+  for (int pixels : {16, 24, 32, 48, 64, 128, 256})
+    icon.addPixmap(PicturePixmap(iconId, pixels / size.width(), 1.0));
+  setWindowIcon(icon);
 }
 
 bool QtWindow::IsMinimized() const {

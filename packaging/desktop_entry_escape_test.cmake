@@ -1,0 +1,26 @@
+# cmake -P desktop_entry_escape_test.cmake: the escaping of Exec and Icon
+# values, path by path.
+include("${CMAKE_CURRENT_LIST_DIR}/DesktopEntryEscape.cmake")
+set(failures 0)
+function(expect kind path expected)
+  if(kind STREQUAL "exec")
+    desktop_entry_exec_argument(got "${path}")
+  else()
+    desktop_entry_string(got "${path}")
+  endif()
+  if(NOT got STREQUAL expected)
+    message(SEND_ERROR "${kind} of [${path}]: got [${got}], expected [${expected}]")
+  endif()
+endfunction()
+
+expect(exec "/opt/holvinde/bin/holvinde" "\"/opt/holvinde/bin/holvinde\"")
+expect(exec "/opt/my apps/bin/holvinde" "\"/opt/my apps/bin/holvinde\"")
+expect(exec "/opt/100%/bin/holvinde" "\"/opt/100%%/bin/holvinde\"")
+expect(exec "/opt/$HOME/bin/holvinde" "\"/opt/\\\\$HOME/bin/holvinde\"")
+expect(exec "/opt/say \"hi\"/bin/holvinde" "\"/opt/say \\\\\"hi\\\\\"/bin/holvinde\"")
+expect(exec "/opt/`x`/bin/holvinde" "\"/opt/\\\\`x\\\\`/bin/holvinde\"")
+# One backslash in the path: four in the file.
+expect(exec "/opt/a\\b/bin/holvinde" "\"/opt/a\\\\\\\\b/bin/holvinde\"")
+expect(icon "/opt/100%/icon.png" "/opt/100%/icon.png")
+expect(icon "/opt/a\\b/icon.png" "/opt/a\\\\b/icon.png")
+expect(icon "/opt/line\nbreak/icon.png" "/opt/line\\nbreak/icon.png")

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace holvinde {
+
+// A chart page as positioned items, in points from the page's top-left
+// corner. The painter draws exactly these; all decisions are made before.
+struct ChartRect {
+  double x = 0, y = 0, width = 0, height = 0;
+  double Bottom() const { return y + height; }
+  double Right() const { return x + width; }
+};
+
+enum class TextAlign { Left, Centre, Right };
+
+// One line of text; `box` is the line's box, its top at the text's ascent.
+struct ChartText {
+  ChartRect box;
+  std::string text;  // UTF-8
+  double pointSize = 9;
+  bool bold = false;
+  TextAlign align = TextAlign::Left;
+};
+
+// A picture resource (a piece or a staff) at a scale, its top-left corner at
+// (x, y); with a clip, only that part of the page shows it.
+struct ChartPicture {
+  int bitmapId = 0;
+  double x = 0, y = 0;
+  double scale = 1;
+  bool clipped = false;
+  ChartRect clip;
+};
+
+// A thin line or an outlined box.
+struct ChartFrame {
+  ChartRect rect;
+  bool line = false;  // a horizontal line along the rect's top
+};
+
+struct ChartPage {
+  std::vector<ChartText> texts;
+  std::vector<ChartPicture> pictures;
+  std::vector<ChartFrame> frames;
+  // The note cells, for checks that nothing runs over a page or a cell.
+  std::vector<ChartRect> cells;
+};
+
+struct ChartDocument {
+  double width = 0, height = 0;  // the page, in points
+  std::vector<ChartPage> pages;
+};
+
+}  // namespace holvinde

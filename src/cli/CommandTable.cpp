@@ -1,0 +1,24 @@
+#include "cli/CommandTable.h"
+
+#ifdef HOLVINDE_CLI_CHART
+#include "cli/ChartCommand.h"
+#endif
+#include "cli/CheckCommand.h"
+#include "cli/DumpBuiltInCommand.h"
+#include "cli/FindCommand.h"
+#include "cli/ReportCommand.h"
+#include "cli/ShowCommand.h"
+
+namespace holvinde::cli {
+
+const std::vector<CliCommand>& CommandTable() {
+  static const std::vector<CliCommand> kCommands = {
+      ShowCommand(),  CheckCommand(), DumpBuiltInCommand(), ReportCommand(), FindCommand(),
+#ifdef HOLVINDE_CLI_CHART
+      ChartCommand(),
+#endif
+  };
+  return kCommands;
+}
+
+}  // namespace holvinde::cli

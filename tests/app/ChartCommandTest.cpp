@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "DialogTestSupport.h"
+#include "charts/CChartDlg.h"
+#include "resources/ResourceIds.h"
+
+namespace holvinde {
+namespace {
+
+using namespace ids;
+namespace cd = ids::chart;
+
+// Remembers what File > Export Chart... asked to write.
+class RecordingExporter : public ChartExporter {
+ public:
+  bool Export(const std::string& path, bool svg, const std::vector<ChartNote>& notes,
+              const ChartTitles& titles, const ChartOptions& options, std::string& error) override {
+    calls.push_back({path, svg, notes.size(), titles, options});
+    if (!fail) return true;
+    error = "No such file or directory";
+    return false;
+  }
+  struct Call {
+    std::string path;
+    bool svg;
+    std::size_t notes;
+    ChartTitles titles;
+    ChartOptions options;
+  };
+  std::vector<Call> calls;
+  bool fail = false;
+};
+
+class ChartCommandTest : public testing::BrowserWithDialogsTest {
+ protected:
+  void StartWithExporter() { Start().SetChartExporter(&exporter); }
+  RecordingExporter exporter;
+};
+
+TEST_F(ChartCommandTest, DialogChoicesReachTheExporterAndStayForTheNextTime) {
+  StartWithExporter();
+  window.Click(kOctave2);
+  services.modalScripts.push_back([](HeadlessWindow& w) {
+    EXPECT_EQ(w.Template().id, kChartTemplate);
+    // First use: the octave on view, alternates and texts, window colours.
+    EXPECT_TRUE(w.IsChecked(cd::kOctave));
+    EXPECT_TRUE(w.IsChecked(cd::kAlternates));
+    EXPECT_TRUE(w.IsChecked(cd::kTexts));
+    EXPECT_TRUE(w.IsChecked(cd::kWindowColors));
+    w.Click(cd::kAllOctaves);
+    w.Click(cd::kTexts);
+    w.Click(cd::kGrayRed);
+    w.Click(cd::kLetter);
+    w.Click(kOk);
+  });
+  services.fileDialogAnswers.push_back(dir.string() + "/c.svg");
+  window.MenuCommand(kCmdExportChart);
+
+  ASSERT_EQ(services.fileDialogs.size(), 1u);
+  EXPECT_EQ(services.fileDialogs[0].defaultExtension, "pdf");
+  EXPECT_TRUE(services.fileDialogs[0].overwritePrompt);
+  ASSERT_EQ(exporter.calls.size(), 1u);
+  const RecordingExporter::Call& call = exporter.calls[0];
+  EXPECT_EQ(call.path, dir.string() + "/c.svg");
+  EXPECT_TRUE(call.svg);
+  EXPECT_EQ(call.notes, 36u);
+  EXPECT_EQ(call.titles.caption, "BuiltIn Fingerings");
+  EXPECT_EQ(call.titles.instrument, "Alto recorder in F");
+  EXPECT_EQ(call.options.scope, kChartAll);
+  EXPECT_EQ(call.options.octave, 1);
+  EXPECT_FALSE(call.options.includeText);
+  EXPECT_TRUE(call.options.includeAlternates);
+  EXPECT_EQ(call.options.recorderColor, kGrayRed);
+  EXPECT_EQ(call.options.paper, PaperKind::Letter);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(State().topic, (ContextHelpTopic{"hidc_chart", 82}));
+
+  // Cancel writes nothing; the choices show again.
+  services.modalScripts.push_back([](HeadlessWindow& w) {
+    EXPECT_TRUE(w.IsChecked(cd::kAllOctaves));
+    EXPECT_FALSE(w.IsChecked(cd::kTexts));
+    EXPECT_TRUE(w.IsChecked(cd::kGrayRed));
+    EXPECT_TRUE(w.IsChecked(cd::kLetter));
+    w.Click(kCancel);
+  });
+  window.MenuCommand(kCmdExportChart);
+  EXPECT_EQ(exporter.calls.size(), 1u);
+  EXPECT_EQ(services.fileDialogs.size(), 1u);
+}
+
+TEST_F(ChartCommandTest, AFailedWriteIsShownWithItsReason) {
+  StartWithExporter();
+  exporter.fail = true;
+  services.modalScripts.push_back([](HeadlessWindow& w) { w.Click(kOk); });
+  services.fileDialogAnswers.push_back(dir.string() + "/none/c.pdf");
+  window.MenuCommand(kCmdExportChart);
+  ASSERT_EQ(exporter.calls.size(), 1u);
+  EXPECT_FALSE(exporter.calls[0].svg);
+  EXPECT_EQ(exporter.calls[0].notes, 12u);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text,
+            "Cannot write chart file " + dir.string() + "/none/c.pdf: No such file or directory");
+}
+
+}  // namespace
+}  // namespace holvinde

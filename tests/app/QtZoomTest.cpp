@@ -1,0 +1,427 @@
+// The real window at each zoom, offscreen: layout, pictures, clicks, the
+// dialogs that follow the zoom, and the defects seen in the real window.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+
+#include "ReferenceFont.h"
+#include "TestProgramDirectory.h"
+#include "app/CFingeringDlg.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/QtWindow.h"
+#include "resources/ResourceIds.h"
+#include "settings/AboutBox.h"
+
+namespace holvinde {
+namespace {
+
+using namespace ids;
+
+QString ControlName(int id) {
+  return "control_" + QString::number(id);
+}
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+QImage Screenshot(QWidget* widget, const QString& name) {
+  const QImage image = widget->grab().toImage();
+  QDir().mkpath(HOLVINDE_SCREENSHOT_DIR);
+  image.save(QString(HOLVINDE_SCREENSHOT_DIR) + "/" + name);
+  return image;
+}
+
+class QtZoomTest : public ::testing::Test, protected holvinde::testing::TestProgramDirectory {
+ protected:
+  void SetUp() override { CreateProgramDirectory("holvinde_qt_zoom_"); }
+  void TearDown() override {
+    window.reset();
+    dialog.reset();
+    RemoveProgramDirectory();
+  }
+
+  void CopyFromDist(const std::string& name) const {
+    std::filesystem::copy_file(std::string(HOLVINDE_DIST_DIR) + name, dir / name);
+  }
+
+  void Start() {
+    dialog = std::make_unique<CFingeringDlg>(services, StartupEnvironment{dir.string() + "/"});
+    window = std::make_unique<QtWindow>(BrowserTemplate());
+    window->Open(*dialog);
+    window->show();
+    Settle();
+  }
+
+  void ZoomTo(int command) {
+    window->MenuAction(command)->trigger();
+    Settle();
+  }
+
+  template <class T = QWidget>
+  T* Control(int id) {
+    T* widget = window->findChild<T*>(ControlName(id));
+    EXPECT_NE(widget, nullptr) << id;
+    return widget;
+  }
+
+  std::string ReadIni() const {
+    std::ifstream in(dir / "holvinde.ini", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  QtServices services;
+  std::unique_ptr<CFingeringDlg> dialog;
+  std::unique_ptr<QtWindow> window;
+};
+
+struct ZoomCase {
+  int command;
+  int percent;
+};
+constexpr ZoomCase kZooms[] = {{kCmdZoom100, 100}, {kCmdZoom150, 150}, {kCmdZoom200, 200}};
+
+TEST_F(QtZoomTest, ScreenshotsOfTrillsAndOfBeginner2AtEachZoom) {
+  CopyFromDist("tamsket.txt");
+  Start();
+  const int base = window->Client()->width();
+  for (const auto& zoom : kZooms) {
+    ZoomTo(zoom.command);
+    EXPECT_EQ(window->Zoom(), zoom.percent);
+    // The client area grows by the zoom; the menu bar by its font.
+    EXPECT_NEAR(window->Client()->width(), base * zoom.percent / 100, 2);
+    // Alto A#/Bb of octave 1: alternates with trill fingers.
+    QTest::mouseClick(Control<QRadioButton>(kNoteButtons[5]), Qt::LeftButton);
+    Settle();
+    Screenshot(window.get(), "zoom-" + QString::number(zoom.percent) + "-trills.png");
+  }
+  QTest::mouseClick(Control<QPushButton>(kQuickLoadButtons[4]), Qt::LeftButton);
+  for (const auto& zoom : kZooms) {
+    ZoomTo(zoom.command);
+    Screenshot(window.get(), "zoom-" + QString::number(zoom.percent) + "-beginner2.png");
+  }
+}
+
+}  // namespace
+}  // namespace holvinde
+
+namespace holvinde {
+namespace {
+
+// Every caption of every control of every template fits its control, at
+// zoom 100 % and 200 %, in the fonts a desktop is likely to have at 9 to 11
+// points: the text's width (with a radio button's or check box's indicator)
+// within the control's width, or for a wrapping text its lines within the
+// control's height.
+class CaptionFitTest : public ::testing::Test {
+ protected:
+  void TearDown() override { PinDialogFont(holvinde::testing::ReferenceDialogFont()); }
+
+  static void ExpectCaptionsFit(const DialogTemplate& dialogTemplate, int zoom,
+                                const std::string& font) {
+    QtWindow window(dialogTemplate);
+    window.SetZoom(zoom);
+    if (font == "reference")
+      Screenshot(&window, QString("template-%1-zoom-%2.png").arg(dialogTemplate.id).arg(zoom));
+    for (QWidget* widget : window.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (widget->isHidden()) continue;
+      const std::string where = font + " zoom " + std::to_string(zoom) + " template " +
+                                std::to_string(dialogTemplate.id) + " " +
+                                widget->objectName().toStdString();
+      const QFontMetrics metrics(widget->font());
+      if (auto* radioOrCheck = qobject_cast<QAbstractButton*>(widget);
+          qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget)) {
+        EXPECT_LE(radioOrCheck->sizeHint().width(), widget->width()) << where;
+        EXPECT_LE(metrics.horizontalAdvance(radioOrCheck->text()), widget->width()) << where;
+      } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        EXPECT_LE(metrics.horizontalAdvance(button->text()) + 4, widget->width()) << where;
+      } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull()) {
+        if (label->wordWrap()) {
+          EXPECT_LE(label->heightForWidth(label->width()), label->height()) << where;
+        } else {
+          EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << where;
+        }
+      } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        EXPECT_LE(metrics.horizontalAdvance(box->title()), box->width()) << where;
+      }
+    }
+  }
+};
+
+TEST_F(CaptionFitTest, EveryCaptionFitsAtEachZoomInCommonDesktopFonts) {
+  const DialogTemplate* templates[] = {&AboutTemplate(), &BrowserTemplate(), &ReportTemplate(),
+                                       &PreferencesTemplate(), &InfoBoxTemplate()};
+  std::vector<std::pair<std::string, QFont>> fonts{
+      {"reference", holvinde::testing::ReferenceDialogFont()}};
+  for (const char* family : {"DejaVu Sans", "Noto Sans", "Cantarell"}) {
+    if (QFontInfo(QFont(family)).family() != family) {
+      std::cout << "[ SKIPPED ] font " << family << " is not installed\n";
+      continue;
+    }
+    for (int points : {9, 10, 11}) {
+      QFont font(family);
+      font.setPointSize(points);
+      fonts.emplace_back(std::string(family) + " " + std::to_string(points), font);
+    }
+  }
+  for (const auto& [name, font] : fonts) {
+    PinDialogFont(font);
+    for (const DialogTemplate* dialogTemplate : templates)
+      for (int zoom : {100, 200}) ExpectCaptionsFit(*dialogTemplate, zoom, name);
+  }
+}
+
+// The controls inside a frame stay inside it, below its title, at each zoom.
+TEST_F(CaptionFitTest, ControlsStayInsideTheirFrames) {
+  struct Inside {
+    const DialogTemplate* dialogTemplate;
+    int control;
+    const char* frame;
+  };
+  const Inside cases[] = {
+      {&PreferencesTemplate(), ids::prefs::kDisplayTrill, "Miscellaneous"},
+      {&PreferencesTemplate(), ids::prefs::kOneClk, "Miscellaneous"},
+      {&ReportTemplate(), ids::report::kTrillWording, "Misc Settings"},
+      {&ReportTemplate(), ids::report::kCyanMaroon, "Wordprocessor Report Options"},
+  };
+  for (int zoom : {100, 150, 200}) {
+    for (const auto& c : cases) {
+      QtWindow window(*c.dialogTemplate);
+      window.SetZoom(zoom);
+      QGroupBox* frame = nullptr;
+      for (auto* box : window.findChildren<QGroupBox*>())
+        if (box->title() == c.frame) frame = box;
+      ASSERT_NE(frame, nullptr) << c.frame;
+      const QWidget* control = window.Control(c.control);
+      // The frame line runs through the title's middle; the control begins
+      // clearly below it.
+      const int frameLine = frame->y() + QFontMetrics(frame->font()).height() / 2;
+      EXPECT_TRUE(frame->geometry().contains(control->geometry())) << c.control << " zoom " << zoom;
+      EXPECT_GE(control->y(), frameLine + 4) << c.control << " zoom " << zoom;
+    }
+  }
+  // Cyan/Maroon ends before its colour sample begins.
+  QtWindow report(ReportTemplate());
+  report.SetZoom(200);
+  const QWidget* cyanMaroon = report.Control(ids::report::kCyanMaroon);
+  for (auto* label : report.findChildren<QLabel*>()) {
+    if (!label->pixmap().isNull() && label->y() == cyanMaroon->y()) {
+      EXPECT_LT(cyanMaroon->x() + cyanMaroon->sizeHint().width(), label->x());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace holvinde
+
+namespace holvinde {
+namespace {
+
+TEST_F(QtZoomTest, StaffClicksMapBackThroughTheZoom) {
+  Start();
+  for (const auto& zoom : kZooms) {
+    ZoomTo(zoom.command);
+    const double scale = window->Scale();
+    // The staff's measure of A, as at zoom 100 (310, 30), at this zoom.
+    QTest::mouseClick(window->Client(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(310 * scale), static_cast<int>(30 * scale)));
+    EXPECT_EQ(dialog->State().note, 4) << zoom.percent;
+    QTest::mouseClick(window->Client(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>(170 * scale), static_cast<int>(30 * scale)));
+    EXPECT_EQ(dialog->State().note, 0) << zoom.percent;
+  }
+}
+
+TEST_F(QtZoomTest, ALongCustomStaffTextIsWrappedOverTheStaffFromItsFirstWord) {
+  std::ifstream in(std::string(HOLVINDE_DIST_DIR) + "tamsket.txt", std::ios::binary);
+  std::string chart{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string longText =
+      "First octave, f1 to e2: gentle breath, every finger sealing its hole, the thumb "
+      "firmly on its hole, the right hand relaxed, and the breath steady from the lowest "
+      "note to the highest of the octave";
+  const auto at = chart.find("O1 ,");
+  ASSERT_NE(at, std::string::npos);
+  chart.replace(at, chart.find("\r\n", at) - at, "O1 ," + longText);
+  Write("tamsket.txt", chart);
+  Start();
+  for (const auto& zoom : kZooms) {
+    ZoomTo(zoom.command);
+    QTest::mouseClick(Control<QPushButton>(kQuickLoadButtons[4]), Qt::LeftButton);
+    Settle();
+    auto* text = Control<QLabel>(kReadMeBanner);
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_TRUE(text->text().startsWith("First octave")) << text->text().toStdString();
+    EXPECT_TRUE(text->wordWrap());
+    EXPECT_TRUE(text->alignment() & Qt::AlignLeft);
+    // Across the staff's width, all lines within the label.
+    EXPECT_GE(text->width(), static_cast<int>(kStaffWidth * window->Scale()) - 1);
+    EXPECT_LE(text->heightForWidth(text->width()), text->height());
+    EXPECT_LE(text->geometry().bottom(), Control(kNoteButtons[0])->y());
+    Screenshot(window.get(), "staff-text-" + QString::number(zoom.percent) + ".png");
+    QTest::mouseClick(Control<QPushButton>(kQuickLoadButtons[0]), Qt::LeftButton);
+    Settle();
+  }
+}
+
+// Greyed captions are drawn in the dark grey of the other disabled controls.
+int DarkGreyPixels(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = image.width() / 4; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count +=
+          c.red() < 170 && std::abs(c.red() - c.green()) < 10 && std::abs(c.red() - c.blue()) < 10;
+    }
+  return count;
+}
+
+TEST_F(QtZoomTest, DisabledNoteButtonsShowGreyedCaptions) {
+  Start();
+  for (const auto& zoom : kZooms) {
+    ZoomTo(zoom.command);
+    for (int id : kNoteButtons) window->Enable(id, false);
+    Settle();
+    for (int id : kNoteButtons) EXPECT_GT(DarkGreyPixels(Control(id)), 5) << id;
+    Screenshot(Control(kNoteButtons[1]), "disabled-note-" + QString::number(zoom.percent) + ".png");
+    for (int id : kNoteButtons) window->Enable(id, true);
+  }
+}
+
+TEST_F(QtZoomTest, MessageFieldShowsTheBeginningOfEveryText) {
+  Start();
+  const std::string longText(300, 'x');
+  for (const std::string& text : {longText, std::string("short"), longText + "y"}) {
+    window->SetText(kMessageField, text);
+    EXPECT_EQ(Control<QLineEdit>(kMessageField)->cursorPosition(), 0);
+  }
+}
+
+TEST_F(QtZoomTest, QuickLoadButtonsKeepOneFontWhenHighlighted) {
+  Start();
+  for (const auto& zoom : kZooms) {
+    ZoomTo(zoom.command);
+    for (int id : kQuickLoadButtons) {
+      window->SetFrame(id, true);
+      window->SetFrame(id, false);
+    }
+    window->SetFrame(kQuickLoadButtons[2], true);
+    Settle();
+    const QFontInfo first(Control(kQuickLoadButtons[0])->font());
+    for (int id : kQuickLoadButtons) {
+      const QFontInfo font(Control(id)->font());
+      EXPECT_EQ(font.pixelSize(), first.pixelSize()) << id;
+      EXPECT_EQ(font.family(), first.family()) << id;
+    }
+  }
+}
+
+TEST_F(QtZoomTest, EveryControlHasAnAccessibleNameAndPanesDescribeTheirFingering) {
+  Start();
+  for (QWidget* widget : window->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+  EXPECT_EQ(Control(kPanePicture[0])->accessibleName(), "Fingering picture, standard fingering");
+  EXPECT_EQ(Control(kPanePicture[0])->accessibleDescription(),
+            "thumb closed, holes 1 to 3 closed, 4 to 7 closed: 0 123 4567");
+  // A#/Bb: the alternates' trill fingers and markers are read too.
+  QTest::mouseClick(Control<QRadioButton>(kNoteButtons[5]), Qt::LeftButton);
+  Settle();
+  const QString alternate = Control(kPanePicture[1])->accessibleDescription();
+  EXPECT_TRUE(alternate.contains("as trill finger")) << alternate.toStdString();
+  EXPECT_TRUE(alternate.contains("trill marker")) << alternate.toStdString();
+  // The note buttons are reachable by Tab, and the arrow keys go from note
+  // to note.
+  for (int id : kNoteButtons) EXPECT_TRUE(Control(id)->focusPolicy() & Qt::TabFocus) << id;
+  Control(kNoteButtons[5])->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(dialog->State().note, 6);
+  EXPECT_TRUE(Control(kNoteButtons[6])->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(dialog->State().note, 4);
+  EXPECT_TRUE(Control<QRadioButton>(kNoteButtons[4])->isChecked());
+}
+
+TEST_F(QtZoomTest, TheBrowserIsAMainWindowAndTheDialogsAreDialogs) {
+  Start();
+  EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window->isModal());
+  // Fixed layout: no free resizing.
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  // Items that can carry a check mark look alike, checked or not, greyed
+  // or not.
+  for (int command : {kCmdEnharmonicFull, kCmdEnharmonicNormal, kCmdEnharmonicFlat,
+                      kCmdEnharmonicSharp, kCmdZoom100, kCmdZoom125, kCmdZoom150, kCmdZoom200})
+    EXPECT_TRUE(window->MenuAction(command)->isCheckable()) << command;
+  QtWindow about(AboutTemplate(), window.get());
+  EXPECT_EQ(about.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+}
+
+// Reads the next message box as soon as it is up, then closes it.
+void WhenMessageBoxOpens(std::function<void(QMessageBox*)> read) {
+  QTimer::singleShot(0, [read] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    read(box);
+    box->accept();
+  });
+}
+
+TEST_F(QtZoomTest, MessageBoxesShowTheDetailAndLongTextsAsParagraphs) {
+  Start();
+  const std::string path = dir.string() + "/a/rather/long/folder/name/for/the/chart/mtril.txt";
+  QString informative;
+  WhenMessageBoxOpens([&](QMessageBox* box) { informative = box->informativeText(); });
+  services.DetailedMessageBox(dialog.get(), "Missing file, cannot open", path,
+                              MessageBoxIcon::Warning, path);
+  EXPECT_EQ(informative, QString::fromStdString(path));
+
+  const std::string licence(LicenseText());
+  QString shown;
+  WhenMessageBoxOpens([&](QMessageBox* box) { shown = box->text(); });
+  services.MessageBox(dialog.get(), licence, "Holvinde License", MessageBoxIcon::None);
+  EXPECT_GE(shown.split("\n\n").size(), 4);
+  EXPECT_FALSE(shown.split("\n\n")[2].contains('\n'));
+  EXPECT_TRUE(shown.split("\n\n")[2].startsWith("Permission is hereby granted"));
+  EXPECT_FALSE(shown.split("\n\n")[3].contains('\n'));
+}
+
+TEST_F(QtZoomTest, DialogsFollowTheZoom) {
+  Start();
+  ZoomTo(kCmdZoom200);
+  QSize aboutSize;
+  QTimer::singleShot(0, [&] {
+    auto* about = qobject_cast<QtWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->Zoom(), 200);
+    aboutSize = about->size();
+    Screenshot(about, "about-200.png");
+    about->EndDialog(kResultOk);
+  });
+  window->MenuAction(kCmdAbout)->trigger();
+  QtWindow plain(AboutTemplate());
+  EXPECT_NEAR(aboutSize.width(), plain.width() * 2, 4);
+}
+
+}  // namespace
+}  // namespace holvinde

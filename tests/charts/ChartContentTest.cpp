@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "charts/ChartColors.h"
+#include "charts/ChartContent.h"
+#include "data/BuiltInFingerings.h"
+#include "resources/ResourceIds.h"
+
+namespace holvinde {
+namespace {
+
+struct BuiltInSet {
+  FingeringTable table;
+  NoteNaming naming;
+  BuiltInSet() { FillBuiltIn(table); }
+};
+
+TEST(ChartContent, ScopesAndChoices) {
+  const BuiltInSet set;
+  ChartOptions options;
+  options.scope = kChartOctave;
+  options.octave = 1;
+  std::vector<ChartNote> notes = BuildChartContent(set.table, set.naming, true, options);
+  ASSERT_EQ(notes.size(), 12u);
+  EXPECT_EQ(notes[0].octave, 1);
+  EXPECT_EQ(notes[0].staffPictureId, ids::kStaffPictures[0][1]);
+  EXPECT_EQ(notes[0].name, "F");
+  std::size_t withAlternates = 0;
+  for (const ChartNote& note : notes) {
+    ASSERT_FALSE(note.fingerings.empty()) << note.name;
+    EXPECT_EQ(note.fingerings.front().label, "S");
+    EXPECT_EQ(note.fingerings.front().pieces.size(), 9u);
+    if (note.fingerings.size() > 1) ++withAlternates;
+  }
+  EXPECT_GT(withAlternates, 0u);
+
+  options.scope = kChartAll;
+  EXPECT_EQ(BuildChartContent(set.table, set.naming, true, options).size(), 36u);
+
+  options.includeAlternates = false;
+  options.includeText = false;
+  for (const ChartNote& note : BuildChartContent(set.table, set.naming, true, options)) {
+    EXPECT_LE(note.fingerings.size(), 1u);
+    EXPECT_TRUE(note.messages.empty());
+    for (const ChartFingering& f : note.fingerings) EXPECT_TRUE(f.text.empty());
+  }
+
+  options = ChartOptions{};
+  options.scope = kChartOverview;  // standard fingerings only, no texts
+  notes = BuildChartContent(set.table, set.naming, true, options);
+  ASSERT_EQ(notes.size(), 36u);
+  for (const ChartNote& note : notes) EXPECT_LE(note.fingerings.size(), 1u);
+}
+
+TEST(ChartContent, TrillFingersAndMarkersAsTheWindowShowsThem) {
+  // Position 10 of A#/Bb in octave 1 refers to a trill fingering of G#/Ab.
+  BuiltInSet set;
+  ChartOptions options;
+  auto trillEntry = [&](bool displayTrill) {
+    for (const ChartNote& note : BuildChartContent(set.table, set.naming, displayTrill, options))
+      if (note.note == 5)
+        for (const ChartFingering& f : note.fingerings)
+          if (!f.text.empty() && f.text.find("trill") != std::string::npos) return f;
+    return ChartFingering{};
+  };
+  const ChartFingering shown = trillEntry(true);
+  EXPECT_EQ(shown.marker, "^");
+  EXPECT_NE(std::find_if(shown.pieces.begin(), shown.pieces.end(),
+                         [](const PiecePlacement& p) { return p.pieceId == ids::kHoleTrill; }),
+            shown.pieces.end());
+  EXPECT_EQ(trillEntry(false).marker, "");
+}
+
+TEST(ChartContent, CustomTextsAreExpanded) {
+  BuiltInSet set;
+  set.table.SetCode(1, "dc-c-c-c-c-c-c-c-c-c-o-00");
+  set.table.SetText(1, "Like %%+00 but softer;bmp=x.bmp");
+  set.table.SetShade(1, true);
+  set.table.SetCode(2, "dlA label");
+  const std::vector<ChartNote> notes = BuildChartContent(set.table, set.naming, true, {});
+  ASSERT_GE(notes[0].fingerings.size(), 2u);
+  EXPECT_EQ(notes[0].fingerings[1].text, "Like F but softer");
+  EXPECT_TRUE(notes[0].fingerings[1].shade);
+  EXPECT_EQ(notes[0].fingerings[1].label, "1");
+  EXPECT_NE(std::find(notes[0].messages.begin(), notes[0].messages.end(), "A label"),
+            notes[0].messages.end());
+}
+
+TEST(ChartColors, SchemesOfTheReports) {
+  struct Case {
+    Rgb window;
+    int scheme;
+    Rgb printed;
+  };
+  const Case cases[] = {
+      {kGrey, kCyanRed, kWhite},
+      {kWood, kCyanRed, MakeRgb(0, 128, 128)},
+      {kWood, kGrayMaroon, MakeRgb(128, 128, 128)},
+      {kWood, kBlackWhite, kWhite},
+      {kBlue, kGrayRed, kBlack},
+      {kTrillRed, kCyanRed, MakeRgb(255, 0, 0)},
+      {kTrillRed, kCyanMaroon, MakeRgb(128, 0, 0)},
+      {kWhite, kCyanRed, kWhite},
+      {kStaffRed, kBlackWhite, kStaffRed},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChartColor(c.window, c.scheme, 1, 1), c.printed);
+  // Black&White hatches trill holes: both black and white appear.
+  EXPECT_EQ(ChartColor(kTrillRed, kBlackWhite, 0, 0), kBlack);
+  EXPECT_EQ(ChartColor(kTrillRed, kBlackWhite, 1, 0), kWhite);
+}
+
+}  // namespace
+}  // namespace holvinde

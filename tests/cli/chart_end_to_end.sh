@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs holvinde-cli chart and --help as a user runs them, and reads the
+# charts back with poppler's tools (skipped with a message when missing).
+set -u
+cli=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+unset DISPLAY WAYLAND_DISPLAY
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Every command has a help page that names its usage and exit statuses.
+"$cli" --help >help.txt || fail "--help exit $?"
+for command in $(sed -n '/^commands:/,/^$/p' help.txt | awk 'NR > 1 && NF { print $1 }'); do
+  "$cli" "$command" --help >page.txt || fail "$command --help exit $?"
+  grep -q "^usage: holvinde-cli $command" page.txt || fail "$command --help has no usage"
+  grep -q "^exit status:" page.txt || fail "$command --help has no exit statuses"
+done
+grep -q '^  chart ' help.txt || fail "chart is not in the command list"
+"$cli" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "no command does not exit with 2"
+
+"$cli" chart --scope all all.pdf >/dev/null || fail "chart --scope all exit $?"
+"$cli" chart --scope overview --paper letter overview.pdf >/dev/null || fail "overview exit $?"
+"$cli" chart --octave 2 --colors gray-red octave.svg >/dev/null || fail "svg exit $?"
+"$cli" chart --format svg chart.out >/dev/null || fail "--format svg exit $?"
+[ "$(head -c 5 all.pdf)" = '%PDF-' ] || fail "all.pdf is no PDF"
+grep -q '<svg' octave.svg || fail "octave.svg is no SVG"
+grep -q '<svg' chart.out || fail "--format svg wrote no SVG"
+
+"$cli" chart notes.txt >/dev/null 2>err.txt
+[ $? -eq 2 ] || fail "a chart to .txt does not exit with 2"
+[ ! -e notes.txt ] || fail "a refused chart left a file"
+"$cli" chart nowhere/x.pdf >/dev/null 2>&1
+[ $? -eq 1 ] || fail "an unwritable chart does not exit with 1"
+"$cli" report --note H x.txt >/dev/null 2>err.txt
+grep -q 'accepted: F, F#, Gb' err.txt || fail "a bad note does not list the names: $(cat err.txt)"
+"$cli" report - >out.txt || fail "report - exit $?"
+grep -q '^Report for Current Note' out.txt || fail "report - wrote no report to stdout"
+
+if ! command -v pdftotext >/dev/null || ! command -v pdfinfo >/dev/null; then
+  echo "SKIP: poppler-utils not installed; the PDFs were not read back"
+  exit $((failures > 0))
+fi
+[ "$(pdfinfo all.pdf | awk '/^Pages:/ { print $2 }')" = 3 ] || fail "all.pdf has not 3 pages"
+pdfinfo all.pdf | grep -q 'Page size:.*(A4)' || fail "all.pdf is not A4"
+pdfinfo overview.pdf | grep -q 'Page size:.*(letter)' || fail "overview.pdf is not Letter"
+[ "$(pdfinfo overview.pdf | awk '/^Pages:/ { print $2 }')" = 1 ] || fail "overview not on one page"
+pdftotext -layout all.pdf all.txt
+for name in F F#/Gb G G#/Ab A A#/Bb B C C#/Db D D#/Eb E; do
+  [ "$(grep -o -- "$name" all.txt | wc -l)" -ge 3 ] || fail "$name is not on every octave page"
+done
+for text in "Alto recorder in F" "BuiltIn Fingerings" "closed" "trill finger" "Page 3 of 3" \
+    "note obtained with trill fingers UP"; do
+  [ "$(grep -c -- "$text" all.txt)" -ge 1 ] || fail "all.pdf lacks '$text'"
+done
+[ "$(grep -c 'trill finger ' all.txt)" -ge 3 ] || fail "the key is not on every page"
+pdffonts all.pdf | awk 'NR > 2 && $(NF-4) != "yes" { bad = 1 } END { exit bad }' ||
+  fail "a font of all.pdf is not embedded"
+exit $((failures > 0))
