@@ -16,9 +16,12 @@
 #include "browser/BrowserState.h"
 #include "browser/Panes.h"
 #include "data/BuiltInFingerings.h"
+#include "data/FingeringSearch.h"
+#include "data/NotationParser.h"
 #include "files/BuiltInDump.h"
 #include "files/FingeringFileLoader.h"
 #include "files/ProgramDirectory.h"
+#include "files/SuppliedSearchSets.h"
 #include "platform/Dialog.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/headless/HeadlessWindow.h"
@@ -252,6 +255,73 @@ void BM_SaveBuiltIn(benchmark::State& state) {
   state.SetLabel(builtInView ? "chart on view" : "file on view");
 }
 BENCHMARK(BM_SaveBuiltIn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sets of Find Fingering with "all sets" checked: the built-in chart and
+// the supplied files beside the program, made up to six with the generated
+// file's set (every note with up to 99 positions) when fewer files lie there.
+std::vector<FingeringSearchSet> AllSearchSets() {
+  NoteNaming naming;
+  FingeringTable table;
+  FillBuiltIn(table);
+  std::vector<FingeringSearchSet> sets;
+  sets.push_back(BuildSearchSet("Built-in", table, naming));
+  for (auto& set : LoadSuppliedSearchSets(GetProgramDirectory(), naming).sets)
+    sets.push_back(std::move(set));
+  if (sets.size() < 6) {
+    const std::string path = Scratch().Path() + "search.txt";
+    WriteFile(path, GeneratedFile());
+    LoadRequest request;
+    request.kind = LoadKind::External;
+    request.chosenPath = path;
+    request.writeLogFile = false;
+    FingeringTable generated;
+    NoteNaming fileNaming;
+    LoadedFileState file;
+    if (!LoadFingeringFile(request, generated, fileNaming, file).loaded)
+      std::fprintf(stderr, "generated file not loaded\n");
+    while (sets.size() < 6) sets.push_back(BuildSearchSet("generated", generated, naming));
+  }
+  return sets;
+}
+
+// One search over all six sets, as each click in the dialog runs it; the
+// queries take turns: a plain fingering, a half-holed one and a trill.
+void BM_FindFingeringAllSets(benchmark::State& state) {
+  const std::vector<FingeringSearchSet> sets = AllSearchSets();
+  std::vector<FingeringPattern> queries;
+  for (const char* text : {"0 123 4567", "0 123 45/-", "0 123 45*/-", "- -2- ----"})
+    queries.push_back(ReadFingeringNotation(text).pattern);
+  std::size_t fingerings = 0;
+  std::string perSet;
+  for (const auto& set : sets) {
+    fingerings += set.fingerings.size();
+    perSet += (perSet.empty() ? "" : " ") + set.name + ":" + std::to_string(set.fingerings.size());
+  }
+  state.SetLabel(perSet);
+  std::size_t next = 0;
+  std::size_t found = 0;
+  for (auto _ : state) {
+    const auto matches = FindFingering(sets, queries[next++ % queries.size()]);
+    found += matches.size();
+    benchmark::DoNotOptimize(matches.data());
+  }
+  state.counters["sets"] = static_cast<double>(sets.size());
+  state.counters["fingerings"] = static_cast<double>(fingerings);
+  state.counters["matches"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FindFingeringAllSets)->Unit(benchmark::kMicrosecond);
+
+// Preparing the built-in chart for searching (done once per set).
+void BM_BuildSearchSetBuiltIn(benchmark::State& state) {
+  FingeringTable table;
+  FillBuiltIn(table);
+  const NoteNaming naming;
+  for (auto _ : state) {
+    const FingeringSearchSet set = BuildSearchSet("Built-in", table, naming);
+    benchmark::DoNotOptimize(set.fingerings.data());
+  }
+}
+BENCHMARK(BM_BuildSearchSetBuiltIn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace holvinde::bench

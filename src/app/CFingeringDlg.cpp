@@ -39,6 +39,7 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kCmdHelpContents, kCmdHelpContents, Event::Command, &CFingeringDlg::OnHelpContents},
       {kCmdHelpIndex, kCmdHelpIndex, Event::Command, &CFingeringDlg::OnHelpIndex},
       {kCmdAbout, kCmdAbout, Event::Command, &CFingeringDlg::OnAbout},
+      {kCmdFindFingering, kCmdFindFingering, Event::Command, &CFingeringDlg::OnFindFingering},
       {kTypeAlto, kTypeBass, Event::Command, &CFingeringDlg::OnTypeButton},
       {kOctave1, kOctave3, Event::Command, &CFingeringDlg::OnOctaveButton},
       {kDisplayTrill, kDisplayTrill, Event::Command, &CFingeringDlg::OnDisplayTrillCheck},
@@ -247,6 +248,7 @@ void CFingeringDlg::OnPaint(Canvas& canvas) {
   // record); the Instrument items follow it here.
   UpdateInstrumentMenu(state, Wnd());
   FillPanes(state, Wnd(), canvas, [this](int pane) { ShowPaneInfo(pane, 0); });
+  FocusPendingPane();
 }
 
 void CFingeringDlg::OnLButtonDown(int x, int y) {

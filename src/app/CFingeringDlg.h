@@ -21,6 +21,7 @@ namespace holvinde {
 struct LoadResult;
 enum class LoadKind : int;
 struct NotePosition;
+struct FoundFingering;
 
 // What start-up takes from outside the program: the folder where the
 // settings and the supplied files are looked up.
@@ -157,6 +158,14 @@ class CFingeringDlg : public Dialog {
   bool LoadFile(LoadKind kind, const std::string& chosenPath = {},
                 const std::string& currentDirectory = {});
 
+  // View > Find Fingering... and the fingering chosen there (CFingeringDlgFind.cpp).
+  void OnFindFingering(int id);
+  void ShowFoundFingering(const FoundFingering& found);
+  // Loads the named search set unless it is on view; false when that failed.
+  bool PutSetOnView(const std::string& setName);
+  // After a paint: the focus into the pane of the fingering just found.
+  void FocusPendingPane();
+
   // Info buttons, the InfoBox and the text panels (CFingeringDlgInfo.cpp).
   void OnInfoButton(int id);
   void OnInfoDoubleClick(int id);
@@ -180,6 +189,7 @@ class CFingeringDlg : public Dialog {
   BrowserState state;
   StartupEnvironment environment_;
   int initialFileDisplay_ = 0;
+  int pendingPaneFocus_ = -1;  // the pane that gets the focus after the next paint
 
   // Start-up preferences and how reading the settings file went.
   StartupPreferences preferences_;

@@ -27,6 +27,10 @@ int DigitKeyOctave(int key) {
 
 bool CFingeringDlg::PreTranslateKey(const KeyEvent& key) {
   Window& window = Wnd();
+  if (key.control && key.key == 'F') {
+    OnFindFingering(kCmdFindFingering);
+    return true;
+  }
   if (ZoomKey(key)) return true;
   switch (key.key) {
     case keys::kPageUp:

@@ -5,6 +5,7 @@
 #endif
 #include "cli/CheckCommand.h"
 #include "cli/DumpBuiltInCommand.h"
+#include "cli/FindCommand.h"
 #include "cli/PitchCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/ShowCommand.h"
@@ -14,8 +15,8 @@ namespace holvinde::cli {
 
 const std::vector<CliCommand>& CommandTable() {
   static const std::vector<CliCommand> kCommands = {
-      ShowCommand(),   CheckCommand(), DumpBuiltInCommand(),
-      ReportCommand(), ToneCommand(),  PitchCommand(),
+      ShowCommand(),  CheckCommand(), DumpBuiltInCommand(), ReportCommand(),
+      FindCommand(),  ToneCommand(),  PitchCommand(),
 #ifdef HOLVINDE_CLI_CHART
       ChartCommand(),
 #endif

@@ -12,6 +12,9 @@ class Canvas {
   virtual ~Canvas() = default;
   // Copies a bitmap resource (a piece image, a staff picture) whole.
   virtual void DrawBitmap(int anchorId, int x, int y, int bitmapId) = 0;
+  // The same bitmap enlarged (or reduced) by the scale, its top-left corner
+  // at (x, y); one bitmap pixel covers scale window pixels.
+  virtual void DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, double scale) = 0;
   // Loads the image file at the path and copies it whole at its own size.
   // Returns false, drawing nothing, when the path is not a regular file or
   // the image cannot be read; that is an ordinary outcome.

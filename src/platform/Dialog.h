@@ -49,6 +49,9 @@ class Dialog {
   virtual void OnDoubleClick(int /*id*/) {}
   // A text box gained the focus.
   virtual void OnSetFocus(int /*id*/) {}
+  // The user changed the text of an edit box (typing, pasting); not called
+  // when the program sets the text.
+  virtual void OnEditChange(int /*id*/) {}
   virtual void OnPaint(Canvas& /*canvas*/) {}
   // Left button down at client pixel (x, y).
   virtual void OnLButtonDown(int /*x*/, int /*y*/) {}

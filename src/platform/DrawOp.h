@@ -17,6 +17,7 @@ struct DrawOp {
   std::string path;  // ImageFile
   int width = 0;     // size of what was drawn
   int height = 0;
+  double scale = 1.0;  // Bitmap drawn by DrawBitmapScaled
 
   bool operator==(const DrawOp&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "resources/DialogTemplate.h"
@@ -42,6 +43,11 @@ class Window {
   virtual void SetChecked(int id, bool checked) = 0;
   virtual bool IsChecked(int id) const = 0;
   virtual void SetControlFont(int id, const FontSpec& font) = 0;
+  // List boxes: the rows, and the selected row (-1 none). Setting the rows
+  // clears the selection.
+  virtual void SetListItems(int id, const std::vector<std::string>& items) = 0;
+  virtual int ListSelection(int id) const = 0;
+  virtual void SetListSelection(int id, int index) = 0;
   // What a screen reader says about a control beyond its name (a picture's
   // content in words).
   virtual void SetDescription(int /*id*/, const std::string& /*text*/) {}

@@ -25,6 +25,8 @@ const DialogTemplate* FindDialogTemplate(int templateId) {
       return &InfoBoxTemplate();
     case ids::kPreferencesTemplate:
       return &PreferencesTemplate();
+    case ids::kFindTemplate:
+      return &FindTemplate();
     case ids::kChartTemplate:
       return &ChartTemplate();
     default:

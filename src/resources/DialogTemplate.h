@@ -15,6 +15,7 @@ enum class ControlKind {
   EditBox,
   Picture,
   Icon,
+  ListBox,  // a list of text rows, one selectable at a time
 };
 
 // Style flags of a control, as far as the window implementations need them.
@@ -56,7 +57,8 @@ struct DialogTemplate {
 };
 
 // The template of an id (100 About, 102 the browser, 170 Create Report,
-// 171 InfoBox, 172 Preferences, 174 Export Chart); nullptr for an unknown id.
+// 171 InfoBox, 172 Preferences, 174 Export Chart, 190 Find Fingering); nullptr for an
+// unknown id.
 const DialogTemplate* FindDialogTemplate(int templateId);
 
 const DialogTemplate& AboutTemplate();
@@ -64,6 +66,7 @@ const DialogTemplate& BrowserTemplate();
 const DialogTemplate& ReportTemplate();
 const DialogTemplate& PreferencesTemplate();
 const DialogTemplate& InfoBoxTemplate();
+const DialogTemplate& FindTemplate();
 const DialogTemplate& ChartTemplate();
 const DialogTemplate& TunerTemplate();
 

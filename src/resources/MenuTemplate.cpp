@@ -47,6 +47,7 @@ std::vector<MenuItem> MakeBrowserMenu() {
           {Command("&Trill Fingers", kCmdTrillFingers, true),
            Command("&SingleClick InfoBox", kCmdSingleClickInfoBox),
            Command("&Large text panel", kCmdLargeTextPanel), Command("&Refresh (F5)", kCmdRefresh),
+           Command("&Find Fingering...\tCtrl+F", kCmdFindFingering),
            Command("&Built-in Fingerings (Alternates)", kCmdBuiltInView, true, true), Separator(),
            Popup("&Zoom", {Command("&100 %", kCmdZoom100, true), Command("1&25 %", kCmdZoom125),
                            Command("1&50 %", kCmdZoom150), Command("&200 %", kCmdZoom200),

@@ -14,6 +14,7 @@ inline constexpr int kReportTemplate = 170;
 inline constexpr int kInfoBoxTemplate = 171;
 inline constexpr int kPreferencesTemplate = 172;
 inline constexpr int kChartTemplate = 174;
+inline constexpr int kFindTemplate = 190;
 inline constexpr int kBrowserMenu = 166;
 inline constexpr int kAboutMenuString = 101;
 
@@ -105,6 +106,8 @@ inline constexpr int kCmdZoom200 = 32853;
 inline constexpr int kCmdZoomIn = 32854;
 inline constexpr int kCmdZoomOut = 32855;
 inline constexpr int kCmdZoomReset = 32856;
+// View > Find Fingering...
+inline constexpr int kCmdFindFingering = 32860;
 inline constexpr std::array<int, 4> kZoomCommands = {kCmdZoom100, kCmdZoom125, kCmdZoom150,
                                                      kCmdZoom200};
 inline constexpr std::array<int, 4> kEnharmonicCommands = {kCmdEnharmonicFull, kCmdEnharmonicNormal,
@@ -249,5 +252,15 @@ inline constexpr int kExpand = 1119;
 // eight lines of the settings file, not among them.
 inline constexpr std::array<int, 5> kPitchRadios = {1160, 1161, 1162, 1163, 1164};
 }  // namespace prefs
+
+// The Find Fingering dialog (template 190).
+namespace find {
+inline constexpr int kRecorder = 1150;  // anchor of the large recorder picture
+inline constexpr int kNotation = 1151;
+inline constexpr int kStatus = 1152;
+inline constexpr int kAllSets = 1153;
+inline constexpr int kResults = 1154;
+inline constexpr int kHelp = 1155;
+}  // namespace find
 
 }  // namespace holvinde::ids

@@ -21,6 +21,7 @@ inline constexpr HelpTopic kTopicPreferences{"hidc_pref", 85};
 inline constexpr HelpTopic kTopicType{"hidc_alto", 90};
 inline constexpr HelpTopic kTopicOctave{"hidc_octave1", 110};
 inline constexpr HelpTopic kTopicNote{"hidc_notef", 120};
+inline constexpr HelpTopic kTopicFindFingering{"hidc_findfingering", 125};
 inline constexpr HelpTopic kTopicDisplayTrill{"hidc_displaytrill", 130};
 inline constexpr HelpTopic kTopicLargeText{"hidc_largetext", 132};
 inline constexpr HelpTopic kTopicEnharmonics{"hidc_enhar", 135};
@@ -40,13 +41,13 @@ inline constexpr HelpTopic kTopicSaveBuiltIn{"extsavebuiltin", 270};
 inline constexpr HelpTopic kTopicMessageField{"messagefield", 540};
 
 inline constexpr std::array kCommandHelpTopics = {
-    kTopicIntroduction, kTopicMenu,        kTopicReport,       kTopicChart,
-    kTopicPreferences,  kTopicType,        kTopicOctave,       kTopicNote,
-    kTopicDisplayTrill, kTopicLargeText,   kTopicEnharmonics,  kTopicPaging,
-    kTopicReadMe,       kTopicQuickLoad,   kTopicPaneText,     kTopicInfoButton,
-    kTopicLoadExternal, kTopicBuiltInView, kTopicLoadNormtril, kTopicLoadTurntril,
-    kTopicLoadLearn,    kTopicLoadTamsket, kTopicLoadGerman,   kTopicSaveBuiltIn,
-    kTopicMessageField,
+    kTopicIntroduction, kTopicMenu,          kTopicReport,       kTopicChart,
+    kTopicPreferences,  kTopicType,          kTopicOctave,       kTopicNote,
+    kTopicDisplayTrill, kTopicLargeText,     kTopicEnharmonics,  kTopicPaging,
+    kTopicReadMe,       kTopicQuickLoad,     kTopicPaneText,     kTopicInfoButton,
+    kTopicLoadExternal, kTopicBuiltInView,   kTopicLoadNormtril, kTopicLoadTurntril,
+    kTopicLoadLearn,    kTopicLoadTamsket,   kTopicLoadGerman,   kTopicSaveBuiltIn,
+    kTopicMessageField, kTopicFindFingering,
 };
 
 // Help > Help Contents and Help > Help Index open these pages and set this

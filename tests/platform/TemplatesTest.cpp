@@ -154,6 +154,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
       {kCmdSingleClickInfoBox, "&SingleClick InfoBox", false, false},
       {kCmdLargeTextPanel, "&Large text panel", false, false},
       {kCmdRefresh, "&Refresh (F5)", false, false},
+      {kCmdFindFingering, "&Find Fingering...\tCtrl+F", false, false},
       {kCmdBuiltInView, "&Built-in Fingerings (Alternates)", true, true},
       {kCmdEnharmonicFull, "&Full", false, false},
       {kCmdEnharmonicSharp, "&Sharp", false, false},
@@ -174,7 +175,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
   };
   int commands = 0;
   ForEachCommand(BrowserMenu(), [&](const MenuItem&) { ++commands; });
-  EXPECT_EQ(commands, 37);
+  EXPECT_EQ(commands, 38);
   for (const auto& c : cases) {
     bool found = false;
     ForEachCommand(BrowserMenu(), [&](const MenuItem& item) {

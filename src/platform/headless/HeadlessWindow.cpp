@@ -23,6 +23,10 @@ class HeadlessWindow::Recorder : public Canvas {
     op.bitmapId = bitmapId;
     ops_.push_back(op);
   }
+  void DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, double scale) override {
+    DrawBitmap(anchorId, x, y, bitmapId);
+    ops_.back().scale = scale;
+  }
   bool DrawImageFile(int anchorId, int x, int y, const std::string& path) override {
     const auto size = ProbeBitmapFile(path);
     if (!size) return false;
@@ -183,6 +187,25 @@ bool HeadlessWindow::MouseDown(int x, int y) {
   return true;
 }
 
+bool HeadlessWindow::TypeText(int id, const std::string& text) {
+  if (ended_ || !dialog_ || !Usable(id)) return false;
+  SetFocus(id);
+  Mutable(id).text = text;
+  dialog_->OnEditChange(id);
+  FinishEvent();
+  return true;
+}
+
+bool HeadlessWindow::SelectListItem(int id, int index) {
+  if (ended_ || !dialog_ || !Usable(id)) return false;
+  ControlState& state = Mutable(id);
+  if (index < 0 || index >= static_cast<int>(state.items.size())) return false;
+  SetFocus(id);
+  state.selection = index;
+  FinishEvent();
+  return true;
+}
+
 void HeadlessWindow::Close() {
   if (ended_ || !dialog_) return;
   dialog_->DispatchCommand(kResultCancel);
@@ -262,6 +285,19 @@ bool HeadlessWindow::IsChecked(int id) const {
 }
 void HeadlessWindow::SetControlFont(int id, const FontSpec& font) {
   Mutable(id).font = font;
+}
+
+void HeadlessWindow::SetListItems(int id, const std::vector<std::string>& items) {
+  ControlState& state = Mutable(id);
+  state.items = items;
+  state.selection = -1;
+}
+int HeadlessWindow::ListSelection(int id) const {
+  return State(id).selection;
+}
+void HeadlessWindow::SetListSelection(int id, int index) {
+  ControlState& state = Mutable(id);
+  state.selection = index >= 0 && index < static_cast<int>(state.items.size()) ? index : -1;
 }
 
 void HeadlessWindow::SetDescription(int id, const std::string& text) {

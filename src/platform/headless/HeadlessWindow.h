@@ -29,6 +29,8 @@ class HeadlessWindow : public Window {
     bool framed = false;
     Rect rect;
     FontSpec font;
+    std::vector<std::string> items;  // list boxes
+    int selection = -1;
     std::string description;
   };
 
@@ -51,6 +53,11 @@ class HeadlessWindow : public Window {
   bool KeyDown(const KeyEvent& key);
   bool KeyDown(int key, bool shift = false) { return KeyDown(KeyEvent{key, shift, false}); }
   bool MouseDown(int x, int y);
+  // Types into an edit box: its text becomes `text` and the dialog hears of
+  // the change, as from the keyboard.
+  bool TypeText(int id, const std::string& text);
+  // Selects a row of a list box by the mouse (focus into the list).
+  bool SelectListItem(int id, int index);
   void Close();  // the close box
 
   // Paints now; returns the drawing operations.
@@ -86,6 +93,9 @@ class HeadlessWindow : public Window {
   void SetChecked(int id, bool checked) override;
   bool IsChecked(int id) const override;
   void SetControlFont(int id, const FontSpec& font) override;
+  void SetListItems(int id, const std::vector<std::string>& items) override;
+  int ListSelection(int id) const override;
+  void SetListSelection(int id, int index) override;
   void SetDescription(int id, const std::string& text) override;
   Size WindowSize() const override { return size_; }
   void ResizeWindow(int width, int height) override { size_ = {width, height}; }

@@ -26,14 +26,15 @@ void ClientArea::SetPictureScale(qreal zoom) {
 // Pictures are rendered once per zoom and screen density: at one device
 // pixel per picture pixel that is the program's bitmap itself, at any other
 // density the smooth rendering of its description.
-const QPixmap& ClientArea::Pixmap(int bitmapId, qreal devicePixelRatio) {
+const QPixmap& ClientArea::Pixmap(int bitmapId, qreal scale, qreal devicePixelRatio) {
   if (devicePixelRatio != pixmapRatio_) {
     pixmaps_.clear();
     pixmapRatio_ = devicePixelRatio;
   }
-  auto found = pixmaps_.find(bitmapId);
+  const std::pair<int, qreal> key(bitmapId, scale);
+  auto found = pixmaps_.find(key);
   if (found == pixmaps_.end())
-    found = pixmaps_.emplace(bitmapId, PicturePixmap(bitmapId, zoom_, devicePixelRatio)).first;
+    found = pixmaps_.emplace(key, PicturePixmap(bitmapId, zoom_ * scale, devicePixelRatio)).first;
   return found->second;
 }
 
@@ -44,7 +45,7 @@ void ClientArea::paintEvent(QPaintEvent* /*event*/) {
   for (const auto& picture : pictures_) {
     const QPointF at = QPointF(picture.at) * zoom_;
     if (picture.bitmapId != 0) {
-      const QPixmap& pixmap = Pixmap(picture.bitmapId, ratio);
+      const QPixmap& pixmap = Pixmap(picture.bitmapId, picture.scale, ratio);
       if (!pixmap.isNull()) painter.drawPixmap(at, pixmap);
     } else {
       // Image files have only their pixels: scaled smoothly when enlarged.

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace holvinde {
@@ -23,6 +24,7 @@ class ClientArea : public QWidget {
     QPoint at;  // client pixels of the 100 % layout
     int bitmapId = 0;
     QImage image;
+    qreal scale = 1;  // a bitmap drawn larger or smaller than its own size
   };
 
   explicit ClientArea(QWidget* parent);
@@ -40,12 +42,13 @@ class ClientArea : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  const QPixmap& Pixmap(int bitmapId, qreal devicePixelRatio);
+  const QPixmap& Pixmap(int bitmapId, qreal scale, qreal devicePixelRatio);
 
   std::vector<Picture> pictures_;
   qreal zoom_ = 1.0;
-  // Rendered pictures for the current zoom and device pixel ratio.
-  std::map<int, QPixmap> pixmaps_;
+  // Rendered pictures for the current zoom and device pixel ratio, by
+  // bitmap and the picture's own scale.
+  std::map<std::pair<int, qreal>, QPixmap> pixmaps_;
   qreal pixmapRatio_ = 0;
 };
 

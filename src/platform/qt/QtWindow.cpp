@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -460,9 +461,24 @@ QWidget* QtWindow::CreateControl(const ControlTemplate& layout, int staticIndex)
       } else {
         auto* edit = new QLineEdit(text, client_);
         edit->setReadOnly((layout.style & kStyleReadOnly) != 0);
+        // What the user types is the control's text from now on.
+        connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& typed) {
+          if (ControlEntry* entry = Entry(id)) entry->bytes = typed.toUtf8().toStdString();
+          if (dialog_ && !ended_) dialog_->OnEditChange(id);
+        });
         widget = edit;
       }
       break;
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(client_);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setPalette(QApplication::palette());
+      connect(list, &QListWidget::itemDoubleClicked, this, [this, id] {
+        if (dialog_ && !ended_) dialog_->OnDoubleClick(id);
+      });
+      widget = list;
+      break;
+    }
     case ControlKind::Picture:
     case ControlKind::Icon: {
       // A picture that names a bitmap shows it at its own size, as a static
@@ -668,6 +684,22 @@ void QtWindow::Paint() {
            static_cast<int>(size.height())},
           bitmapId, QImage());
     }
+    void DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, double scale) override {
+      const QSizeF size = PictureSize(bitmapId);
+      if (size.isEmpty() || !(scale > 0)) return;
+      // Drawn from the picture's description at its scale (times the zoom),
+      // so an enlarged picture stays crisp.
+      DrawOp op{DrawOp::Kind::Bitmap,
+                anchorId,
+                x,
+                y,
+                bitmapId,
+                "",
+                static_cast<int>(size.width() * scale + 0.5),
+                static_cast<int>(size.height() * scale + 0.5)};
+      op.scale = scale;
+      Add(op, bitmapId, QImage(), scale);
+    }
     bool DrawImageFile(int anchorId, int x, int y, const std::string& path) override {
       std::error_code error;
       if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
@@ -680,14 +712,14 @@ void QtWindow::Paint() {
 
    private:
     // Positions in layout pixels: the client area multiplies them by the scale.
-    void Add(const DrawOp& op, int bitmapId, const QImage& image) {
+    void Add(const DrawOp& op, int bitmapId, const QImage& image, qreal scale = 1) {
       QPoint at(op.x, op.y);
       if (op.anchorId != 0) {
         if (const ControlEntry* anchor = window_.Entry(op.anchorId))
           at += QPoint(anchor->logical.x, anchor->logical.y);
       }
       ops_.push_back(op);
-      pictures_.push_back({at, bitmapId, image});
+      pictures_.push_back({at, bitmapId, image, scale});
     }
     QtWindow& window_;
     std::vector<DrawOp>& ops_;
@@ -817,6 +849,27 @@ bool QtWindow::IsChecked(int id) const {
   const ControlEntry* entry = Entry(id);
   const auto* button = entry ? qobject_cast<const QAbstractButton*>(entry->widget) : nullptr;
   return button && button->isChecked();
+}
+
+void QtWindow::SetListItems(int id, const std::vector<std::string>& items) {
+  ControlEntry* entry = Entry(id);
+  auto* list = entry ? qobject_cast<QListWidget*>(entry->widget) : nullptr;
+  if (!list) return;
+  list->clear();
+  for (const std::string& item : items) list->addItem(BytesToQString(item));
+  list->setCurrentRow(-1);
+}
+
+int QtWindow::ListSelection(int id) const {
+  const ControlEntry* entry = Entry(id);
+  const auto* list = entry ? qobject_cast<const QListWidget*>(entry->widget) : nullptr;
+  return list ? list->currentRow() : -1;
+}
+
+void QtWindow::SetListSelection(int id, int index) {
+  ControlEntry* entry = Entry(id);
+  auto* list = entry ? qobject_cast<QListWidget*>(entry->widget) : nullptr;
+  if (list) list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
 }
 
 void QtWindow::SetControlFont(int id, const FontSpec& font) {

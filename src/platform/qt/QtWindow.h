@@ -69,6 +69,9 @@ class QtWindow : public QDialog, public Window {
   void SetChecked(int id, bool checked) override;
   bool IsChecked(int id) const override;
   void SetControlFont(int id, const FontSpec& font) override;
+  void SetListItems(int id, const std::vector<std::string>& items) override;
+  int ListSelection(int id) const override;
+  void SetListSelection(int id, int index) override;
   void SetDescription(int id, const std::string& text) override;
   Size WindowSize() const override;
   void ResizeWindow(int width, int height) override;

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "DialogTestSupport.h"
+#include "browser/LargeRecorder.h"
+#include "data/FingeringFields.h"
+#include "resources/ResourceIds.h"
+
+namespace holvinde::testing {
+namespace {
+
+using namespace ids;
+using namespace ids::find;
+
+// Clicks the middle of a place of the large recorder (thumb, holes, bell).
+void ClickPlace(HeadlessWindow& w, int place) {
+  const Rect r = w.ControlRect(kRecorder);
+  const int column = place == kThumb ? 0 : 1;
+  const int row = place == kThumb ? 0 : place - 1;
+  w.MouseDown(r.x + kLargeRecorderMargin + column * kPieceWidth * kLargeRecorderScale + 30,
+              r.y + kLargeRecorderMargin + row * kPieceHeight * kLargeRecorderScale + 25);
+}
+
+// The index of the first result row that contains the text, -1 if none.
+int RowWith(const HeadlessWindow& w, const std::string& text) {
+  const auto& items = w.State(kResults).items;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].find(text) != std::string::npos) return static_cast<int>(i);
+  return -1;
+}
+
+class FindFingeringTest : public BrowserWithDialogsTest {
+ protected:
+  // Load External moves the working directory; it is put back.
+  void TearDown() override {
+    std::filesystem::current_path(startDirectory_);
+    BrowserWithDialogsTest::TearDown();
+  }
+  // Opens the dialog from the menu and runs the script in it.
+  void RunFind(HeadlessServices::ModalScript script) {
+    services.modalScripts.push_back(std::move(script));
+    ASSERT_TRUE(window.MenuCommand(kCmdFindFingering));
+    ASSERT_FALSE(services.modalTemplates.empty());
+    EXPECT_EQ(services.modalTemplates.back(), kFindTemplate);
+  }
+
+ private:
+  std::filesystem::path startDirectory_ = std::filesystem::current_path();
+};
+
+TEST_F(FindFingeringTest, ClicksCycleEachPlaceAndTheFieldFollows) {
+  Start();
+  RunFind([](HeadlessWindow& w) {
+    // The dialog starts with the standard fingering of the note on view.
+    EXPECT_EQ(w.Text(kNotation), "0 123 4567");
+    EXPECT_GE(RowWith(w, "    F, octave 1, standard"), 0);
+    const struct {
+      int place;
+      const char* notation;
+    } clicks[] = {
+        {7, "0 123 456-"},       {7, "0 123 456/"},      {7, "0 123 4567"},  // open, half, closed
+        {kThumb, "/ 123 4567"},  {kThumb, "- 123 4567"}, {kThumb, "0 123 4567"},
+        {3, "0 12/ 4567"},       {3, "0 12- 4567"},      {3, "0 123 4567"},
+        {kBell, "0 123 4567 X"}, {kBell, "0 123 4567"},
+    };
+    for (const auto& click : clicks) {
+      ClickPlace(w, click.place);
+      EXPECT_EQ(w.Text(kNotation), click.notation);
+    }
+    ClickPlace(w, 6);
+    ClickPlace(w, 6);  // closed, open, half
+    EXPECT_EQ(w.Text(kNotation), "0 123 45/7");
+    w.Paint();
+    ClickPlace(w, 7);
+    EXPECT_EQ(w.Text(kNotation), "0 123 45/-");
+    EXPECT_EQ(RowWith(w, "Fingerings:"), 0);
+    EXPECT_GE(RowWith(w, "    G#/Ab, octave 1, standard"), 0);
+    EXPECT_GE(RowWith(w, "Trill fingerings"), 0);
+    EXPECT_GE(RowWith(w,
+                      "A#/Bb, octave 1, alternate 1 - trill fingers down: G#/Ab, octave 1  "
+                      "(The standard A#/Bb to G#/Ab trill)"),
+              0);
+    // The picture: nine pieces, three times their size.
+    const auto& ops = w.Paint();
+    ASSERT_EQ(ops.size(), 9u);
+    EXPECT_TRUE(std::all_of(ops.begin(), ops.end(), [](const DrawOp& op) {
+      return op.anchorId == kRecorder && op.scale == kLargeRecorderScale;
+    }));
+    EXPECT_EQ(ops[0].bitmapId, kThumbClosed);
+    EXPECT_EQ(ops[6].bitmapId, kDouble6Half);
+    EXPECT_EQ(ops[7].bitmapId, kDouble7Open);
+    w.Click(kCancel);
+  });
+  EXPECT_EQ(State().note, 0);  // Close changes nothing in the browser
+}
+
+TEST_F(FindFingeringTest, TypedNotationDrawsAndSaysWhyItCannotBeRead) {
+  Start();
+  RunFind([](HeadlessWindow& w) {
+    ASSERT_TRUE(w.TypeText(kNotation, "- -2- ----"));
+    EXPECT_GE(RowWith(w, "    G, octave 2, standard"), 0);
+    EXPECT_EQ(w.Paint()[0].bitmapId, kThumbOpen);
+    w.TypeText(kNotation, "0 124");
+    EXPECT_EQ(w.Text(kStatus),
+              "Cannot read this fingering: hole 3: '4' is not a state of this hole (write '-' "
+              "open, '3' closed, '/' partly covered)");
+    EXPECT_TRUE(w.State(kResults).items.empty());
+    w.TypeText(kNotation, "/ /// //// X");
+    EXPECT_EQ(w.Text(kStatus), "No fingering in the set on view matches / /// //// X.");
+    w.Click(kCancel);
+  });
+}
+
+TEST_F(FindFingeringTest, KeysWorkTheHolesOutsideTheField) {
+  Start();
+  RunFind([](HeadlessWindow& w) {
+    EXPECT_FALSE(w.KeyDown('5'));  // the field has the focus: the key types
+    w.ClickInto(kResults);
+    EXPECT_TRUE(w.KeyDown('5'));
+    EXPECT_EQ(w.Text(kNotation), "0 123 4/67");
+    EXPECT_TRUE(w.KeyDown('0'));
+    EXPECT_TRUE(w.KeyDown('X'));
+    EXPECT_EQ(w.Text(kNotation), "/ 123 4/67 X");
+    w.KeyDown(keys::kEscape);
+  });
+}
+
+TEST_F(FindFingeringTest, EnterShowsTheNoteAndSelectsItsPane) {
+  Start();
+  RunFind([](HeadlessWindow& w) {
+    w.TypeText(kNotation, "0 123 45/-");
+    w.KeyDown(keys::kReturn);  // from the field into the list
+    EXPECT_EQ(w.Focus(), kResults);
+    EXPECT_FALSE(w.Ended());
+    const int row = RowWith(w, "A#/Bb, octave 1, alternate 1 - trill fingers down");
+    ASSERT_GE(row, 0);
+    w.SelectListItem(kResults, row);
+    w.KeyDown(keys::kReturn);
+    EXPECT_TRUE(w.Ended());
+  });
+  window.Paint();
+  EXPECT_EQ(State().octave, 0);
+  EXPECT_EQ(State().note, 5);
+  EXPECT_EQ(State().pageNumber, 1);
+  EXPECT_EQ(window.Focus(), kPaneTextBox[1]);
+  EXPECT_TRUE(window.IsChecked(kNoteButtons[5]));
+}
+
+TEST_F(FindFingeringTest, AllSetsNameTheirSetAndDoubleClickLoadsIt) {
+  for (const char* file : {"normtril.txt", "turntril.txt", "learn.txt", "tamsket.txt"})
+    CopyFromDist(file);
+  Start();
+  RunFind([](HeadlessWindow& w) {
+    w.TypeText(kNotation, "0 123 45/-");
+    EXPECT_LT(RowWith(w, "[turntril.txt]"), 0);
+    w.Click(kAllSets);
+    for (const char* set : {"[Built-in]", "[normtril.txt]", "[learn.txt]", "[tamsket.txt]"})
+      EXPECT_GE(RowWith(w, set), 0) << set;
+    const int row = RowWith(w, "[turntril.txt] A#/Bb, octave 1, alternate 1 - trill fingers down");
+    ASSERT_GE(row, 0);
+    w.SelectListItem(kResults, row);
+    w.DoubleClick(kResults);
+  });
+  window.Paint();
+  EXPECT_EQ(State().quickLoad, 2);
+  EXPECT_EQ(State().note, 5);
+  EXPECT_EQ(window.Focus(), kPaneTextBox[1]);
+}
+
+TEST_F(FindFingeringTest, CtrlFOpensItAndF1OpensItsPage) {
+  Start();
+  services.modalScripts.push_back([](HeadlessWindow& w) {
+    EXPECT_TRUE(w.KeyDown(keys::kF1));
+    w.Click(kHelp);
+    w.Click(kCancel);
+  });
+  EXPECT_TRUE(window.KeyDown(KeyEvent{'F', false, true}));
+  ASSERT_EQ(services.modalTemplates.size(), 1u);
+  EXPECT_EQ(services.modalTemplates[0], kFindTemplate);
+  ASSERT_EQ(services.openedUrls.size(), 2u);
+  EXPECT_EQ(services.openedUrls[0], PageUrl("hidc_findfingering"));
+  EXPECT_EQ(State().note, 0);  // F is not taken as the note key
+}
+
+// A loaded file whose F has ten alternates: the tenth is on page 2, pane 2.
+TEST_F(FindFingeringTest, AResultOnALaterPageShowsThatPage) {
+  std::string file = "CTen alternates\nNfn1\n";
+  for (int i = 0; i <= 10; ++i) {
+    std::string code = "dc-c-c-c-c-c-c-c-c-c-o-00";
+    for (int bit = 0; bit < 4; ++bit)
+      if ((i >> bit) & 1) code[static_cast<std::size_t>(3 + 2 * bit)] = 'o';
+    file += "F" + std::string(i < 10 ? "0" : "") + std::to_string(i) + code + "\n";
+  }
+  Write("many.txt", file);
+  Start();
+  services.fileDialogAnswers.push_back((dir / "many.txt").string());
+  ASSERT_TRUE(window.MenuCommand(kCmdLoadExternal));
+  window.Paint();
+  RunFind([](HeadlessWindow& w) {
+    w.TypeText(kNotation, "0 1-3 -567");  // i = 10: holes 2 and 4 open
+    const int row = RowWith(w, "    F, octave 1, alternate 10");
+    ASSERT_GE(row, 0);
+    w.SelectListItem(kResults, row);
+    w.Click(kOk);
+  });
+  window.Paint();
+  EXPECT_EQ(State().pageNumber, 2);
+  EXPECT_EQ(window.Focus(), kPaneTextBox[2]);
+}
+
+}  // namespace
+}  // namespace holvinde::testing
