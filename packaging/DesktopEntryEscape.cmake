@@ -1,4 +1,4 @@
-# Escaping of values in a desktop entry (Desktop Entry Specification).
+# Escaping of values in a desktop entry, by the freedesktop.org desktop entry rules.
 #
 # desktop_entry_exec_argument(OUT PATH): PATH as one quoted argument of Exec.
 # Inside the quotes '"', '`', '$' and '\' take a backslash; '%' is doubled,

@@ -1,13 +1,14 @@
 #include "platform/qt/QtAudioInput.h"
 
 #include <QAudioDevice>
-#include <QAudioFormat>
 #include <QAudioSource>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "platform/qt/AudioFormat.h"
 
 namespace holvinde {
 
@@ -21,10 +22,7 @@ bool QtAudioInput::Start(int sampleRate, SampleHandler handler) {
   Stop();
   const QAudioDevice device = QMediaDevices::defaultAudioInput();
   if (device.isNull()) return false;
-  QAudioFormat format;
-  format.setSampleRate(sampleRate);
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::Int16);
+  const QAudioFormat format = MonoInt16Format(sampleRate);
   if (!device.isFormatSupported(format)) return false;
   source_ = std::make_unique<QAudioSource>(device, format);
   stream_ = source_->start();

@@ -1,10 +1,11 @@
 #include "platform/qt/QtAudioOutput.h"
 
 #include <QAudioDevice>
-#include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QMediaDevices>
+
+#include "platform/qt/AudioFormat.h"
 
 namespace holvinde {
 
@@ -24,10 +25,7 @@ void QtAudioOutput::Stop() {
 bool QtAudioOutput::Play(const std::vector<std::int16_t>& samples, int sampleRate) {
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return false;
-  QAudioFormat format;
-  format.setSampleRate(sampleRate);
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::Int16);
+  const QAudioFormat format = MonoInt16Format(sampleRate);
   if (!device.isFormatSupported(format)) return false;
 
   Stop();
