@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "charts/ChartContent.h"
-#include "data/BuiltInFingerings.h"
-#include "data/RecorderTypeName.h"
-#include "platform/qt/ChartWriter.h"
+#include "core/charts/ChartContent.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/data/RecorderTypeName.h"
+#include "qt/ChartWriter.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <cstdlib>
 
 #ifdef HOLVINDE_PROBE_BROWSER
-#include "platform/qt/ClientArea.h"
-#include "platform/qt/QtWindow.h"
+#include "qt/ClientArea.h"
+#include "qt/QtWindow.h"
 #endif
 
 namespace {

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/CFingeringDlg.h"
-#include "platform/qt/QtServices.h"
-#include "platform/qt/QtWindow.h"
-#include "resources/ResourceIds.h"
+#include "core/resources/ResourceIds.h"
+#include "qt/QtServices.h"
+#include "qt/QtWindow.h"
+#include "ui/app/CFingeringDlg.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "app/CFingeringDlg.h"
-#include "platform/headless/HeadlessServices.h"
-#include "platform/headless/HeadlessWindow.h"
-#include "resources/DialogTemplate.h"
-#include "resources/ResourceIds.h"
-#include "sound/PitchDetector.h"
-#include "sound/RecorderTone.h"
+#include "core/resources/DialogTemplate.h"
+#include "core/resources/ResourceIds.h"
+#include "core/sound/PitchDetector.h"
+#include "core/sound/RecorderTone.h"
+#include "headless/HeadlessServices.h"
+#include "headless/HeadlessWindow.h"
+#include "ui/app/CFingeringDlg.h"
 
 namespace holvinde::bench {
 namespace {

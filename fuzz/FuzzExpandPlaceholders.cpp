@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "FuzzInput.h"
-#include "data/NoteNames.h"
+#include "core/data/NoteNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   holvinde::fuzz::FuzzInput in(data, size);

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "MemoryFiles.h"
-#include "data/NoteNames.h"
-#include "files/FingeringFileLoader.h"
-#include "reports/ReportWriter.h"
+#include "core/data/NoteNames.h"
+#include "core/files/FingeringFileLoader.h"
+#include "core/reports/ReportWriter.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "data/BuiltInFingerings.h"
-#include "reports/PictureLibrary.h"
-#include "reports/ReportWriter.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/reports/PictureLibrary.h"
+#include "core/reports/ReportWriter.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "FuzzInput.h"
-#include "data/FingeringCode.h"
-#include "data/FingeringNotation.h"
+#include "core/data/FingeringCode.h"
+#include "core/data/FingeringNotation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   holvinde::fuzz::FuzzInput in(data, size);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/SettingsFile.h"
+#include "core/settings/SettingsFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "files/FileAccess.h"
+#include "core/files/FileAccess.h"
 
 namespace holvinde::fuzz {
 

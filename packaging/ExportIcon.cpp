@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Deflate.h"
-#include "resources/BitmapResources.h"
+#include "core/resources/BitmapResources.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include "cli/ChartCommand.h"
 
-#include <QGuiApplication>
 #include <memory>
 
-#include "charts/ChartContent.h"
 #include "cli/CliArguments.h"
 #include "cli/FingeringSetOptions.h"
-#include "data/RecorderTypeName.h"
-#include "platform/qt/ChartWriter.h"
+#include "core/charts/ChartContent.h"
+#include "core/data/RecorderTypeName.h"
+#include "qt/ChartWriter.h"
 
 namespace holvinde::cli {
 
@@ -94,18 +93,6 @@ void PrintChartHelp(std::ostream& out) {
   PrintExitStatusHelp(out, "the chart was not written (OUT not writable)");
 }
 
-// Qt for drawing: on the offscreen platform unless a display is at hand.
-std::unique_ptr<QGuiApplication> StartQt() {
-  if (QGuiApplication::instance() != nullptr) return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "holvinde-cli";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 }  // namespace
 
 int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -139,7 +126,6 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
   const ChartTitles titles{set.builtInView ? "BuiltIn Fingerings" : set.fileCaption,
                            RecorderTypeName(set.naming.recorderType)};
 
-  const auto qt = StartQt();
   const ChartWriteResult result =
       WriteChart(outPath, *request.format, notes, titles, request.options);
   if (!result.ok) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/FailureLine.h"
-#include "files/FingeringFileLoader.h"
+#include "core/files/FingeringFileLoader.h"
 
 namespace holvinde::cli {
 

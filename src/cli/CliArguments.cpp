@@ -3,7 +3,7 @@
 #include <cctype>
 #include <iterator>
 
-#include "data/NoteNames.h"
+#include "core/data/NoteNames.h"
 
 namespace holvinde::cli {
 

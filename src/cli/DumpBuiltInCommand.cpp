@@ -1,8 +1,8 @@
 #include "cli/DumpBuiltInCommand.h"
 
 #include "cli/FailureLine.h"
-#include "data/BuiltInFingerings.h"
-#include "files/BuiltInDump.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/files/BuiltInDump.h"
 
 namespace holvinde::cli {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "files/FingeringFileLoader.h"
+#include "core/files/FingeringFileLoader.h"
 
 namespace holvinde::cli {
 

@@ -4,12 +4,12 @@
 
 #include "cli/CliArguments.h"
 #include "cli/FailureLine.h"
-#include "data/BuiltInFingerings.h"
-#include "data/FindResultText.h"
-#include "data/NotationParser.h"
-#include "files/FingeringFileLoader.h"
-#include "files/ProgramDirectory.h"
-#include "files/SuppliedSearchSets.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/data/FindResultText.h"
+#include "core/data/NotationParser.h"
+#include "core/files/FingeringFileLoader.h"
+#include "core/files/ProgramDirectory.h"
+#include "core/files/SuppliedSearchSets.h"
 
 namespace holvinde::cli {
 

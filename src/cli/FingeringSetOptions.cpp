@@ -2,9 +2,9 @@
 
 #include "cli/CliArguments.h"
 #include "cli/FailureLine.h"
-#include "data/BuiltInFingerings.h"
-#include "files/FingeringFileLoader.h"
-#include "files/LoadedFileState.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/files/FingeringFileLoader.h"
+#include "core/files/LoadedFileState.h"
 
 namespace holvinde::cli {
 

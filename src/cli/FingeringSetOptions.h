@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "cli/OptionTable.h"
-#include "data/FingeringTable.h"
-#include "data/NoteNames.h"
+#include "core/data/FingeringTable.h"
+#include "core/data/NoteNames.h"
 
 namespace holvinde::cli {
 

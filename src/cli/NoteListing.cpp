@@ -3,19 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "data/FingeringCode.h"
-#include "data/FingeringNotation.h"
+#include "core/data/FingeringCode.h"
+#include "core/data/FingeringNotation.h"
+#include "core/data/ShownFingering.h"
 
 namespace holvinde::cli {
 
 namespace {
 
 constexpr int kPanesPerPage = 8;
-
-// Only entries whose visibility letter is 'd' or 's' appear in the panes.
-bool IsListed(const std::string& code) {
-  return !code.empty() && (code[0] == 'd' || code[0] == 's');
-}
 
 class NotePrinter {
  public:
@@ -82,8 +78,8 @@ void PrintNoteListing(std::ostream& out, const FingeringTable& table, const Note
 
   std::vector<int> alternates;
   for (int position = 1; position < 100; ++position)
-    if (IsListed(table.Code(base + position))) alternates.push_back(base + position);
-  const bool standardListed = IsListed(table.Code(base));
+    if (IsListedInPanes(table.Code(base + position))) alternates.push_back(base + position);
+  const bool standardListed = IsListedInPanes(table.Code(base));
 
   if (!standardListed && alternates.empty()) {
     out << "No fingerings for this note\n";

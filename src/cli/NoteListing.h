@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "data/FingeringTable.h"
-#include "data/NoteNames.h"
+#include "core/data/FingeringTable.h"
+#include "core/data/NoteNames.h"
 
 namespace holvinde::cli {
 

@@ -5,12 +5,12 @@
 #include "cli/CliArguments.h"
 #include "cli/FailureLine.h"
 #include "cli/FingeringSetOptions.h"
-#include "files/ProgramDirectory.h"
-#include "reports/CreateReport.h"
-#include "reports/PictureLibrary.h"
-#include "reports/ReportBrowserState.h"
-#include "reports/ReportOptions.h"
-#include "reports/ReportWriter.h"
+#include "core/files/ProgramDirectory.h"
+#include "core/reports/CreateReport.h"
+#include "core/reports/PictureLibrary.h"
+#include "core/reports/ReportBrowserState.h"
+#include "core/reports/ReportOptions.h"
+#include "core/reports/ReportWriter.h"
 
 namespace holvinde::cli {
 

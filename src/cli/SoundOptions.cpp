@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "cli/CliArguments.h"
-#include "data/NoteNames.h"
+#include "core/data/NoteNames.h"
 
 namespace holvinde::cli {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/InstrumentSize.h"
+#include "core/sound/InstrumentSize.h"
 
 namespace holvinde::cli {
 

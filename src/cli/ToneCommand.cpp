@@ -5,10 +5,10 @@
 
 #include "cli/CliArguments.h"
 #include "cli/SoundOptions.h"
-#include "data/NoteNames.h"
-#include "sound/RecorderTone.h"
-#include "sound/SoundingPitch.h"
-#include "sound/WavFile.h"
+#include "core/data/NoteNames.h"
+#include "core/sound/RecorderTone.h"
+#include "core/sound/SoundingPitch.h"
+#include "core/sound/WavFile.h"
 
 namespace holvinde::cli {
 

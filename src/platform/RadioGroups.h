@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "resources/DialogTemplate.h"
+#include "core/resources/DialogTemplate.h"
 
 namespace holvinde {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/DialogTemplate.h"
 #include "platform/Geometry.h"
-#include "resources/DialogTemplate.h"
 
 namespace holvinde {
 

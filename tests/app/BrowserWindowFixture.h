@@ -8,11 +8,11 @@
 #include <string>
 
 #include "TestProgramDirectory.h"
-#include "app/CFingeringDlg.h"
-#include "browser/WindowControls.h"
-#include "platform/headless/HeadlessServices.h"
-#include "platform/headless/HeadlessWindow.h"
-#include "resources/ResourceIds.h"
+#include "core/resources/ResourceIds.h"
+#include "headless/HeadlessServices.h"
+#include "headless/HeadlessWindow.h"
+#include "ui/app/CFingeringDlg.h"
+#include "ui/browser/WindowControls.h"
 
 namespace holvinde::testing {
 

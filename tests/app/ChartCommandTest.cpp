@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DialogTestSupport.h"
-#include "charts/CChartDlg.h"
-#include "resources/ResourceIds.h"
+#include "core/resources/ResourceIds.h"
+#include "ui/dialogs/CChartDlg.h"
 
 namespace holvinde {
 namespace {

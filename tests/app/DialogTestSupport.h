@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "app/CFingeringDlg.h"
-#include "platform/headless/HeadlessServices.h"
-#include "platform/headless/HeadlessWindow.h"
-#include "settings/HelpLauncher.h"
+#include "core/settings/HelpLauncher.h"
+#include "headless/HeadlessServices.h"
+#include "headless/HeadlessWindow.h"
+#include "ui/app/CFingeringDlg.h"
 
 namespace holvinde::testing {
 

@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "BrowserWindowFixture.h"
-#include "data/BuiltInFingerings.h"
+#include "core/data/BuiltInFingerings.h"
 
 namespace holvinde::testing {
 namespace {

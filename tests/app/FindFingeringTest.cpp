@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "DialogTestSupport.h"
-#include "browser/LargeRecorder.h"
-#include "data/FingeringFields.h"
-#include "resources/ResourceIds.h"
+#include "core/data/FingeringFields.h"
+#include "core/resources/ResourceIds.h"
+#include "ui/browser/LargeRecorder.h"
 
 namespace holvinde::testing {
 namespace {

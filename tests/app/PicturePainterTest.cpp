@@ -6,13 +6,13 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/qt/ClientArea.h"
-#include "platform/qt/PicturePainter.h"
-#include "platform/qt/QtText.h"
-#include "resources/BitmapResources.h"
-#include "resources/PieceImages.h"
-#include "resources/ResourceIds.h"
-#include "resources/VectorPicture.h"
+#include "core/resources/BitmapResources.h"
+#include "core/resources/PieceImages.h"
+#include "core/resources/ResourceIds.h"
+#include "core/resources/VectorPicture.h"
+#include "qt/ClientArea.h"
+#include "qt/PicturePainter.h"
+#include "qt/QtText.h"
 
 namespace holvinde {
 namespace {

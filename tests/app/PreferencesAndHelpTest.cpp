@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "DialogTestSupport.h"
-#include "resources/ResourceIds.h"
-#include "settings/AboutBox.h"
+#include "core/resources/ResourceIds.h"
+#include "core/settings/AboutBox.h"
 
 namespace holvinde {
 namespace {

@@ -21,11 +21,11 @@
 #include <sstream>
 
 #include "TestProgramDirectory.h"
-#include "app/CFingeringDlg.h"
-#include "platform/qt/QtServices.h"
-#include "platform/qt/QtWindow.h"
-#include "resources/Bitmap.h"
-#include "resources/ResourceIds.h"
+#include "core/resources/Bitmap.h"
+#include "core/resources/ResourceIds.h"
+#include "qt/QtServices.h"
+#include "qt/QtWindow.h"
+#include "ui/app/CFingeringDlg.h"
 
 namespace holvinde {
 namespace {

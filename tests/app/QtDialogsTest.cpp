@@ -12,15 +12,15 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "app/CFingeringDlg.h"
-#include "charts/CChartDlg.h"
-#include "platform/qt/QtServices.h"
-#include "platform/qt/QtWindow.h"
-#include "reports/CReportDlg.h"
-#include "resources/Bitmap.h"
-#include "resources/ResourceIds.h"
-#include "settings/CAboutDlg.h"
-#include "settings/CPreferencesDlg.h"
+#include "core/resources/Bitmap.h"
+#include "core/resources/ResourceIds.h"
+#include "qt/QtServices.h"
+#include "qt/QtWindow.h"
+#include "ui/app/CFingeringDlg.h"
+#include "ui/dialogs/CAboutDlg.h"
+#include "ui/dialogs/CChartDlg.h"
+#include "ui/dialogs/CPreferencesDlg.h"
+#include "ui/dialogs/CReportDlg.h"
 
 namespace holvinde {
 namespace {

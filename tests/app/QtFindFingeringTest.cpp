@@ -7,15 +7,15 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "browser/CFindFingeringDlg.h"
-#include "browser/LargeRecorder.h"
-#include "data/BuiltInFingerings.h"
-#include "files/ProgramDirectory.h"
-#include "files/SuppliedSearchSets.h"
-#include "platform/qt/PicturePainter.h"
-#include "platform/qt/QtServices.h"
-#include "platform/qt/QtWindow.h"
-#include "resources/ResourceIds.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/files/ProgramDirectory.h"
+#include "core/files/SuppliedSearchSets.h"
+#include "core/resources/ResourceIds.h"
+#include "qt/PicturePainter.h"
+#include "qt/QtServices.h"
+#include "qt/QtWindow.h"
+#include "ui/browser/LargeRecorder.h"
+#include "ui/dialogs/CFindFingeringDlg.h"
 
 namespace holvinde {
 namespace {

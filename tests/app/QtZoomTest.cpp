@@ -25,11 +25,11 @@
 
 #include "ReferenceFont.h"
 #include "TestProgramDirectory.h"
-#include "app/CFingeringDlg.h"
-#include "platform/qt/QtServices.h"
-#include "platform/qt/QtWindow.h"
-#include "resources/ResourceIds.h"
-#include "settings/AboutBox.h"
+#include "core/resources/ResourceIds.h"
+#include "core/settings/AboutBox.h"
+#include "qt/QtServices.h"
+#include "qt/QtWindow.h"
+#include "ui/app/CFingeringDlg.h"
 
 namespace holvinde {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QFontInfo>
 
-#include "platform/qt/DialogFont.h"
+#include "qt/DialogFont.h"
 
 namespace holvinde::testing {
 

@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "DialogTestSupport.h"
-#include "reports/CReportDlg.h"
-#include "resources/ResourceIds.h"
+#include "core/resources/ResourceIds.h"
+#include "ui/dialogs/CReportDlg.h"
 
 namespace holvinde {
 namespace {

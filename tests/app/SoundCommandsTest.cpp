@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "BrowserWindowFixture.h"
-#include "sound/PitchDetector.h"
-#include "sound/SoundingPitch.h"
+#include "core/sound/PitchDetector.h"
+#include "core/sound/SoundingPitch.h"
 
 namespace holvinde::testing {
 namespace {

@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "app/CFingeringApp.h"
-#include "app/CFingeringDlg.h"
-#include "platform/headless/HeadlessServices.h"
-#include "platform/headless/HeadlessWindow.h"
-#include "resources/ResourceIds.h"
+#include "core/resources/ResourceIds.h"
+#include "headless/HeadlessServices.h"
+#include "headless/HeadlessWindow.h"
+#include "ui/app/CFingeringApp.h"
+#include "ui/app/CFingeringDlg.h"
 
 namespace holvinde {
 namespace {

@@ -1,7 +1,7 @@
 #include "BrowserWindowFixture.h"
-#include "browser/CTunerDlg.h"
-#include "sound/RecorderTone.h"
-#include "sound/SoundingPitch.h"
+#include "core/sound/RecorderTone.h"
+#include "core/sound/SoundingPitch.h"
+#include "ui/dialogs/CTunerDlg.h"
 
 namespace holvinde::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogTestSupport.h"
-#include "resources/ResourceIds.h"
+#include "core/resources/ResourceIds.h"
 
 namespace holvinde {
 namespace {

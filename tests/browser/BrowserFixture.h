@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "browser/BrowserState.h"
-#include "browser/Panes.h"
-#include "data/BuiltInFingerings.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/resources/ResourceIds.h"
+#include "headless/HeadlessServices.h"
+#include "headless/HeadlessWindow.h"
 #include "platform/Dialog.h"
-#include "platform/headless/HeadlessServices.h"
-#include "platform/headless/HeadlessWindow.h"
-#include "resources/ResourceIds.h"
+#include "ui/browser/BrowserState.h"
+#include "ui/browser/Panes.h"
 
 namespace holvinde::testing {
 

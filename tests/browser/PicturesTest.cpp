@@ -3,8 +3,8 @@
 
 #include "BrowserFixture.h"
 #include "TempFolder.h"
-#include "browser/FingeringPicture.h"
-#include "browser/PanePictures.h"
+#include "ui/browser/FingeringPicture.h"
+#include "ui/browser/PanePictures.h"
 
 namespace holvinde::testing {
 namespace {

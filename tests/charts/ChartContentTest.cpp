@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "charts/ChartColors.h"
-#include "charts/ChartContent.h"
-#include "data/BuiltInFingerings.h"
-#include "resources/ResourceIds.h"
+#include "core/charts/ChartColors.h"
+#include "core/charts/ChartContent.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/resources/ResourceIds.h"
 
 namespace holvinde {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FixedMeasure.h"
-#include "charts/ChartLayout.h"
-#include "data/BuiltInFingerings.h"
+#include "core/charts/ChartLayout.h"
+#include "core/data/BuiltInFingerings.h"
 
 namespace holvinde {
 namespace {

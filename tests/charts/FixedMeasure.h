@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/TextMeasure.h"
+#include "core/charts/TextMeasure.h"
 
 namespace holvinde::testing {
 

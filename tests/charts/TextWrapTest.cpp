@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FixedMeasure.h"
-#include "charts/TextWrap.h"
+#include "core/charts/TextWrap.h"
 
 namespace holvinde {
 namespace {

@@ -7,7 +7,7 @@
 #include "cli/OptionTable.h"
 #include "cli/ReportCommand.h"
 #include "cli/ShowCommand.h"
-#include "data/NoteNames.h"
+#include "core/data/NoteNames.h"
 
 namespace holvinde::cli {
 namespace {

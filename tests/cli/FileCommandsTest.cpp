@@ -13,7 +13,7 @@
 #include "cli/DumpBuiltInCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/ShowCommand.h"
-#include "files/FingeringFileLoader.h"
+#include "core/files/FingeringFileLoader.h"
 
 namespace holvinde::cli {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/ShowCommand.h"
-#include "data/NoteNames.h"
+#include "core/data/NoteNames.h"
 
 namespace holvinde::cli {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "cli/PitchCommand.h"
 #include "cli/ToneCommand.h"
-#include "sound/PitchSegments.h"
-#include "sound/WavFile.h"
+#include "core/sound/PitchSegments.h"
+#include "core/sound/WavFile.h"
 
 namespace holvinde::cli {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "data/BuiltInFingerings.h"
-#include "data/FingeringCode.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/data/FingeringCode.h"
 
 namespace holvinde {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/FingeringCode.h"
+#include "core/data/FingeringCode.h"
 
 namespace holvinde {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/FingeringDescription.h"
+#include "core/data/FingeringDescription.h"
 
 namespace holvinde {
 namespace {

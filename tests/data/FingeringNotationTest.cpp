@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/FingeringCode.h"
-#include "data/FingeringNotation.h"
+#include "core/data/FingeringCode.h"
+#include "core/data/FingeringNotation.h"
 
 namespace holvinde {
 namespace {

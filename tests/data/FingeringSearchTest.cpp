@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "data/BuiltInFingerings.h"
-#include "data/FindResultText.h"
-#include "data/FingeringNotation.h"
-#include "data/FingeringSearch.h"
-#include "data/NotationParser.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/data/FindResultText.h"
+#include "core/data/FingeringNotation.h"
+#include "core/data/FingeringSearch.h"
+#include "core/data/NotationParser.h"
 
 namespace holvinde {
 namespace {

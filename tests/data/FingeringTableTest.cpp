@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/FingeringTable.h"
+#include "core/data/FingeringTable.h"
 
 namespace holvinde {
 namespace {

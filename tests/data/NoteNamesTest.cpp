@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/NoteNames.h"
+#include "core/data/NoteNames.h"
 
 namespace holvinde {
 namespace {

@@ -17,15 +17,15 @@
 #include <string_view>
 #include <vector>
 
-#include "data/BuiltInFingerings.h"
-#include "data/FingeringCode.h"
-#include "data/FingeringFields.h"
-#include "data/FingeringNotation.h"
-#include "data/FingeringTable.h"
-#include "data/NoteNames.h"
-#include "data/SlotIndex.h"
-#include "files/FingeringFileLoader.h"
-#include "files/LoadedFileState.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/data/FingeringCode.h"
+#include "core/data/FingeringFields.h"
+#include "core/data/FingeringNotation.h"
+#include "core/data/FingeringTable.h"
+#include "core/data/NoteNames.h"
+#include "core/data/SlotIndex.h"
+#include "core/files/FingeringFileLoader.h"
+#include "core/files/LoadedFileState.h"
 
 namespace holvinde {
 namespace {

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "FileTestSupport.h"
-#include "data/BuiltInFingerings.h"
-#include "files/BuiltInDump.h"
-#include "files/FingeringFileLoader.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/files/BuiltInDump.h"
+#include "core/files/FingeringFileLoader.h"
 
 namespace holvinde {
 namespace {

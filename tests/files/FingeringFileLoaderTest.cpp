@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "FileTestSupport.h"
-#include "data/BuiltInFingerings.h"
-#include "files/DiskFileAccess.h"
-#include "files/FingeringFileLoader.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/files/DiskFileAccess.h"
+#include "core/files/FingeringFileLoader.h"
 
 namespace holvinde {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "files/FingeringRecordParser.h"
-#include "files/RecordErrors.h"
+#include "core/files/FingeringRecordParser.h"
+#include "core/files/RecordErrors.h"
 
 namespace holvinde {
 namespace {

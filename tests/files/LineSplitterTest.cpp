@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "files/LineSplitter.h"
+#include "core/files/LineSplitter.h"
 
 namespace holvinde {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "files/ProgramDirectory.h"
+#include "core/files/ProgramDirectory.h"
 
 namespace holvinde {
 namespace {

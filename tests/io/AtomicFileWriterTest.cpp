@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "TempFolder.h"
-#include "io/AtomicFileWriter.h"
+#include "core/io/AtomicFileWriter.h"
 
 namespace holvinde {
 namespace {

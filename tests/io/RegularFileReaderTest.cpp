@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "TempFolder.h"
-#include "io/RegularFileReader.h"
+#include "core/io/RegularFileReader.h"
 
 namespace holvinde {
 namespace {

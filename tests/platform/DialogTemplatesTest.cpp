@@ -2,11 +2,11 @@
 
 #include <set>
 
+#include "core/resources/BitmapResources.h"
+#include "core/resources/ColorSamples.h"
+#include "core/resources/DialogTemplate.h"
+#include "core/resources/ResourceIds.h"
 #include "platform/RadioGroups.h"
-#include "resources/BitmapResources.h"
-#include "resources/ColorSamples.h"
-#include "resources/DialogTemplate.h"
-#include "resources/ResourceIds.h"
 
 namespace holvinde {
 namespace {

@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "TempFolder.h"
+#include "core/resources/ResourceIds.h"
+#include "headless/HeadlessServices.h"
+#include "headless/HeadlessWindow.h"
+#include "headless/ImageFileProbe.h"
 #include "platform/Dialog.h"
-#include "platform/headless/HeadlessServices.h"
-#include "platform/headless/HeadlessWindow.h"
-#include "platform/headless/ImageFileProbe.h"
-#include "resources/ResourceIds.h"
 
 namespace holvinde {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "resources/BitmapResources.h"
-#include "resources/PieceImages.h"
-#include "resources/ResourceIds.h"
-#include "resources/StaffPictures.h"
+#include "core/resources/BitmapResources.h"
+#include "core/resources/PieceImages.h"
+#include "core/resources/ResourceIds.h"
+#include "core/resources/StaffPictures.h"
 
 namespace holvinde {
 namespace {

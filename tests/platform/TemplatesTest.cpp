@@ -2,12 +2,12 @@
 
 #include <set>
 
+#include "core/resources/DialogTemplate.h"
+#include "core/resources/MenuTemplate.h"
+#include "core/resources/ResourceIds.h"
+#include "core/resources/StringResources.h"
 #include "platform/Geometry.h"
 #include "platform/RadioGroups.h"
-#include "resources/DialogTemplate.h"
-#include "resources/MenuTemplate.h"
-#include "resources/ResourceIds.h"
-#include "resources/StringResources.h"
 
 namespace holvinde {
 namespace {

@@ -5,13 +5,13 @@
 #include <numbers>
 #include <vector>
 
-#include "resources/BitmapResources.h"
-#include "resources/ColorSamples.h"
-#include "resources/PieceImages.h"
-#include "resources/ResourceIds.h"
-#include "resources/StaffPictures.h"
-#include "resources/VectorPicture.h"
-#include "resources/VectorRenderer.h"
+#include "core/resources/BitmapResources.h"
+#include "core/resources/ColorSamples.h"
+#include "core/resources/PieceImages.h"
+#include "core/resources/ResourceIds.h"
+#include "core/resources/StaffPictures.h"
+#include "core/resources/VectorPicture.h"
+#include "core/resources/VectorRenderer.h"
 
 namespace holvinde {
 namespace {

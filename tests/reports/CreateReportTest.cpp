@@ -8,7 +8,7 @@
 
 #include "ReportTestSupport.h"
 #include "TempDir.h"
-#include "reports/CreateReport.h"
+#include "core/reports/CreateReport.h"
 
 namespace holvinde {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "TempDir.h"
-#include "reports/PictureLibrary.h"
-#include "reports/ReportOptions.h"
+#include "core/reports/PictureLibrary.h"
+#include "core/reports/ReportOptions.h"
 
 namespace holvinde {
 namespace {

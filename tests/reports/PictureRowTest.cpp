@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/FingeringCode.h"
-#include "data/FingeringFields.h"
-#include "reports/PictureRow.h"
+#include "core/data/FingeringCode.h"
+#include "core/data/FingeringFields.h"
+#include "core/reports/PictureRow.h"
 
 namespace holvinde {
 namespace {

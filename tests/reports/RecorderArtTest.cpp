@@ -10,7 +10,7 @@
 #include "PngEncoder.h"
 #include "RecorderPieces.h"
 #include "TempDir.h"
-#include "reports/PictureLibrary.h"
+#include "core/reports/PictureLibrary.h"
 
 namespace holvinde {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reports/ReportOptionsForm.h"
+#include "core/reports/ReportOptionsForm.h"
 
 namespace holvinde {
 namespace {

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "data/BuiltInFingerings.h"
-#include "data/FingeringTable.h"
-#include "data/NoteNames.h"
-#include "reports/PictureLibrary.h"
-#include "reports/ReportBrowserState.h"
-#include "reports/ReportOptions.h"
-#include "reports/ReportWriter.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/data/FingeringTable.h"
+#include "core/data/NoteNames.h"
+#include "core/reports/PictureLibrary.h"
+#include "core/reports/ReportBrowserState.h"
+#include "core/reports/ReportOptions.h"
+#include "core/reports/ReportWriter.h"
 
 namespace holvinde::testing {
 

@@ -5,9 +5,9 @@
 #include "ReportTestSupport.h"
 #include "RtfDecoder.h"
 #include "TempDir.h"
-#include "data/RecorderTypeName.h"
-#include "reports/Paper.h"
-#include "reports/RtfText.h"
+#include "core/data/RecorderTypeName.h"
+#include "core/reports/Paper.h"
+#include "core/reports/RtfText.h"
 
 namespace holvinde {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ReportTestSupport.h"
 #include "TempDir.h"
-#include "reports/RtfText.h"
+#include "core/reports/RtfText.h"
 
 namespace holvinde {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportTestSupport.h"
-#include "data/FingeringNotation.h"
+#include "core/data/FingeringNotation.h"
 
 namespace holvinde {
 namespace {

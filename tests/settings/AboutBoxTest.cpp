@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "settings/AboutBox.h"
+#include "core/settings/AboutBox.h"
 
 namespace holvinde {
 namespace {

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "TempFolder.h"
-#include "settings/ExtraSettings.h"
+#include "core/settings/ExtraSettings.h"
 
 namespace holvinde {
 namespace {

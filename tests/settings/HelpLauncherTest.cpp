@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "RecordingUrlOpener.h"
-#include "settings/HelpLauncher.h"
+#include "core/settings/HelpLauncher.h"
 
 namespace holvinde {
 namespace {

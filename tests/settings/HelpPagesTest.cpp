@@ -9,7 +9,7 @@
 #include <regex>
 #include <set>
 
-#include "settings/HelpLauncher.h"
+#include "core/settings/HelpLauncher.h"
 
 namespace holvinde {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "RecordingUrlOpener.h"
 #include "TempFolder.h"
-#include "settings/PreferencesCommand.h"
-#include "settings/PreferencesControls.h"
-#include "settings/SettingsFile.h"
+#include "core/settings/PreferencesCommand.h"
+#include "core/settings/PreferencesControls.h"
+#include "core/settings/SettingsFile.h"
 
 namespace holvinde {
 namespace {

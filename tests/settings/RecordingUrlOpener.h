@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/UrlOpener.h"
+#include "core/settings/UrlOpener.h"
 
 namespace holvinde::testing {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "TempFolder.h"
-#include "settings/SettingsFile.h"
+#include "core/settings/SettingsFile.h"
 
 namespace holvinde {
 namespace {

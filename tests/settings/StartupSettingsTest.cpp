@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "settings/SettingsMessages.h"
-#include "settings/StartupSettings.h"
+#include "core/settings/SettingsMessages.h"
+#include "core/settings/StartupSettings.h"
 
 namespace holvinde {
 namespace {

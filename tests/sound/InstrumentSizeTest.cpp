@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/NoteNames.h"
-#include "sound/InstrumentSize.h"
-#include "sound/SoundingPitch.h"
+#include "core/data/NoteNames.h"
+#include "core/sound/InstrumentSize.h"
+#include "core/sound/SoundingPitch.h"
 
 namespace holvinde {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "SynthSignals.h"
-#include "sound/InstrumentSize.h"
-#include "sound/PitchDetector.h"
-#include "sound/RecorderTone.h"
-#include "sound/SoundingPitch.h"
+#include "core/sound/InstrumentSize.h"
+#include "core/sound/PitchDetector.h"
+#include "core/sound/RecorderTone.h"
+#include "core/sound/SoundingPitch.h"
 
 namespace holvinde {
 namespace {

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "SynthSignals.h"
-#include "sound/RecorderTone.h"
+#include "core/sound/RecorderTone.h"
 
 namespace holvinde {
 namespace {

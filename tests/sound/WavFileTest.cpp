@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "sound/WavFile.h"
+#include "core/sound/WavFile.h"
 
 namespace holvinde {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "PngEncoder.h"
 #include "RecorderPieces.h"
-#include "reports/PictureLibrary.h"
+#include "core/reports/PictureLibrary.h"
 
 namespace holvinde {
 

@@ -14,7 +14,7 @@
 #include "PictureLibraryBuilder.h"
 #include "PngEncoder.h"
 #include "RecorderPieces.h"
-#include "reports/PictureLibrary.h"
+#include "core/reports/PictureLibrary.h"
 
 namespace {
 

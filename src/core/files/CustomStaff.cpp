@@ -1,0 +1,9 @@
+#include "core/files/CustomStaff.h"
+
+namespace holvinde {
+
+void ResetCustomStaff(CustomStaff& staff) {
+  staff = CustomStaff{};
+}
+
+}  // namespace holvinde

@@ -1,0 +1,278 @@
+#include "core/files/FingeringFileLoader.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/files/DiskFileAccess.h"
+#include "core/files/FingeringRecordParser.h"
+#include "core/files/LineSplitter.h"
+#include "core/files/RecordErrors.h"
+#include "core/io/AtomicFileWriter.h"
+
+namespace holvinde {
+
+namespace {
+
+// The input is read through a buffer of this size; each line is handled as
+// soon as it has been read.
+constexpr std::size_t kReadBufferSize = 4096;
+// Log bytes gathered before they go to the temporary log file.
+constexpr std::size_t kLogFlushSize = 64 * 1024;
+
+constexpr std::string_view kErrorLinePrefix = "->ERROR on line above: ";
+constexpr std::string_view kVersionTitle = "Version Error";
+
+FileMessage IoMessage(std::string_view text) {
+  return FileMessage{std::string(text), std::string(kFileIoErrorTitle)};
+}
+
+FileMessage PathMessage(std::string_view text, const std::string& path) {
+  return FileMessage{std::string(text), path};
+}
+
+std::string LogPath(const std::string& currentDirectory) {
+  std::string path = currentDirectory;
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path + std::string(kLogFileName);
+}
+
+// Opens the input of a load; on failure the message (if any) and the reason
+// go to `result`. Anything but a regular file is refused as one that cannot
+// be opened: a FIFO would wait for a writer and a device never ends.
+std::unique_ptr<InputFile> OpenInput(LoadKind kind, const std::string& path,
+                                     const FileAccess& files, LoadResult& result) {
+  const bool exists = files.Exists(path);
+  std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
+  std::unique_ptr<InputFile> input = exists ? files.OpenForReading(path, error) : nullptr;
+  if (input) return input;
+  result.error = error;
+  result.errorPath = path;
+  switch (kind) {
+    case LoadKind::Autoload:
+      // No autoload file is no fault: the built-in chart stays.
+      if (exists)
+        result.messages.push_back(
+            IoMessage("Found HVDAUTO.TXT, but unable to open it (Used by another program?)"));
+      break;
+    case LoadKind::External:
+      result.messages.push_back(IoMessage(exists
+                                              ? "Cannot open input file (Used by another program?)"
+                                              : "Requested file does not exist"));
+      break;
+    default:
+      result.messages.push_back(
+          PathMessage(exists ? "Cannot open input file (Used by another program?)"
+                             : "Missing file, cannot open",
+                      path));
+      break;
+  }
+  return nullptr;
+}
+
+// Whether the first bytes of a file are UTF-16 text: a UTF-16 byte-order
+// mark, or a first line whose every second byte is NUL (which no 8-bit
+// fingering file has).
+bool LooksLikeUtf16(std::string_view start) {
+  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return true;
+  const std::string_view firstLine = start.substr(0, start.find('\n'));
+  if (firstLine.size() < 2) return false;
+  for (std::size_t parity = 0; parity < 2; ++parity) {
+    bool everyOtherNul = true;
+    for (std::size_t i = parity; i < firstLine.size() && everyOtherNul; i += 2)
+      everyOtherNul = firstLine[i] == '\0';
+    if (everyOtherNul) return true;
+  }
+  return false;
+}
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Streams the log of a Load External to the temporary log file, or to the
+// caller's sink, in pieces of bounded size; with neither it is not made.
+class LoadLog {
+ public:
+  LoadLog(AtomicFileWriter* writer, std::function<void(std::string_view)> sink)
+      : writer_(writer), sink_(std::move(sink)) {}
+
+  void Add(std::string_view bytes) {
+    if (!writer_ && !sink_) return;
+    pending_ += bytes;
+    if (pending_.size() >= kLogFlushSize) Flush();
+  }
+  // Hands over what is left; with a log file, renames it into place. False
+  // on any failure of the log file.
+  bool Commit() {
+    Flush();
+    return !writer_ || (ok_ && writer_->Commit());
+  }
+
+ private:
+  void Flush() {
+    if (writer_) {
+      if (ok_) ok_ = writer_->Write(pending_);
+    } else if (sink_ && !pending_.empty()) {
+      sink_(pending_);
+    }
+    pending_.clear();
+  }
+
+  AtomicFileWriter* writer_;
+  std::function<void(std::string_view)> sink_;
+  std::string pending_;
+  bool ok_ = true;
+};
+
+std::string_view LoadMessageFor(LoadKind kind, int errorCount) {
+  if (errorCount == 0) return "File loaded OK; no errors detected";
+  if (kind == LoadKind::External)
+    return "Some errors detected - see HVDLOG.TXT (records with no errors were loaded)";
+  return "Some errors detected - see Autoload in HELP for how to diagnose the problem";
+}
+
+}  // namespace
+
+std::string_view LoadKindFileName(LoadKind kind) {
+  switch (kind) {
+    case LoadKind::Autoload:
+      return "hvdauto.txt";
+    case LoadKind::Normtril:
+      return "normtril.txt";
+    case LoadKind::Turntril:
+      return "turntril.txt";
+    case LoadKind::Learn:
+      return "learn.txt";
+    case LoadKind::Tamsket:
+      return "tamsket.txt";
+    case LoadKind::German:
+      return "german.txt";
+    case LoadKind::External:
+      break;
+  }
+  return {};
+}
+
+LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, NoteNaming& naming,
+                             LoadedFileState& file) {
+  const DiskFileAccess disk;
+  return LoadFingeringFile(request, table, naming, file, disk);
+}
+
+LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, NoteNaming& naming,
+                             LoadedFileState& file, const FileAccess& files) {
+  LoadResult result;
+  const LoadKind kind = request.kind;
+  const bool external = kind == LoadKind::External;
+  result.path = external ? request.chosenPath
+                         : request.programDirectory + std::string(LoadKindFileName(kind));
+
+  std::unique_ptr<InputFile> input = OpenInput(kind, result.path, files, result);
+  if (!input) return result;
+
+  std::optional<AtomicFileWriter> logFile;
+  if (external && request.writeLogFile) {
+    logFile.emplace(LogPath(request.currentDirectory));
+    if (!logFile->Open()) {
+      result.messages.push_back(
+          IoMessage("Unable to open output LOG file. Therefore unable to process input file"));
+      result.error = logFile->Error();
+      result.errorPath = logFile->Path();
+      return result;
+    }
+  }
+  LoadLog log(logFile ? &*logFile : nullptr,
+              external && !request.writeLogFile ? request.logSink : nullptr);
+
+  // Everything below works on the staged set; the live set is replaced only
+  // once the whole file has been read.
+  FingeringRecordParser parser(naming, request.octave);
+  LineSplitter splitter([&](std::string_view line) {
+    const int error = parser.ProcessLine(line);
+    if (!external) return;
+    log.Add(line);
+    log.Add(kLineEnd);
+    if (error != kRecordOk) {
+      log.Add(kErrorLinePrefix);
+      log.Add(RecordErrorMessage(error));
+      log.Add(kLineEnd);
+    }
+  });
+  // The first buffer's worth is gathered whole, however the reads split it,
+  // so the check of the text's encoding sees the same bytes every time.
+  char buffer[kReadBufferSize];
+  std::string head;
+  bool ended = false;
+  auto read = [&](std::size_t size) {
+    const long got = input->Read(buffer, size);
+    if (got < 0) {
+      result.messages.push_back(PathMessage("Cannot read input file", result.path));
+      result.error = input->Error();
+      result.errorPath = result.path;
+    }
+    ended = got == 0;
+    return got;
+  };
+  while (head.size() < kReadBufferSize && !ended) {
+    const long got = read(kReadBufferSize - head.size());
+    if (got < 0) return result;
+    head.append(buffer, static_cast<std::size_t>(got));
+  }
+  // UTF-16 text would give an error on every line and load nothing useful:
+  // refuse it whole, saying how to save the file instead.
+  if (LooksLikeUtf16(head)) {
+    result.messages.push_back(kind == LoadKind::External || kind == LoadKind::Autoload
+                                  ? IoMessage(kUtf16FileMessage)
+                                  : PathMessage(kUtf16FileMessage, result.path));
+    result.errorPath = result.path;
+    return result;
+  }
+  // Many editors start UTF-8 text with a byte-order mark; it is no part of
+  // the first record.
+  std::string_view start = head;
+  if (start.starts_with(kUtf8ByteOrderMark)) start.remove_prefix(kUtf8ByteOrderMark.size());
+  splitter.Feed(start);
+  while (!ended) {
+    const long got = read(sizeof buffer);
+    if (got < 0) return result;
+    splitter.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+  }
+  splitter.Finish();
+  input.reset();
+
+  if (external) {
+    log.Add(std::to_string(parser.ErrorCount()) + " errors");
+    if (!log.Commit()) {
+      result.messages.push_back(IoMessage("Cannot write output file"));
+      result.error = logFile->Error();
+      result.errorPath = logFile->Path();
+      return result;
+    }
+  }
+
+  parser.CompleteCustomNames();
+  table = std::move(parser.Table());
+  naming = std::move(parser.Naming());
+  file = std::move(parser.FileState());
+  SelectNoteNames(naming, request.octave);
+
+  result.loaded = true;
+  result.errorCount = parser.ErrorCount();
+  result.noteCaption = BuildNoteCaption(naming, request.note, request.octave);
+  result.trillSwitchEnabled = file.trillLocked == 0;
+  result.customTypeDisplay = naming.customNames == 1;
+  result.readMeButtonVisible = file.readMeAvailable == 1;
+  result.readMeView = file.readMeAvailable == 1 && file.readMeMode == 1;
+  if (parser.Version() == FingeringRecordParser::VersionCheck::Failed) {
+    result.messages.push_back(FileMessage{
+        "External file requires more recent version of Program to display properly. See Help "
+        "for how to get latest version.",
+        std::string(kVersionTitle)});
+  }
+  result.loadMessage = std::string(LoadMessageFor(kind, result.errorCount));
+  result.source = kind == LoadKind::Autoload ? 1 : 2;
+  const bool hasButton = kind != LoadKind::Autoload && kind != LoadKind::German && !external;
+  result.quickLoad = hasButton ? static_cast<int>(kind) - 1 : -1;
+  return result;
+}
+
+}  // namespace holvinde

@@ -1,0 +1,265 @@
+#include "core/files/FingeringRecordParser.h"
+
+#include <string>
+
+#include "core/data/FingeringCode.h"
+#include "core/files/FileFormat.h"
+#include "core/files/RecordErrors.h"
+
+namespace holvinde {
+
+namespace {
+
+constexpr std::size_t kCaptionLimit = 80;
+constexpr std::size_t kNoteRecordLimit = 10;
+constexpr std::string_view kDisplayLetters = "dhrstw";
+constexpr std::string_view kFreeTextKinds = "mlwb";
+
+// Records are compared in ASCII lower case; other bytes stay as they are.
+char LowerChar(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = LowerChar(c);
+  return lowered;
+}
+
+// Column `index` (0-based) of a record, or '\0' past its end.
+char At(std::string_view record, std::size_t index) {
+  return index < record.size() ? record[index] : '\0';
+}
+
+std::string_view From(std::string_view record, std::size_t index) {
+  return index < record.size() ? record.substr(index) : std::string_view{};
+}
+
+bool IsAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsOneOf(char c, std::string_view set) {
+  return set.find(c) != std::string_view::npos;
+}
+
+// '1'..'3' as 0..2, anything else as -1.
+int OctaveDigit(char c) {
+  return c >= '1' && c <= '3' ? c - '1' : -1;
+}
+
+std::string WithoutCommas(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != ',') out += c;
+  return out;
+}
+
+}  // namespace
+
+FingeringRecordParser::FingeringRecordParser(const NoteNaming& naming, int octave)
+    : naming_(naming), octave_(octave) {
+  ResetCustomNames(naming_);
+}
+
+int FingeringRecordParser::ProcessLine(std::string_view line) {
+  if (line.empty() || line[0] == ' ' || line[0] == '*') return kRecordOk;
+  int result = kErrorRecordCode;
+  switch (LowerChar(line[0])) {
+    case 'c':
+      result = Caption(line);
+      break;
+    case 'v':
+      result = VersionRecord(line);
+      break;
+    case 'r':
+      result = RecorderTypeRecord(line);
+      break;
+    case 'h':
+      result = Heading(line);
+      break;
+    case 'n':
+      result = Note(line);
+      break;
+    case 'o':
+      result = OctaveStaff(line);
+      break;
+    case 'f':
+      result = Fingering(line);
+      break;
+    case 'i':
+      result = Info(line);
+      break;
+    default:
+      break;
+  }
+  if (result != kRecordOk) ++errorCount_;
+  return result;
+}
+
+// A caption over 80 characters is cut and still taken, but counts as an error.
+int FingeringRecordParser::Caption(std::string_view line) {
+  const std::string_view text = From(line, 1);
+  if (text.size() > kCaptionLimit) {
+    file_.fileCaption = std::string(text.substr(0, kCaptionLimit));
+    return kErrorCaptionTooLong;
+  }
+  file_.fileCaption = std::string(text);
+  return kRecordOk;
+}
+
+int FingeringRecordParser::VersionRecord(std::string_view line) {
+  if (line.size() != 4) return kErrorVersionLength;
+  if (ReadDecimal(line.substr(1, 3)) > kProgramVersion) {
+    version_ = VersionCheck::Failed;
+    return kErrorVersionTooHigh;
+  }
+  version_ = VersionCheck::Passed;
+  return kRecordOk;
+}
+
+int FingeringRecordParser::RecorderTypeRecord(std::string_view line) {
+  switch (LowerChar(At(line, 1))) {
+    case 'a':
+      naming_.recorderType = kAlto;
+      break;
+    case 's':
+      naming_.recorderType = kSoprano;
+      break;
+    case 'b':
+      naming_.recorderType = kBass;
+      break;
+    default:
+      return kErrorRecorderType;
+  }
+  SelectNoteNames(naming_, octave_);
+  return kRecordOk;
+}
+
+int FingeringRecordParser::Heading(std::string_view line) {
+  if (line.size() < 2) return kErrorHeadingTooShort;
+  const char selector = LowerChar(line[1]);
+  int index = 0;
+  if (selector >= '0' && selector <= '9')
+    index = selector - '0';
+  else if (selector >= 'a' && selector <= 'd')
+    index = 10 + (selector - 'a');
+  table_.SetHeading(index, std::string(line.substr(2)));
+  return kRecordOk;
+}
+
+int FingeringRecordParser::Note(std::string_view line) {
+  if (line.size() > kNoteRecordLimit) return kErrorNoteTooLong;
+  const std::string head = Lower(line.substr(0, 4));
+  const std::string_view code = From(head, 1).substr(0, 2);
+  if (code == "rm") {
+    noteBase_ = kReadMeBase;
+    file_.readMeAvailable = 1;
+    file_.readMeMode = At(head, 3) == '0' ? 0 : 1;
+    return kRecordOk;
+  }
+  const int noteIndex = code.size() == 2 ? NoteCodeIndex(code) : -1;
+  if (noteIndex < 0) return kErrorNoteName;
+  const int octave = OctaveDigit(At(head, 3));
+  if (octave < 0) {
+    // The note is taken all the same, in octave 1.
+    noteBase_ = NoteBase(0, noteIndex);
+    return kErrorNoteOctave;
+  }
+  noteBase_ = NoteBase(octave, noteIndex);
+  if (line.size() == 4) return kRecordOk;
+  if (line[4] != ';') return kErrorNoteSeparator;
+  // The name lists have 12 entries; "ng" has none of its own.
+  if (noteIndex >= kNotesPerOctave) return kErrorNoteNameForNg;
+  const std::string_view name = From(line, 5);
+  naming_.customNames = 1;
+  naming_.customNoteNames[octave][noteIndex] = name.empty() ? std::string(" ") : std::string(name);
+  return kRecordOk;
+}
+
+int FingeringRecordParser::OctaveStaff(std::string_view line) {
+  std::string picture = " ";
+  std::string text = " ";
+  const std::size_t comma = line.find(',');
+  if (line.size() < 3 || (line.size() == 4 && line[3] == ',')) {
+    // Both stay blank.
+  } else if (comma == std::string_view::npos) {
+    picture = std::string(line.substr(2));
+  } else {
+    picture = comma > 2 ? std::string(line.substr(2, comma - 2)) : std::string();
+    text = std::string(line.substr(comma + 1));
+  }
+  const int octave = OctaveDigit(At(line, 1));
+  if (octave < 0) return kErrorStaffOctave;
+  file_.staff.picturePaths[octave] = std::move(picture);
+  file_.staff.staffTexts[octave] = std::move(text);
+  file_.staff.customStaff = 1;
+  return kRecordOk;
+}
+
+int FingeringRecordParser::Fingering(std::string_view line) {
+  if (!noteBase_) return kErrorNoNoteForFingering;
+  const std::string record = Lower(line);
+  // The position is exactly two ASCII digits: a letter O typed for a zero,
+  // a blank or a sign would otherwise land on another slot without a word.
+  const char tens = At(record, 1);
+  const char units = At(record, 2);
+  if (!IsAsciiDigit(tens) || !IsAsciiDigit(units)) return kErrorFingeringPosition;
+  const int position = (tens - '0') * 10 + (units - '0');
+  const int slot = *noteBase_ + position;
+  currentSlot_ = slot;
+
+  if (!IsOneOf(At(record, 3), kDisplayLetters)) return kErrorDisplayHide;
+  if (IsOneOf(At(record, 4), kFreeTextKinds)) {
+    // Message, label, wide message, picture file: the text keeps its case.
+    table_.SetCode(slot, record.substr(3, 2) + std::string(From(line, 5)));
+    return kRecordOk;
+  }
+
+  const std::string_view rest = From(record, 3);
+  const std::size_t suffixAt = rest.find(kPictureSuffixMarker);
+  const std::string proper = WithoutCommas(rest.substr(0, suffixAt));
+  const char kind = At(proper, 1);
+  std::size_t wanted = kFullCodeLength;
+  int error = kErrorFullFingering;
+  if (kind == 'r') {
+    wanted = 5;
+    error = kErrorTrillReference;
+  } else if (kind == '+' || kind == '-') {
+    wanted = 6;
+    error = kErrorRelativeReference;
+  } else if (kind == '=') {
+    wanted = 7;
+    error = kErrorRelativeReference;
+  } else if (At(proper, 23) == '2') {
+    // Trill-mode digit 2 locks the trill display on, even in a code whose
+    // length is then refused.
+    file_.trillLocked = 1;
+  }
+  if (proper.size() != wanted) return error;
+
+  std::string code = proper;
+  if (suffixAt != std::string_view::npos) code += rest.substr(suffixAt);
+  table_.SetCode(slot, std::move(code));
+  return kRecordOk;
+}
+
+int FingeringRecordParser::Info(std::string_view line) {
+  if (!noteBase_ || !currentSlot_) return kErrorNoFingeringForInfo;
+  if (Lower(line) == "ishade")
+    table_.SetShade(*currentSlot_, true);
+  else
+    table_.SetText(*currentSlot_, std::string(From(line, 1)));
+  return kRecordOk;
+}
+
+void FingeringRecordParser::CompleteCustomNames() {
+  if (naming_.customNames != 1) return;
+  for (int octave = 1; octave < 3; ++octave)
+    for (int note = 0; note < kNotesPerOctave; ++note)
+      if (naming_.customNoteNames[octave][note] == kUnsetCustomName)
+        naming_.customNoteNames[octave][note] = naming_.customNoteNames[0][note];
+}
+
+}  // namespace holvinde

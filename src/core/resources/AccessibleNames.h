@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "core/resources/DialogTemplate.h"
+
+namespace holvinde {
+
+// What a screen reader calls a control: its caption without access-key
+// marks, or, for a control without one (pictures, text boxes, the panes'
+// parts), what it is for. Never empty.
+std::string AccessibleNameOf(const DialogTemplate& dialogTemplate, const ControlTemplate& control);
+
+}  // namespace holvinde

@@ -1,0 +1,31 @@
+#include "core/resources/DialogTemplate.h"
+#include "core/resources/ResourceIds.h"
+
+namespace holvinde {
+
+namespace {
+
+using namespace ids;
+
+// A small window: the detected note large at the top, its frequency and
+// cents, the needle on its scale, the verdict against the note on view.
+DialogTemplate MakeTunerTemplate() {
+  DialogTemplate t{kTunerTemplate, "Tuner", 180, 94, 8, "MS Sans Serif", {}};
+  auto& c = t.controls;
+  c.push_back({tuner::kNote, ControlKind::StaticText, "", 5, 6, 170, 12, kStyleCentred});
+  c.push_back({tuner::kFrequency, ControlKind::StaticText, "", 5, 21, 170, 8, kStyleCentred});
+  c.push_back({tuner::kBar, ControlKind::StaticText, "", 5, 33, 170, 8, kStyleCentred});
+  c.push_back({tuner::kVerdict, ControlKind::StaticText, "", 5, 46, 170, 8, kStyleCentred});
+  c.push_back({tuner::kStatus, ControlKind::StaticText, "", 5, 58, 170, 8, kStyleCentred});
+  c.push_back({kCancel, ControlKind::DefaultPushButton, "Close", 65, 74, 50, 14});
+  return t;
+}
+
+}  // namespace
+
+const DialogTemplate& TunerTemplate() {
+  static const DialogTemplate kTemplate = MakeTunerTemplate();
+  return kTemplate;
+}
+
+}  // namespace holvinde

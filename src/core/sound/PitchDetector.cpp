@@ -1,0 +1,151 @@
+#include "core/sound/PitchDetector.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace holvinde {
+
+namespace {
+
+constexpr double kLowestFrequency = 60.0;
+constexpr double kHighestFrequency = 6000.0;
+// A dip of the normalised difference below this marks a period; noise
+// stays near 1.
+constexpr double kPeriodThreshold = 0.15;
+// Frames quieter than this (RMS, full scale 1) are silence.
+constexpr double kSilenceRms = 0.001;
+
+// Offset -0.5..0.5 of the minimum of the parabola through three values.
+double ParabolaOffset(double left, double centre, double right) {
+  const double curvature = left - 2 * centre + right;
+  if (curvature <= 0) return 0;
+  return std::clamp(0.5 * (left - right) / curvature, -0.5, 0.5);
+}
+
+// Offset from `centre` of the lowest point of the parabola fitted by least
+// squares to values[centre - halfWidth .. centre + halfWidth]; 0 when the
+// values do not curve upwards. Kept within the fitted span.
+double FittedVertexOffset(const std::vector<double>& values, int centre, int halfWidth) {
+  double sumY = 0, sumXY = 0, sumXXY = 0, sumXX = 0, sumX4 = 0;
+  const double count = 2.0 * halfWidth + 1;
+  for (int x = -halfWidth; x <= halfWidth; ++x) {
+    const double y = values[static_cast<std::size_t>(centre + x)];
+    const double xx = static_cast<double>(x) * x;
+    sumY += y;
+    sumXY += x * y;
+    sumXXY += xx * y;
+    sumXX += xx;
+    sumX4 += xx * xx;
+  }
+  // The odd sums of x vanish over a symmetric span.
+  const double curvature = (count * sumXXY - sumXX * sumY) / (count * sumX4 - sumXX * sumXX);
+  const double slope = sumXY / sumXX;
+  if (!(curvature > 0)) return 0;
+  return std::clamp(-slope / (2 * curvature), -static_cast<double>(halfWidth),
+                    static_cast<double>(halfWidth));
+}
+
+}  // namespace
+
+PitchDetector::PitchDetector(int sampleRate, int frameSize)
+    : sampleRate_(std::max(sampleRate, 1000)), frameSize_(std::max(frameSize, 64)) {
+  maxLag_ = std::min(frameSize_ / 2, static_cast<int>(sampleRate_ / kLowestFrequency) + 2);
+  minLag_ = std::max(2, static_cast<int>(sampleRate_ / kHighestFrequency));
+  difference_.assign(static_cast<std::size_t>(maxLag_) + 1, 0.0);
+  normalized_.assign(static_cast<std::size_t>(maxLag_) + 1, 1.0);
+}
+
+std::optional<double> PitchDetector::Detect(std::span<const float> frame) {
+  if (frame.size() < static_cast<std::size_t>(frameSize_)) return std::nullopt;
+  const int window = frameSize_ - maxLag_;
+  const float* x = frame.data();
+
+  double energy = 0;
+  for (int i = 0; i < frameSize_; ++i) energy += static_cast<double>(x[i]) * x[i];
+  if (std::sqrt(energy / frameSize_) < kSilenceRms) return std::nullopt;
+
+  // Squared difference of the window and the window shifted by each lag.
+  difference_[0] = 0;
+  for (int lag = 1; lag <= maxLag_; ++lag) {
+    // Eight running sums keep the additions independent, so the compiler
+    // can vectorise the loop without reordering a single sum.
+    float sums[8] = {};
+    const float* shifted = x + lag;
+    int i = 0;
+    for (; i + 8 <= window; i += 8)
+      for (int k = 0; k < 8; ++k) {
+        const float d = x[i + k] - shifted[i + k];
+        sums[k] += d * d;
+      }
+    double sum = 0;
+    for (; i < window; ++i) sum += static_cast<double>(x[i] - shifted[i]) * (x[i] - shifted[i]);
+    for (float partial : sums) sum += partial;
+    difference_[static_cast<std::size_t>(lag)] = sum;
+  }
+  // Normalised by the running mean, so the dips compare with 1 whatever the
+  // level of the signal.
+  double running = 0;
+  normalized_[0] = 1;
+  for (int lag = 1; lag <= maxLag_; ++lag) {
+    running += difference_[static_cast<std::size_t>(lag)];
+    normalized_[static_cast<std::size_t>(lag)] =
+        running > 0 ? difference_[static_cast<std::size_t>(lag)] * lag / running : 1;
+  }
+
+  // The first lag under the threshold, followed down to its minimum.
+  int period = 0;
+  for (int lag = minLag_; lag < maxLag_; ++lag) {
+    if (normalized_[static_cast<std::size_t>(lag)] < kPeriodThreshold) {
+      while (lag + 1 < maxLag_ && normalized_[static_cast<std::size_t>(lag + 1)] <
+                                      normalized_[static_cast<std::size_t>(lag)])
+        ++lag;
+      period = lag;
+      break;
+    }
+  }
+  if (period == 0) return std::nullopt;
+  const auto d = [this](int lag) { return difference_[static_cast<std::size_t>(lag)]; };
+  double estimate = period + ParabolaOffset(d(period - 1), d(period), d(period + 1));
+
+  // The same dip recurs at every multiple of the period. Each dip is located
+  // by a parabola fitted over an eighth of the period on either side (noise
+  // jitters single values of the difference, a wide fit averages it out),
+  // and the period is the line through the origin that best fits the dips:
+  // the error of a far dip is divided by its multiple.
+  const int halfWidth = std::max(1, static_cast<int>(estimate / 8));
+  double weightedSum = 0;
+  double weights = 0;
+  for (int multiple = 1;; ++multiple) {
+    int centre = static_cast<int>(std::lround(multiple * estimate));
+    // The next multiple may lie beyond the lags computed.
+    if (centre - halfWidth < 1 || centre + halfWidth > maxLag_) break;
+    for (int step = 0; step < 3; ++step) {
+      if (centre - 1 >= 1 && d(centre - 1) < d(centre))
+        --centre;
+      else if (centre + 1 <= maxLag_ && d(centre + 1) < d(centre))
+        ++centre;
+      else
+        break;
+    }
+    if (centre - halfWidth < 1 || centre + halfWidth > maxLag_) break;
+    const double dip = centre + FittedVertexOffset(difference_, centre, halfWidth);
+    // A dip far from where the period puts it belongs to something else.
+    if (std::abs(dip - multiple * estimate) > std::max(1.0, 0.1 * estimate)) break;
+    weightedSum += multiple * dip;
+    weights += static_cast<double>(multiple) * multiple;
+    estimate = weightedSum / weights;
+  }
+  return sampleRate_ / estimate;
+}
+
+std::vector<std::optional<double>> DetectPitchTrack(std::span<const float> samples,
+                                                    PitchDetector& detector, int hop) {
+  std::vector<std::optional<double>> track;
+  const std::size_t frame = static_cast<std::size_t>(detector.FrameSize());
+  const std::size_t step = static_cast<std::size_t>(std::max(hop, 1));
+  for (std::size_t start = 0; start + frame <= samples.size(); start += step)
+    track.push_back(detector.Detect(samples.subspan(start, frame)));
+  return track;
+}
+
+}  // namespace holvinde

@@ -1,9 +1,0 @@
-#include "files/CustomStaff.h"
-
-namespace holvinde {
-
-void ResetCustomStaff(CustomStaff& staff) {
-  staff = CustomStaff{};
-}
-
-}  // namespace holvinde

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <string>
+#include <string_view>
+
+#include "core/charts/ChartPage.h"
+#include "core/charts/TextMeasure.h"
+
+namespace holvinde {
+
+// The chart's font measured as it will be drawn on a device of 72 dots per
+// inch (one unit one point), as the chart writer sets up its devices.
+class QtTextMeasure : public TextMeasure {
+ public:
+  double Width(std::string_view text, double pointSize, bool bold) const override;
+};
+
+// Draws one laid-out page with its top-left corner at the painter's origin,
+// one unit one point. `recorderColor` -1 draws the pictures in the window's
+// own colours, as vectors; 0..4 in a report colour scheme.
+void PaintChartPage(QPainter& painter, const ChartPage& page, int recorderColor);
+
+}  // namespace holvinde

@@ -1,0 +1,98 @@
+#include "qt/ChartWriter.h"
+
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <memory>
+
+#include "core/charts/ChartLayout.h"
+#include "qt/ChartPainter.h"
+
+namespace holvinde {
+
+namespace {
+
+constexpr double kSvgPageGap = 12;
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool PaintPdf(QSaveFile& file, const ChartDocument& document, const ChartTitles& titles,
+              const ChartOptions& options) {
+  QPdfWriter writer(&file);
+  writer.setResolution(72);
+  writer.setPageSize(
+      QPageSize(options.paper == PaperKind::Letter ? QPageSize::Letter : QPageSize::A4));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setTitle(FromUtf8(titles.caption + " - " + titles.instrument));
+  writer.setCreator(QStringLiteral("Holvinde"));
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  for (std::size_t i = 0; i < document.pages.size(); ++i) {
+    if (i > 0) writer.newPage();
+    PaintChartPage(painter, document.pages[i], options.recorderColor);
+  }
+  return painter.end();
+}
+
+bool PaintSvg(QSaveFile& file, const ChartDocument& document, const ChartTitles& titles,
+              const ChartOptions& options) {
+  const double pages = static_cast<double>(document.pages.size());
+  const QSizeF size(document.width, document.height * pages + kSvgPageGap * (pages - 1));
+  QSvgGenerator generator;
+  generator.setOutputDevice(&file);
+  generator.setResolution(72);
+  generator.setSize(size.toSize());
+  generator.setViewBox(QRectF(QPointF(0, 0), size));
+  generator.setTitle(FromUtf8(titles.caption + " - " + titles.instrument));
+  QPainter painter;
+  if (!painter.begin(&generator)) return false;
+  for (std::size_t i = 0; i < document.pages.size(); ++i) {
+    painter.save();
+    painter.translate(0, static_cast<double>(i) * (document.height + kSvgPageGap));
+    painter.fillRect(QRectF(0, 0, document.width, document.height), Qt::white);
+    PaintChartPage(painter, document.pages[i], options.recorderColor);
+    painter.restore();
+  }
+  return painter.end();
+}
+
+// Qt for drawing when no application runs yet (the command line): on the
+// offscreen platform unless a display is at hand.
+std::unique_ptr<QGuiApplication> StartQtIfNeeded() {
+  if (QGuiApplication::instance() != nullptr) return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "holvinde-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+ChartWriteResult WriteChart(const std::string& path, ChartFormat format,
+                            const std::vector<ChartNote>& notes, const ChartTitles& titles,
+                            const ChartOptions& options) {
+  const auto qt = StartQtIfNeeded();
+  const QtTextMeasure measure;
+  const ChartDocument document = LayoutChart(notes, titles, options, measure);
+
+  QSaveFile file(QString::fromLocal8Bit(path.c_str()));
+  if (!file.open(QIODevice::WriteOnly)) return {false, 0, file.errorString().toStdString()};
+  const bool painted = format == ChartFormat::Pdf ? PaintPdf(file, document, titles, options)
+                                                  : PaintSvg(file, document, titles, options);
+  if (!painted) {
+    file.cancelWriting();
+    return {false, 0, "the chart could not be drawn"};
+  }
+  if (!file.commit()) return {false, 0, file.errorString().toStdString()};
+  return {true, static_cast<int>(document.pages.size()), {}};
+}
+
+}  // namespace holvinde

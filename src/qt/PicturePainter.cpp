@@ -1,0 +1,127 @@
+#include "qt/PicturePainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <cmath>
+
+#include "core/resources/BitmapResources.h"
+#include "core/resources/VectorPicture.h"
+#include "core/resources/VectorRenderer.h"
+#include "qt/QtText.h"
+
+namespace holvinde {
+
+namespace {
+
+QColor ToColor(Rgb rgb) {
+  return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                static_cast<int>(rgb & 0xFF));
+}
+
+QPainterPath ToPainterPath(const VectorPath& path) {
+  QPainterPath out;
+  out.setFillRule(Qt::WindingFill);
+  for (const PathElement& e : path.Elements()) {
+    switch (e.kind) {
+      case PathElement::Kind::MoveTo:
+        out.moveTo(e.to.x, e.to.y);
+        break;
+      case PathElement::Kind::LineTo:
+        out.lineTo(e.to.x, e.to.y);
+        break;
+      case PathElement::Kind::CubicTo:
+        out.cubicTo(e.control1.x, e.control1.y, e.control2.x, e.control2.y, e.to.x, e.to.y);
+        break;
+      case PathElement::Kind::Close:
+        out.closeSubpath();
+        break;
+    }
+  }
+  return out;
+}
+
+// The area a shape covers, as one path to fill.
+QPainterPath ShapeArea(const VectorShape& shape) {
+  QPainterPath area;
+  area.setFillRule(Qt::WindingFill);
+  switch (shape.kind) {
+    case ShapeKind::Rectangle:
+      area.addRect(QRectF(QPointF(shape.box.left, shape.box.top),
+                          QPointF(shape.box.right, shape.box.bottom)));
+      break;
+    case ShapeKind::Ellipse:
+      area.addEllipse(QPointF(shape.centre.x, shape.centre.y), shape.radiusX, shape.radiusY);
+      break;
+    case ShapeKind::Path:
+      if (shape.strokeWidth > 0) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(shape.strokeWidth);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        area = stroker.createStroke(ToPainterPath(shape.path));
+        area.setFillRule(Qt::WindingFill);
+      } else {
+        area = ToPainterPath(shape.path);
+      }
+      break;
+  }
+  if (shape.clip) {
+    QPainterPath clip;
+    clip.addRect(QRectF(QPointF(shape.clip->left, shape.clip->top),
+                        QPointF(shape.clip->right, shape.clip->bottom)));
+    area = area.intersected(clip);
+  }
+  return area;
+}
+
+}  // namespace
+
+void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, QPointF topLeft,
+                        const PictureBrush& brushOf) {
+  auto brush = [&](Rgb colour) { return brushOf ? brushOf(colour) : QBrush(ToColor(colour)); };
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.translate(topLeft);
+  painter.setPen(Qt::NoPen);
+  if (!picture.transparentBackground)
+    painter.fillRect(QRectF(0, 0, picture.width, picture.height), brush(picture.background));
+  for (const VectorShape& shape : picture.shapes)
+    painter.fillPath(ShapeArea(shape), brush(shape.colour));
+  painter.restore();
+}
+
+void PaintPicture(QPainter& painter, int bitmapId, QPointF topLeft) {
+  if (const auto picture = LoadVectorPicture(bitmapId))
+    PaintVectorPicture(painter, *picture, topLeft);
+}
+
+QSizeF PictureSize(int bitmapId) {
+  if (const auto picture = LoadVectorPicture(bitmapId))
+    return QSizeF(picture->width, picture->height);
+  return {};
+}
+
+QPixmap PicturePixmap(int bitmapId, qreal scale, qreal devicePixelRatio) {
+  const qreal device = scale * devicePixelRatio;
+  if (!(device > 0)) return {};
+  const auto picture = LoadVectorPicture(bitmapId);
+  if (!picture) return {};
+  QImage image;
+  if (std::abs(device - 1.0) < 1e-9) {
+    image = BitmapToImage(RenderVectorPicture(*picture, 1.0), picture->transparentBackground);
+  } else {
+    const ArgbImage argb = RenderVectorPictureArgb(*picture, device);
+    image = QImage(argb.width, argb.height, QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < argb.width; ++x) line[x] = argb.At(x, y);
+    }
+  }
+  QPixmap pixmap = QPixmap::fromImage(image);
+  pixmap.setDevicePixelRatio(devicePixelRatio);
+  return pixmap;
+}
+
+}  // namespace holvinde

@@ -1,0 +1,939 @@
+#include "qt/QtWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/resources/AccessibleNames.h"
+#include "core/resources/BitmapResources.h"
+#include "core/resources/MenuTemplate.h"
+#include "core/resources/ResourceIds.h"
+#include "platform/Dialog.h"
+#include "platform/Keys.h"
+#include "platform/RadioGroups.h"
+#include "qt/DialogFont.h"
+#include "qt/PicturePainter.h"
+#include "qt/QtText.h"
+
+namespace holvinde {
+
+namespace {
+
+constexpr const char* kIdProperty = "controlId";
+// A note button reaches up to the next measure of the staff above it.
+constexpr double kMeasureWidth = 37.0;
+// Captions are never set smaller than this share of their font to fit.
+constexpr double kSmallestCaption = 0.7;
+
+// Our key codes from Qt's: letters and digits by their upper-case
+// character, keypad digits and signs apart from the main keys.
+int KeyCode(const QKeyEvent& event) {
+  const int key = event.key();
+  const bool keypad = (event.modifiers() & Qt::KeypadModifier) != 0;
+  if (keypad && key >= Qt::Key_0 && key <= Qt::Key_9) return keys::kNumpad0 + (key - Qt::Key_0);
+  if (keypad && key == Qt::Key_Plus) return keys::kAdd;
+  if (keypad && key == Qt::Key_Minus) return keys::kSubtract;
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return keys::kReturn;
+    case Qt::Key_Escape:
+      return keys::kEscape;
+    case Qt::Key_PageUp:
+      return keys::kPageUp;
+    case Qt::Key_PageDown:
+      return keys::kPageDown;
+    case Qt::Key_F1:
+      return keys::kF1;
+    case Qt::Key_F5:
+      return keys::kF5;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      return keys::kPlus;
+    case Qt::Key_Minus:
+      return keys::kMinus;
+    default:
+      return 0;
+  }
+}
+
+int PixelSizeOf(const QFont& font) {
+  return QFontInfo(font).pixelSize();
+}
+
+// A wrapped text that needs more lines than its box holds in this font is
+// set a little smaller rather than cut off at the bottom.
+void ShrinkWrappedLabel(QLabel* label) {
+  QFont smaller = label->font();
+  const int smallest = std::max(6, static_cast<int>(PixelSizeOf(smaller) * kSmallestCaption));
+  for (int px = PixelSizeOf(smaller) - 1;
+       px >= smallest && label->heightForWidth(label->width()) > label->height(); --px) {
+    smaller.setPixelSize(px);
+    label->setFont(smaller);
+  }
+}
+
+// The room a caption needs in its control: the text and, for radio buttons
+// and check boxes, the indicator and its spacing.
+int CaptionRoom(QWidget* widget) {
+  if (auto* button = qobject_cast<QAbstractButton*>(widget);
+      button && (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget)))
+    return button->sizeHint().width();
+  // Push buttons keep a little margin around their caption.
+  if (auto* button = qobject_cast<QPushButton*>(widget))
+    return button->fontMetrics().horizontalAdvance(button->text()) + 4;
+  if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
+    return label->fontMetrics().horizontalAdvance(label->text());
+  return 0;
+}
+
+void ShrinkToFit(QWidget* widget, int smallest) {
+  QFont font = widget->font();
+  for (int px = PixelSizeOf(font) - 1; px >= smallest && CaptionRoom(widget) > widget->width();
+       --px) {
+    font.setPixelSize(px);
+    widget->setFont(font);
+  }
+}
+
+// Radio buttons and check boxes keep the width of their template, so they
+// never run into a frame or a neighbour; a caption that does not fit in this
+// font is set smaller. Their indicators grow with the zoom. A row of narrow
+// radio buttons (the note buttons) takes the room up to the next measure of
+// the staff, with a small indicator, all twelve in one font that holds the
+// widest note name.
+void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, double zoom) {
+  if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
+    ShrinkWrappedLabel(label);
+    return;
+  }
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  if (!button ||
+      (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox)) {
+    // A one-line text or a push button's caption that is too wide is set
+    // smaller.
+    ShrinkToFit(widget,
+                std::max(6, static_cast<int>(PixelSizeOf(widget->font()) * kSmallestCaption)));
+    return;
+  }
+  const bool compact = layout.width <= 24;
+  const QString kind = layout.kind == ControlKind::RadioButton ? "QRadioButton" : "QCheckBox";
+  const QStyle::PixelMetric metric = layout.kind == ControlKind::RadioButton
+                                         ? QStyle::PM_ExclusiveIndicatorWidth
+                                         : QStyle::PM_IndicatorWidth;
+  const int indicator =
+      compact ? static_cast<int>(std::lround(8 * scale))
+      : zoom > 1.0
+          ? static_cast<int>(std::lround(QApplication::style()->pixelMetric(metric) * zoom))
+          : 0;
+  // Disabled captions keep the dark grey of the other disabled controls: a
+  // style sheet of its own would otherwise draw them in the style's light
+  // grey, which vanishes on the grey background.
+  QString sheet;
+  if (indicator > 0) {
+    sheet = QString("%1::indicator { width: %2px; height: %2px; } %1:disabled { color: #707070; }")
+                .arg(kind)
+                .arg(indicator);
+    if (compact)
+      sheet += QString(" %1 { spacing: %2px; }")
+                   .arg(kind)
+                   .arg(std::max(1, static_cast<int>(std::lround(scale))));
+  }
+  if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
+  const int smallest =
+      std::max(6, static_cast<int>(PixelSizeOf(widget->font()) * kSmallestCaption));
+  if (compact) {
+    widget->resize(static_cast<int>(kMeasureWidth * scale) - 1, widget->height());
+    const QString caption = button->text();
+    button->setText("F#/Gb");
+    ShrinkToFit(widget, smallest);
+    button->setText(caption);
+  }
+  ShrinkToFit(widget, smallest);
+}
+
+bool IsCheckMarkCommand(int command) {
+  const auto& enharmonics = ids::kEnharmonicCommands;
+  const auto& zooms = ids::kZoomCommands;
+  return command == ids::kCmdSingleClickInfoBox || command == ids::kCmdLargeTextPanel ||
+         std::find(enharmonics.begin(), enharmonics.end(), command) != enharmonics.end() ||
+         std::find(zooms.begin(), zooms.end(), command) != zooms.end();
+}
+
+const char* kGroupBoxStyle =
+    "QGroupBox { border: 1px solid #808080; border-radius: 2px; margin-top: 0.55em; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+    " padding: 0 2px; background-color: #c0c0c0; }";
+
+const char* kFramedStyle =
+    "QPushButton { border: 3px outset #606060; background: #d4d4d4; padding: 1px; }";
+
+}  // namespace
+
+QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
+    : QDialog(owner), template_(dialogTemplate) {
+  setObjectName("dialog_" + QString::number(template_.id));
+  setWindowTitle(BytesToQString(template_.caption));
+  // The window with the menu bar is the program's main window: a normal
+  // window with a taskbar entry that can be minimised; its layout is fixed
+  // at each zoom, so it cannot be resized freely.
+  if (template_.menuId != 0)
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  grey.setColor(QPalette::Base, QColor(192, 192, 192));
+  // Disabled captions in dark grey: the style's own light grey would vanish
+  // on the grey background.
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    grey.setColor(QPalette::Disabled, role, QColor(112, 112, 112));
+  setPalette(grey);
+  desktopFont_ = DesktopDialogFont();
+  fontScale_ = LayoutScaleOf(desktopFont_);
+  scale_ = fontScale_;
+  setFont(CaptionFont());
+  CreateMenu();
+  client_ = new ClientArea(this);
+  client_->onLeftButtonDown = [this](int x, int y) {
+    // Back to layout pixels, as the staff's hit test counts them.
+    if (dialog_ && !ended_)
+      dialog_->OnLButtonDown(static_cast<int>(std::floor(x / scale_)),
+                             static_cast<int>(std::floor(y / scale_)));
+  };
+  CreateControls();
+  const Rect client =
+      DialogRectToPixels(0, 0, template_.width, template_.height, template_.fontPoints);
+  const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  logicalMenuHeight_ = static_cast<int>(std::lround(menuHeight / scale_));
+  logicalWindow_ = {client.width, client.height + logicalMenuHeight_};
+  Layout();
+  qApp->installEventFilter(this);
+}
+
+QFont QtWindow::CaptionFont() const {
+  return ScaledFont(desktopFont_, zoomPercent_ / 100.0 * template_.fontPoints / kDialogFontPoints);
+}
+
+QRect QtWindow::DeviceRect(int x, int y, int width, int height) const {
+  const double unitX = 6.0 / 4.0 * template_.fontPoints / kDialogFontPoints * scale_;
+  const double unitY = 13.0 / 8.0 * template_.fontPoints / kDialogFontPoints * scale_;
+  const int left = static_cast<int>(std::lround(x * unitX));
+  const int top = static_cast<int>(std::lround(y * unitY));
+  return QRect(left, top, static_cast<int>(std::lround((x + width) * unitX)) - left,
+               static_cast<int>(std::lround((y + height) * unitY)) - top);
+}
+
+QSize QtWindow::DeviceWindowSize() const {
+  const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  return {static_cast<int>(std::lround(logicalWindow_.width * scale_)),
+          menuHeight +
+              static_cast<int>(std::lround((logicalWindow_.height - logicalMenuHeight_) * scale_))};
+}
+
+void QtWindow::Layout() {
+  const QFont font = CaptionFont();
+  setFont(font);
+  if (menuBar_) {
+    menuBar_->setFont(font);
+    for (QMenu* menu : menuBar_->findChildren<QMenu*>()) menu->setFont(font);
+  }
+  const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  const QRect client = DeviceRect(0, 0, template_.width, template_.height);
+  if (menuBar_) menuBar_->setGeometry(0, 0, client.width(), menuHeight);
+  client_->setGeometry(0, menuHeight, client.width(), client.height());
+  client_->SetPictureScale(scale_);
+  for (const Placed& placed : placed_) PlaceControl(placed);
+  const QSize size = DeviceWindowSize();
+  setFixedSize(size);
+}
+
+QFont QtWindow::ControlFont(const ControlEntry* entry) const {
+  if (!entry || !entry->font) return CaptionFont();
+  QFont font(BytesToQString(entry->font->face));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(entry->font->pixelHeight * scale_))));
+  font.setWeight(entry->font->weight >= 700 ? QFont::Bold : QFont::Normal);
+  return font;
+}
+
+void QtWindow::PlaceControl(const Placed& placed) {
+  const ControlTemplate& layout = *placed.layout;
+  QWidget* widget = placed.widget;
+  ControlEntry* entry = layout.id == ids::kStatic ? nullptr : Entry(layout.id);
+  widget->setFont(ControlFont(entry));
+  QRect r = DeviceRect(layout.x, layout.y, layout.width, layout.height);
+  if (entry && entry->resized)
+    r.setSize(QSize(static_cast<int>(std::lround(entry->logical.width * scale_)),
+                    static_cast<int>(std::lround(entry->logical.height * scale_))));
+  widget->setGeometry(r);
+  if (auto* label = qobject_cast<QLabel*>(widget); label && layout.bitmapId != 0) {
+    // A bitmap control takes the size of its bitmap, at the window's scale,
+    // drawn sharp for the screen's density.
+    const QPixmap pixmap = PicturePixmap(layout.bitmapId, scale_, client_->devicePixelRatioF());
+    if (!pixmap.isNull()) {
+      label->setPixmap(pixmap);
+      label->resize(pixmap.deviceIndependentSize().toSize());
+    }
+    return;
+  }
+  if (entry && layout.id == ids::kReadMeBanner) {
+    FitStaffText(*entry);
+    return;
+  }
+  FitCaption(layout, widget, scale_, zoomPercent_ / 100.0);
+}
+
+void QtWindow::FitStaffText(ControlEntry& entry) {
+  auto* label = qobject_cast<QLabel*>(entry.widget);
+  if (!label) return;
+  const ControlTemplate& layout = *entry.layout;
+  const QRect box = DeviceRect(layout.x, layout.y, layout.width, layout.height);
+  label->setFont(CaptionFont());
+  const bool fits = label->fontMetrics().horizontalAdvance(label->text()) <= box.width();
+  label->setWordWrap(!fits);
+  if (fits) {
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(box);
+    return;
+  }
+  // From its first word, across the staff's area above the note buttons.
+  const ControlEntry* staff = Entry(ids::kStaffPicture);
+  const ControlEntry* firstNote = Entry(ids::kNoteButtons[0]);
+  if (!staff || !firstNote) return;
+  const QRect from = DeviceRect(staff->layout->x, staff->layout->y, 0, 0);
+  const QRect notes = DeviceRect(firstNote->layout->x, firstNote->layout->y, 0, 0);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setGeometry(from.x(), from.y(), static_cast<int>(std::lround(ids::kStaffWidth * scale_)),
+                     notes.y() - from.y() - 1);
+  label->raise();
+  ShrinkWrappedLabel(label);
+}
+
+void QtWindow::SetZoom(int percent) {
+  if (percent <= 0 || percent == zoomPercent_) return;
+  zoomPercent_ = percent;
+  scale_ = fontScale_ * percent / 100.0;
+  Layout();
+  Invalidate();
+}
+
+QtWindow::~QtWindow() {
+  qApp->removeEventFilter(this);
+  if (dialog_) {
+    dialog_->OnDestroy();
+    dialog_->Detach();
+  }
+}
+
+void QtWindow::CreateMenu() {
+  const auto* menu = FindMenu(template_.menuId);
+  if (!menu) return;
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName("menubar");
+  std::function<void(QMenu*, const std::vector<MenuItem>&)> fill = [&](QMenu* into,
+                                                                       const auto& items) {
+    for (const auto& item : items) {
+      if (item.separator) {
+        into->addSeparator();
+      } else if (!item.items.empty()) {
+        fill(into->addMenu(BytesToQString(item.text)), item.items);
+      } else {
+        QAction* action = into->addAction(BytesToQString(item.text));
+        action->setObjectName("command_" + QString::number(item.command));
+        // Items that can carry a check mark look alike whether checked,
+        // unchecked or greyed.
+        action->setCheckable(item.checked || IsCheckMarkCommand(item.command));
+        action->setChecked(item.checked);
+        action->setEnabled(!item.greyed);
+        const int command = item.command;
+        connect(action, &QAction::triggered, this, [this, command] { Command(command); });
+        actions_[command] = action;
+      }
+    }
+  };
+  for (const auto& popup : *menu) {
+    QMenu* top = menuBar_->addMenu(BytesToQString(popup.text));
+    top->setObjectName("menu_" + QString(popup.text.c_str()).remove('&'));
+    fill(top, popup.items);
+  }
+}
+
+void QtWindow::CreateControls() {
+  int staticIndex = 0;
+  for (const auto& layout : template_.controls) {
+    QWidget* widget = CreateControl(layout, layout.id == ids::kStatic ? staticIndex++ : 0);
+    widget->setProperty(kIdProperty, layout.id);
+    widget->setAccessibleName(BytesToQString(AccessibleNameOf(template_, layout)));
+    widget->show();
+    placed_.push_back({&layout, widget});
+    if (layout.id != ids::kStatic) {
+      ControlEntry entry;
+      entry.layout = &layout;
+      entry.widget = widget;
+      entry.bytes = layout.text;
+      entry.logical =
+          DialogRectToPixels(layout.x, layout.y, layout.width, layout.height, template_.fontPoints);
+      controls_[layout.id] = entry;
+    }
+  }
+  // Group boxes go to the back so the controls inside them stay usable.
+  for (auto& [id, entry] : controls_)
+    if (entry.layout->kind == ControlKind::GroupBox) entry.widget->lower();
+  for (QGroupBox* box : client_->findChildren<QGroupBox*>()) box->lower();
+}
+
+QWidget* QtWindow::CreateControl(const ControlTemplate& layout, int staticIndex) {
+  const QString name = layout.id == ids::kStatic ? "static_" + QString::number(staticIndex)
+                                                 : "control_" + QString::number(layout.id);
+  QWidget* widget = nullptr;
+  const QString text = BytesToQString(layout.text);
+  const int id = layout.id;
+  switch (layout.kind) {
+    case ControlKind::GroupBox:
+      widget = new QGroupBox(LabelText(layout.text), client_);
+      widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+      // The frame line runs through the middle of the title, as the
+      // templates' layout expects; a title above the line would take the
+      // room of the first row of controls inside.
+      widget->setStyleSheet(kGroupBoxStyle);
+      break;
+    case ControlKind::RadioButton: {
+      auto* radio = new QRadioButton(text, client_);
+      radio->setAutoExclusive(false);
+      connect(radio, &QRadioButton::clicked, this, [this, id] {
+        for (int member : RadioGroupOf(template_, id)) SetChecked(member, member == id);
+        Command(id);
+      });
+      widget = radio;
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto* check = new QCheckBox(text, client_);
+      connect(check, &QCheckBox::clicked, this, [this, id] { Command(id); });
+      widget = check;
+      break;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+      auto* button = new QPushButton(text, client_);
+      button->setAutoDefault(false);
+      button->setDefault(layout.kind == ControlKind::DefaultPushButton);
+      connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
+      if ((layout.style & kStyleNotify) != 0) button->installEventFilter(this);
+      widget = button;
+      break;
+    }
+    case ControlKind::StaticText: {
+      auto* label = new QLabel(LabelText(layout.text), client_);
+      label->setWordWrap(layout.height > 10);
+      label->setAlignment(((layout.style & kStyleCentred) != 0 ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          Qt::AlignTop);
+      widget = label;
+      break;
+    }
+    case ControlKind::EditBox:
+      if ((layout.style & kStyleMultiLine) != 0) {
+        auto* edit = new QPlainTextEdit(text, client_);
+        edit->setReadOnly((layout.style & kStyleReadOnly) != 0);
+        edit->setVerticalScrollBarPolicy(
+            (layout.style & kStyleVScroll) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if ((layout.style & kStyleNoBorder) != 0) edit->setFrameShape(QFrame::NoFrame);
+        widget = edit;
+      } else {
+        auto* edit = new QLineEdit(text, client_);
+        edit->setReadOnly((layout.style & kStyleReadOnly) != 0);
+        // What the user types is the control's text from now on.
+        connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& typed) {
+          if (ControlEntry* entry = Entry(id)) entry->bytes = typed.toUtf8().toStdString();
+          if (dialog_ && !ended_) dialog_->OnEditChange(id);
+        });
+        widget = edit;
+      }
+      break;
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(client_);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setPalette(QApplication::palette());
+      connect(list, &QListWidget::itemDoubleClicked, this, [this, id] {
+        if (dialog_ && !ended_) dialog_->OnDoubleClick(id);
+      });
+      widget = list;
+      break;
+    }
+    case ControlKind::Picture:
+    case ControlKind::Icon: {
+      // A picture that names a bitmap shows it at its own size, as a static
+      // bitmap control does; others are only anchors for drawings. Clicks go
+      // through to the client area.
+      const QPixmap pixmap = layout.bitmapId != 0
+                                 ? PicturePixmap(layout.bitmapId, 1.0, client_->devicePixelRatioF())
+                                 : QPixmap();
+      if (!pixmap.isNull()) {
+        auto* label = new QLabel(client_);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+      } else {
+        widget = new QWidget(client_);
+      }
+      widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+      break;
+    }
+  }
+  widget->setObjectName(name);
+  return widget;
+}
+
+void QtWindow::Open(Dialog& dialog) {
+  dialog_ = &dialog;
+  dialog.Attach(this);
+  dialog.OnInitDialog();
+  Invalidate();
+}
+
+int QtWindow::RunModal() {
+  if (ended_) return result();
+  if (template_.menuId == 0) return exec();
+  // The main window is shown as a normal window; its run ends with the
+  // dialog.
+  QEventLoop loop;
+  connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+  show();
+  if (!ended_) loop.exec();
+  return result();
+}
+
+QWidget* QtWindow::Control(int id) const {
+  const ControlEntry* entry = Entry(id);
+  return entry ? entry->widget : nullptr;
+}
+
+QAction* QtWindow::MenuAction(int command) const {
+  const auto it = actions_.find(command);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QtWindow::ControlEntry* QtWindow::Entry(int id) {
+  const auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : &it->second;
+}
+
+const QtWindow::ControlEntry* QtWindow::Entry(int id) const {
+  const auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : &it->second;
+}
+
+int QtWindow::IdOf(const QObject* object) const {
+  for (; object; object = object->parent()) {
+    const QVariant id = object->property(kIdProperty);
+    if (id.isValid()) return id.toInt();
+    if (object == client_) break;
+  }
+  return 0;
+}
+
+void QtWindow::Command(int id) {
+  if (!dialog_ || ended_) return;
+  dialog_->DispatchCommand(id);
+}
+
+void QtWindow::DropFocus(ControlEntry& entry) {
+  entry.widget->clearFocus();
+  focusReported_ = 0;
+}
+
+void QtWindow::ReportFocus(QWidget* widget) {
+  const int id = IdOf(widget);
+  if (id == 0 || id == focusReported_) return;
+  focusReported_ = id;
+  const ControlEntry* entry = Entry(id);
+  if (entry && entry->layout->kind == ControlKind::EditBox && dialog_ && !ended_)
+    dialog_->OnSetFocus(id);
+}
+
+bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (!dialog_ || ended_) return QDialog::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (event->type() == QEvent::MouseButtonDblClick && widget && widget->parent() == client_) {
+    const int id = IdOf(widget);
+    if (widget->isEnabled()) dialog_->OnDoubleClick(id);
+    return true;  // the double click is reported once, not as a second click
+  }
+  if (event->type() == QEvent::FocusIn && widget && widget->window() == this) {
+    ReportFocus(widget);
+  }
+  if (event->type() == QEvent::KeyPress && widget && widget->window() == this) {
+    // Every key press once, on its first delivery (to the focus widget or,
+    // without one, to the window), before any control sees it.
+    QWidget* first = focusWidget() ? focusWidget() : this;
+    if (widget != first) return QDialog::eventFilter(watched, event);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (MoveInRadioGroup(widget, keyEvent->key())) return true;
+    const KeyEvent key{KeyCode(*keyEvent), (keyEvent->modifiers() & Qt::ShiftModifier) != 0,
+                       (keyEvent->modifiers() & Qt::ControlModifier) != 0};
+    // Alt combinations are the menu's mnemonics, not key presses the
+    // dialog looks at.
+    const bool alt = (keyEvent->modifiers() & Qt::AltModifier) != 0;
+    if (key.key != 0 && !alt && dialog_->PreTranslateKey(key)) return true;
+    switch (key.key) {
+      case keys::kReturn:
+        Command(kResultOk);
+        return true;
+      case keys::kEscape:
+        Command(kResultCancel);
+        return true;
+      case keys::kF1:
+        dialog_->OnHelp();
+        return true;
+      default:
+        break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool QtWindow::MoveInRadioGroup(QWidget* widget, int key) {
+  const int step = key == Qt::Key_Right || key == Qt::Key_Down ? 1
+                   : key == Qt::Key_Left || key == Qt::Key_Up  ? -1
+                                                               : 0;
+  if (step == 0 || !qobject_cast<QRadioButton*>(widget)) return false;
+  // The arrow keys go round the group as in any dialog: the next usable
+  // button gets the focus and is chosen.
+  const int id = IdOf(widget);
+  const std::vector<int> group = RadioGroupOf(template_, id);
+  const auto at = std::find(group.begin(), group.end(), id);
+  if (at == group.end()) return false;
+  const auto count = static_cast<std::ptrdiff_t>(group.size());
+  for (std::ptrdiff_t i = 1; i < count; ++i) {
+    const int next = group[static_cast<size_t>(((at - group.begin()) + step * i + count) % count)];
+    const ControlEntry* entry = Entry(next);
+    if (!entry || !entry->visible || !entry->widget->isEnabled()) continue;
+    SetFocus(next);
+    static_cast<QRadioButton*>(entry->widget)->click();
+    return true;
+  }
+  return true;
+}
+
+void QtWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Command(kResultCancel);
+}
+
+void QtWindow::reject() {
+  Command(kResultCancel);
+}
+
+void QtWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) Invalidate();
+  QDialog::changeEvent(event);
+}
+
+void QtWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shownReported_) return;
+  shownReported_ = true;
+  // Queued, so the window is on the screen and painted before the dialog
+  // hears of it.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (dialog_ && !ended_) dialog_->OnWindowShown();
+      },
+      Qt::QueuedConnection);
+}
+
+void QtWindow::Invalidate() {
+  if (paintPending_ || ended_) return;
+  paintPending_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { Paint(); }, Qt::QueuedConnection);
+}
+
+// Runs the dialog's paint, which sets control states and records drawings,
+// then lets the client area show them.
+void QtWindow::Paint() {
+  paintPending_ = false;
+  if (!dialog_ || ended_) return;
+  class Recorder : public Canvas {
+   public:
+    Recorder(QtWindow& window, std::vector<DrawOp>& ops, std::vector<ClientArea::Picture>& pictures)
+        : window_(window), ops_(ops), pictures_(pictures) {}
+    void DrawBitmap(int anchorId, int x, int y, int bitmapId) override {
+      const QSizeF size = PictureSize(bitmapId);
+      if (size.isEmpty()) return;
+      Add({DrawOp::Kind::Bitmap, anchorId, x, y, bitmapId, "", static_cast<int>(size.width()),
+           static_cast<int>(size.height())},
+          bitmapId, QImage());
+    }
+    void DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, double scale) override {
+      const QSizeF size = PictureSize(bitmapId);
+      if (size.isEmpty() || !(scale > 0)) return;
+      // Drawn from the picture's description at its scale (times the zoom),
+      // so an enlarged picture stays crisp.
+      DrawOp op{DrawOp::Kind::Bitmap,
+                anchorId,
+                x,
+                y,
+                bitmapId,
+                "",
+                static_cast<int>(size.width() * scale + 0.5),
+                static_cast<int>(size.height() * scale + 0.5)};
+      op.scale = scale;
+      Add(op, bitmapId, QImage(), scale);
+    }
+    bool DrawImageFile(int anchorId, int x, int y, const std::string& path) override {
+      std::error_code error;
+      if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
+      QImage image(QString::fromLocal8Bit(path.c_str()));
+      if (image.isNull()) return false;
+      Add({DrawOp::Kind::ImageFile, anchorId, x, y, 0, path, image.width(), image.height()}, 0,
+          image);
+      return true;
+    }
+
+   private:
+    // Positions in layout pixels: the client area multiplies them by the scale.
+    void Add(const DrawOp& op, int bitmapId, const QImage& image, qreal scale = 1) {
+      QPoint at(op.x, op.y);
+      if (op.anchorId != 0) {
+        if (const ControlEntry* anchor = window_.Entry(op.anchorId))
+          at += QPoint(anchor->logical.x, anchor->logical.y);
+      }
+      ops_.push_back(op);
+      pictures_.push_back({at, bitmapId, image, scale});
+    }
+    QtWindow& window_;
+    std::vector<DrawOp>& ops_;
+    std::vector<ClientArea::Picture>& pictures_;
+  };
+  ops_.clear();
+  std::vector<ClientArea::Picture> pictures;
+  Recorder recorder(*this, ops_, pictures);
+  dialog_->OnPaint(recorder);
+  ++paintCount_;
+  client_->SetPictures(std::move(pictures));
+}
+
+void QtWindow::SetText(int id, const std::string& text) {
+  ControlEntry* entry = Entry(id);
+  if (!entry) return;
+  entry->bytes = text;
+  QWidget* w = entry->widget;
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    button->setText(BytesToQString(text));
+    // A new caption gets the room it needs, from the control's own font.
+    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+      w->setFont(ControlFont(entry));
+      FitCaption(*entry->layout, w, scale_, zoomPercent_ / 100.0);
+    }
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    label->setText(LabelText(text));
+    if (id == ids::kReadMeBanner) FitStaffText(*entry);
+  } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+    line->setText(BytesToQString(text));
+    // A long text is read from its beginning.
+    line->setCursorPosition(0);
+  } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+    // Line ends of the program's texts are CR LF; the box wants plain LF.
+    edit->setPlainText(BytesToQString(text).replace("\r\n", "\n"));
+    edit->moveCursor(QTextCursor::Start);
+  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+    box->setTitle(LabelText(text));
+  }
+}
+
+std::string QtWindow::Text(int id) const {
+  const ControlEntry* entry = Entry(id);
+  return entry ? entry->bytes : std::string();
+}
+
+void QtWindow::Show(int id, bool visible) {
+  ControlEntry* entry = Entry(id);
+  if (!entry) return;
+  entry->visible = visible;
+  // A control that loses the focus by being hidden or disabled leaves the
+  // window without a focused control; Qt would pass the focus on to the next
+  // control, which would report a focus change nobody made.
+  if (!visible && entry->widget->hasFocus()) DropFocus(*entry);
+  entry->widget->setVisible(visible);
+}
+
+bool QtWindow::IsVisible(int id) const {
+  const ControlEntry* entry = Entry(id);
+  return entry && entry->visible;
+}
+
+void QtWindow::Enable(int id, bool enabled) {
+  ControlEntry* entry = Entry(id);
+  if (!entry) return;
+  if (!enabled && entry->widget->hasFocus()) DropFocus(*entry);
+  entry->widget->setEnabled(enabled);
+}
+
+bool QtWindow::IsEnabled(int id) const {
+  const ControlEntry* entry = Entry(id);
+  return entry && entry->widget->isEnabled();
+}
+
+void QtWindow::SetFocus(int id) {
+  ControlEntry* entry = Entry(id);
+  if (!entry) return;
+  entry->widget->setFocus(Qt::OtherFocusReason);
+  ReportFocus(entry->widget);
+}
+
+int QtWindow::Focus() const {
+  QWidget* focused = focusWidget();
+  return focused ? IdOf(focused) : 0;
+}
+
+Rect QtWindow::ControlRect(int id) const {
+  const ControlEntry* entry = Entry(id);
+  return entry ? entry->logical : Rect{};
+}
+
+void QtWindow::ResizeControl(int id, int width, int height) {
+  ControlEntry* entry = Entry(id);
+  if (!entry) return;
+  entry->logical.width = width;
+  entry->logical.height = height;
+  entry->resized = true;
+  entry->widget->resize(static_cast<int>(std::lround(width * scale_)),
+                        static_cast<int>(std::lround(height * scale_)));
+}
+
+void QtWindow::SetFrame(int id, bool framed) {
+  ControlEntry* entry = Entry(id);
+  if (!entry) return;
+  entry->framed = framed;
+  entry->widget->setStyleSheet(framed ? kFramedStyle : "");
+  // A style sheet set or taken away resolves the font afresh; the button
+  // keeps the one its neighbours have.
+  entry->widget->setFont(ControlFont(entry));
+}
+
+bool QtWindow::HasFrame(int id) const {
+  const ControlEntry* entry = Entry(id);
+  return entry && entry->framed;
+}
+
+void QtWindow::SetChecked(int id, bool checked) {
+  ControlEntry* entry = Entry(id);
+  if (!entry) return;
+  if (auto* button = qobject_cast<QAbstractButton*>(entry->widget)) {
+    button->setCheckable(true);
+    button->setChecked(checked);
+  }
+}
+
+bool QtWindow::IsChecked(int id) const {
+  const ControlEntry* entry = Entry(id);
+  const auto* button = entry ? qobject_cast<const QAbstractButton*>(entry->widget) : nullptr;
+  return button && button->isChecked();
+}
+
+void QtWindow::SetListItems(int id, const std::vector<std::string>& items) {
+  ControlEntry* entry = Entry(id);
+  auto* list = entry ? qobject_cast<QListWidget*>(entry->widget) : nullptr;
+  if (!list) return;
+  list->clear();
+  for (const std::string& item : items) list->addItem(BytesToQString(item));
+  list->setCurrentRow(-1);
+}
+
+int QtWindow::ListSelection(int id) const {
+  const ControlEntry* entry = Entry(id);
+  const auto* list = entry ? qobject_cast<const QListWidget*>(entry->widget) : nullptr;
+  return list ? list->currentRow() : -1;
+}
+
+void QtWindow::SetListSelection(int id, int index) {
+  ControlEntry* entry = Entry(id);
+  auto* list = entry ? qobject_cast<QListWidget*>(entry->widget) : nullptr;
+  if (list) list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
+}
+
+void QtWindow::SetControlFont(int id, const FontSpec& font) {
+  ControlEntry* entry = Entry(id);
+  if (!entry) return;
+  entry->font = font;
+  entry->widget->setFont(ControlFont(entry));
+}
+
+void QtWindow::SetDescription(int id, const std::string& text) {
+  if (ControlEntry* entry = Entry(id))
+    entry->widget->setAccessibleDescription(BytesToQString(text));
+}
+
+Size QtWindow::WindowSize() const {
+  return logicalWindow_;
+}
+
+void QtWindow::ResizeWindow(int width, int height) {
+  logicalWindow_ = {width, height};
+  setFixedSize(DeviceWindowSize());
+}
+
+// The icon in several sizes drawn from its description, so every place the
+// desktop shows it gets a sharp one.
+void QtWindow::SetIcon(int iconId) {
+  const QSizeF size = PictureSize(iconId);
+  if (size.isEmpty()) return;
+  QIcon icon;
+  for (int pixels : {16, 24, 32, 48, 64, 128, 256})
+    icon.addPixmap(PicturePixmap(iconId, pixels / size.width(), 1.0));
+  setWindowIcon(icon);
+}
+
+bool QtWindow::IsMinimized() const {
+  return isMinimized();
+}
+
+void QtWindow::CheckMenuItem(int command, bool checked) {
+  if (QAction* action = MenuAction(command)) {
+    if (checked) action->setCheckable(true);
+    action->setChecked(checked);
+  }
+}
+
+bool QtWindow::IsMenuItemChecked(int command) const {
+  const QAction* action = MenuAction(command);
+  return action && action->isChecked();
+}
+
+void QtWindow::EnableMenuItem(int command, bool enabled) {
+  if (QAction* action = MenuAction(command)) action->setEnabled(enabled);
+}
+
+bool QtWindow::IsMenuItemEnabled(int command) const {
+  const QAction* action = MenuAction(command);
+  return action && action->isEnabled();
+}
+
+void QtWindow::EndDialog(int result) {
+  if (ended_) return;
+  ended_ = true;
+  setResult(result);
+  QDialog::done(result);
+}
+
+}  // namespace holvinde

@@ -1,0 +1,208 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/charts/ChartExporter.h"
+#include "core/reports/PictureLibrary.h"
+#include "core/settings/ExtraSettings.h"
+#include "core/settings/SettingsFile.h"
+#include "core/settings/StartupPreferences.h"
+#include "platform/Dialog.h"
+#include "ui/browser/BrowserState.h"
+#include "ui/dialogs/CChartDlg.h"
+#include "ui/dialogs/CInfoBoxDlg.h"
+#include "ui/dialogs/CPreferencesDlg.h"
+#include "ui/dialogs/CReportDlg.h"
+
+namespace holvinde {
+
+struct LoadResult;
+enum class LoadKind : int;
+struct NotePosition;
+struct FoundFingering;
+
+// What start-up takes from outside the program: the folder where the
+// settings and the supplied files are looked up.
+struct StartupEnvironment {
+  std::string programDirectory;  // ends in '/'; empty: the executable's folder
+};
+
+// The fingering browser, the program's one main window (template 102,
+// menu 166). It owns the browser state and the tables, builds them at
+// start-up and routes every command to its handler; the paint rebuilds the
+// whole window from the state.
+class CFingeringDlg : public Dialog {
+ public:
+  CFingeringDlg(Services& services, StartupEnvironment environment = {});
+
+  const BrowserState& State() const { return state; }
+  BrowserState& MutableState() { return state; }
+
+  bool OnInitDialog() override;
+  void DoDataExchange(DataExchange& dx) override;
+  void OnCommand(int id) override;
+  void OnDoubleClick(int id) override;
+  void OnSetFocus(int id) override;
+  void OnPaint(Canvas& canvas) override;
+  void OnLButtonDown(int x, int y) override;
+  // Enter never closes the window.
+  void OnOK() override;
+  // Escape and the close box act as File > Exit.
+  void OnCancel() override;
+  // F1: the page of the current help topic.
+  bool OnHelp() override;
+  // The warning about an unusable settings file, once the window is up.
+  void OnWindowShown() override;
+
+  // The start-up preferences as read at start or confirmed in Preferences.
+  const StartupPreferences& Preferences() const { return preferences_; }
+  // What File > Export Chart... writes with; without one the command says
+  // that charts cannot be written.
+  void SetChartExporter(ChartExporter* exporter) { chartExporter_ = exporter; }
+
+  // The window's zoom in percent.
+  int Zoom() const { return zoom_; }
+  // The keyboard commands; true when the key is consumed.
+  bool PreTranslateKey(const KeyEvent& key) override;
+
+ private:
+  enum class Event { Command, DoubleClick, Focus };
+  using Handler = void (CFingeringDlg::*)(int id);
+  struct Route {
+    int firstId;
+    int lastId;
+    Event event;
+    Handler handler;
+  };
+  // The message map: which handler a command, double click or focus change
+  // of which control or menu item runs.
+  static const std::vector<Route>& Routes();
+  bool Dispatch(Event event, int id);
+
+  void OnNoteButton(int id);
+  void OnBack(int id);
+  void OnForward(int id);
+  void OnExit(int id);
+  void OnReport(int id);
+  void OnExportChart(int id);
+  void OnPreferences(int id);
+  void OnHelpContents(int id);
+  void OnHelpIndex(int id);
+  void OnAbout(int id);
+
+  // Start-up: the settings file's values into the state (or the defaults).
+  void SeedFromSettings();
+  // Start-up: the fingerings that the preferences put on view first.
+  void LoadInitialFile();
+
+  // Selection and display options (CFingeringDlgCommands.cpp).
+  void OnTypeButton(int id);
+  void OnOctaveButton(int id);
+  void OnDisplayTrillCheck(int id);
+  void OnLargeTextPanelCheck(int id);
+  void OnReadMeButton(int id);
+  void OnViewTrillFingers(int id);
+  void OnViewSingleClick(int id);
+  void OnViewLargeTextPanel(int id);
+  void OnRefresh(int id);
+  void OnEnharmonics(int id);
+  // The check-mark updaters; the large-text one also sets its topic.
+  void UpdateTrillCheckMark();
+  void UpdateSingleClickCheckMark();
+  void UpdateLargeTextCheckMark();
+  void UpdateEnharmonicCheckMarks();
+  // Toggles largeTextPanel and sets the window's width (View > Large text
+  // panel and the X key).
+  void ToggleLargeTextPanel();
+
+  // View > Zoom (CFingeringDlgZoom.cpp).
+  // Start-up: the stored zoom, or 100 % when none or not a level.
+  void SeedZoom(const ExtraSettings& extras);
+  void OnZoomLevel(int id);
+  // Zoom In, Zoom Out and Actual Size.
+  void OnZoomStep(int id);
+  // Shows the window at the zoom and stores it in the settings file.
+  void SetZoom(int percent);
+  // The zoom into the window and the menu's check marks.
+  void ApplyZoom();
+  // Ctrl with plus, minus or 0; true when consumed.
+  bool ZoomKey(const KeyEvent& key);
+  // Recorder size and playback (CFingeringDlgSound.cpp).
+  void OnInstrument(int id);
+  void OnPlayNote(int id);
+  void OnTuner(int id);
+  // Size= and Pitch= of the settings file's extra lines; invalid ones are
+  // ignored.
+  void SeedSoundSettings(const ExtraSettings& extras);
+
+  // Keys (CFingeringDlgKeys.cpp): a letter or semitone key selects a note.
+  void SelectNoteByKey(const NotePosition& to);
+
+  // Loads, the built-in view and Save Built-in (CFingeringDlgFiles.cpp).
+  void OnLoadExternal(int id);
+  // File > Load Normtril.txt, Turntril.txt, Learn.txt, Tamsket.txt.
+  void OnLoadSupplied(int id);
+  // Quick-load buttons 1128 to 1131: the supplied file's load command, then
+  // the quick-load topic. Start-up runs these for an initial supplied file.
+  void OnQuickLoadButton(int id);
+  // Quick-load button 1127: the built-in set over a loaded file.
+  void OnQuickLoadAlternates(int id);
+  void OnViewBuiltIn(int id);
+  void OnSaveBuiltIn(int id);
+  void ToggleBuiltInView();
+  // Loads a file of the kind into the live set and shows the loader's
+  // messages; true when it loaded. External loads take the chosen path and
+  // the folder that receives the log.
+  bool LoadFile(LoadKind kind, const std::string& chosenPath = {},
+                const std::string& currentDirectory = {});
+
+  // View > Find Fingering... and the fingering chosen there (CFingeringDlgFind.cpp).
+  void OnFindFingering(int id);
+  void ShowFoundFingering(const FoundFingering& found);
+  // Loads the named search set unless it is on view; false when that failed.
+  bool PutSetOnView(const std::string& setName);
+  // After a paint: the focus into the pane of the fingering just found.
+  void FocusPendingPane();
+
+  // Info buttons, the InfoBox and the text panels (CFingeringDlgInfo.cpp).
+  void OnInfoButton(int id);
+  void OnInfoDoubleClick(int id);
+  void OnPaneTextFocus(int id);
+  void OnMessageFieldFocus(int id);
+  void OnTextPanelFocus(int id);
+  // The pane's info text into the message field and the text panel; mode 1
+  // a click, 2 a double click (each opens the InfoBox by the SingleClick
+  // option), 0 the redisplay at the end of a paint.
+  void ShowPaneInfo(int pane, int mode);
+  void OpenInfoBox(int pane);
+
+  // Start-up's initial load of the autoload file; true when it loaded.
+  bool LoadAutoloadFile();
+  // Shows a load's messages and, when the file loaded, puts its set and
+  // per-file state on view. True when it loaded.
+  bool ApplyLoadResult(const LoadResult& result);
+  void LockTrillDisplay(bool enable);
+  void UpdateCheckMarks();
+
+  BrowserState state;
+  StartupEnvironment environment_;
+  int initialFileDisplay_ = 0;
+  int pendingPaneFocus_ = -1;  // the pane that gets the focus after the next paint
+
+  // Start-up preferences and how reading the settings file went.
+  StartupPreferences preferences_;
+  SettingsFileResult settingsResult_ = SettingsFileResult::Missing;
+  int zoom_ = 100;
+  // The long-lived dialogs keep their values between openings.
+  CReportDlg reportDlg_{Platform()};
+  CChartDlg chartDlg_{Platform()};
+  ChartExporter* chartExporter_ = nullptr;
+  CPreferencesDlg preferencesDlg_{Platform()};
+  // The picture library of the last word-processor report (none at start).
+  std::unique_ptr<PictureLibrary> pictures_;
+  CInfoBoxDlg infoBox_{Platform()};
+};
+
+}  // namespace holvinde

@@ -1,0 +1,71 @@
+// The recorder size (View > Instrument) and playing the note on view
+// (View > Play Note, the P key and the speaker button).
+#include <algorithm>
+
+#include "core/resources/ResourceIds.h"
+#include "core/sound/RecorderTone.h"
+#include "platform/AudioOutput.h"
+#include "ui/app/CFingeringDlg.h"
+#include "ui/browser/InstrumentView.h"
+#include "ui/dialogs/CTunerDlg.h"
+
+namespace holvinde {
+
+using namespace ids;
+
+namespace {
+
+constexpr const char* kSizeKey = "Size";
+constexpr const char* kPitchKey = "Pitch";
+
+}  // namespace
+
+void CFingeringDlg::SeedSoundSettings(const ExtraSettings& extras) {
+  if (const auto size = extras.Find(kSizeKey))
+    if (const auto parsed = ParseSizeKeyword(*size)) state.instrumentSize = *parsed;
+  if (const auto pitch = extras.FindInt(kPitchKey, 400, 480);
+      pitch && IsOfferedReferencePitch(*pitch))
+    state.referencePitch = *pitch;
+}
+
+void CFingeringDlg::OnInstrument(int id) {
+  const auto found = std::find(kInstrumentCommands.begin(), kInstrumentCommands.end(), id);
+  if (found == kInstrumentCommands.end()) return;
+  const auto size = static_cast<InstrumentSize>(found - kInstrumentCommands.begin());
+  // Sizes of another fingering system are greyed; a stray command changes nothing.
+  if (RecorderTypeOfSize(size) != state.naming.recorderType) return;
+  state.instrumentSize = size;
+  UpdateInstrumentMenu(state, Wnd());
+  state.oneShotMessage = SizeTitle(size);
+  // Kept for the next start. A settings file that cannot be written leaves
+  // the choice for this run; the Preferences dialog reports that case.
+  WriteExtraSetting(state.programDirectory, preferences_, kSizeKey, SizeKeyword(size));
+  Wnd().Invalidate();
+}
+
+void CFingeringDlg::OnPlayNote(int /*id*/) {
+  if (state.readMeMode) return;
+  const double frequency = CurrentNoteFrequency(state);
+  if (frequency <= 0) return;
+  AudioOutput* output = Platform().Audio();
+  const auto samples = ToPcm16(SynthesizeRecorderTone(frequency));
+  if (output == nullptr || !output->Play(samples, kToneSampleRate)) {
+    state.oneShotMessage = "No audio output device";
+    Wnd().Invalidate();
+  }
+}
+
+void CFingeringDlg::OnTuner(int /*id*/) {
+  TunerContext context;
+  context.naming = state.naming;
+  context.size = CurrentInstrumentSize(state);
+  context.referencePitch = state.referencePitch;
+  if (!state.readMeMode) {
+    context.note = state.note;
+    context.octave = state.octave;
+  }
+  CTunerDlg tuner(Platform(), context);
+  tuner.DoModal(this);
+}
+
+}  // namespace holvinde

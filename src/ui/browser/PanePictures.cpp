@@ -1,0 +1,84 @@
+#include "ui/browser/PanePictures.h"
+
+#include <algorithm>
+
+#include "core/data/FingeringDescription.h"
+#include "core/resources/ResourceIds.h"
+#include "core/resources/StaffPictureChoice.h"
+#include "ui/browser/FingeringPicture.h"
+#include "ui/browser/InstrumentView.h"
+#include "ui/browser/Panes.h"
+
+namespace holvinde {
+
+namespace {
+
+using namespace ids;
+
+constexpr std::string_view kNone = " ";
+
+}  // namespace
+
+void DrawFingeringPane(BrowserState& state, Window& window, Canvas& canvas, int pane, int slot,
+                       const ResolvedFingering& resolved) {
+  const auto i = static_cast<size_t>(pane);
+  if (state.table.Shade(slot)) window.Show(kPaneShade[i], true);
+  if (!state.table.Text(slot).empty()) window.Show(kPaneInfoButton[i], true);
+  const std::string drawn =
+      ApplyTrillDisplay(resolved.code, resolved.direction, state.displayTrill != 0);
+  DrawFingeringPicture(canvas, kPanePicture[i], kPanePictureOrigin, drawn);
+  const std::string marker = DirectionMarker(drawn, resolved.direction);
+  if (!marker.empty()) {
+    window.SetText(kPaneCaret[i], marker);
+    window.Show(kPaneCaret[i], true);
+  }
+  // What the picture shows, for a screen reader.
+  window.SetDescription(kPanePicture[i], DescribeFingering(drawn, marker));
+}
+
+void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pane,
+                     const std::string& path, const std::string& fallback) {
+  if (canvas.DrawImageFile(kPanePicture[static_cast<size_t>(pane)], 0, 0, path)) return;
+  if (!fallback.empty()) SetPaneMessage(state, window, pane, 'm', fallback);
+}
+
+void DrawStaff(BrowserState& state, Window& window, Canvas& canvas) {
+  const size_t octave = StaffRow(state.octave);
+  if (state.customStaff == 0) {
+    // The size picks the staff: the soprano's and sopranino's carry the "(8)".
+    canvas.DrawBitmap(kStaffPicture, 0, 0,
+                      StaffPictureFor(CurrentInstrumentSize(state), static_cast<int>(octave)));
+    window.Show(kReadMeBanner, false);
+    window.Show(kStaffText, false);
+    window.Show(kStaffPicture, true);
+    return;
+  }
+  const std::string& picture = state.customStaffPictures[octave];
+  if (picture != kNone && canvas.DrawImageFile(kStaffPicture, 0, 0, picture)) {
+    window.Show(kReadMeBanner, false);
+    window.Show(kStaffText, false);
+    window.Show(kStaffPicture, true);
+    return;
+  }
+  window.SetText(kReadMeBanner, state.customStaffTexts[octave]);
+  window.SetText(kStaffText, " ");
+  window.Show(kStaffPicture, false);
+  window.Show(kReadMeBanner, true);
+  window.Show(kStaffText, true);
+}
+
+void ResetCustomStaff(BrowserState& state) {
+  state.customStaff = 0;
+  state.customStaffPictures.fill(std::string(kNone));
+  state.customStaffTexts.fill(std::string(kNone));
+}
+
+int StaffNoteAt(int x, int y, bool readMeMode) {
+  if (readMeMode || y <= 10 || y >= 66 || x <= 153 || x >= 596) return -1;
+  // Measure 0 runs from 154 to 191, then every measure width a new one; the
+  // last one ends at the staff's right edge.
+  if (x <= 191) return 0;
+  return std::min(11, 1 + (x - 192) / kStaffMeasureWidth);
+}
+
+}  // namespace holvinde

@@ -1,0 +1,260 @@
+#include "ui/browser/Panes.h"
+
+#include "core/data/FingeringCode.h"
+#include "core/data/ShownFingering.h"
+#include "core/data/SlotIndex.h"
+#include "ui/browser/InstrumentView.h"
+#include "ui/browser/PanePictures.h"
+#include "ui/browser/WindowControls.h"
+
+namespace holvinde {
+
+namespace {
+
+using namespace ids;
+
+bool IsRowEnd(int pane) {
+  return pane == 0 || pane == 4 || pane == 8;
+}
+
+std::string Expand(const BrowserState& state, const std::string& text) {
+  return ExpandPlaceholders(state.naming, text, state.note, state.octave);
+}
+
+// Shows one listed entry in a pane. Pane 0 shows a wide message as a plain
+// one; the other panes end a pending wide message with anything but a
+// message.
+void ShowEntry(BrowserState& state, Window& window, Canvas& canvas, int pane, int slot) {
+  const ResolvedFingering resolved =
+      ResolveFingeringCode(state.table, state.table.Code(slot), state.noteBase);
+  if (resolved.hasPictureSuffix)
+    DrawPictureFile(state, window, canvas, pane, resolved.pictureSuffix, {});
+  const std::string text(FreeText(resolved.code));
+  switch (FormOf(resolved.code)) {
+    case CodeForm::Message:
+      SetPaneMessage(state, window, pane, 'm', text);
+      return;
+    case CodeForm::WideMessage:
+      if (pane == 0) {
+        SetPaneMessage(state, window, pane, 'm', text);
+      } else {
+        state.wideFlag = false;
+        SetPaneMessage(state, window, pane, 'w', text);
+      }
+      return;
+    case CodeForm::Label:
+      state.wideFlag = false;
+      SetPaneLabel(state, window, pane, text);
+      return;
+    case CodeForm::PictureFile: {
+      state.wideFlag = false;
+      const auto comma = text.find(',');
+      const std::string path = text.substr(0, comma);
+      const std::string fallback =
+          comma == std::string::npos ? std::string() : text.substr(comma + 1);
+      DrawPictureFile(state, window, canvas, pane, path, fallback);
+      return;
+    }
+    default:
+      state.wideFlag = false;
+      DrawFingeringPane(state, window, canvas, pane, slot, resolved);
+      state.paneSlot[static_cast<size_t>(pane)] = slot;
+      return;
+  }
+}
+
+void UpdatePagingButtons(const BrowserState& state, Window& window) {
+  if (state.visibleCount <= kEntriesPerPage) {
+    window.Enable(kBack, false);
+    window.Enable(kForward, false);
+  } else if (state.pageOffset == 0) {
+    window.Enable(kForward, true);
+    if (window.Focus() == kBack) window.SetFocus(kForward);
+    window.Enable(kBack, false);
+  } else {
+    window.Enable(kBack, true);
+    if (state.pageOffset + kEntriesPerPage < state.visibleCount) {
+      window.Enable(kForward, true);
+    } else {
+      if (window.Focus() == kForward) window.SetFocus(kBack);
+      window.Enable(kForward, false);
+    }
+  }
+}
+
+void AfterPageChange(BrowserState& state, Window& window) {
+  SetTopic(state, "hidc_back", 140);
+  state.panelText = state.noteCaption;
+  ClearPanes(state, window);
+  window.Invalidate();
+}
+
+}  // namespace
+
+int BuildVisibleList(BrowserState& state, Window& window, bool readMe) {
+  if (readMe) {
+    state.noteBase = kReadMeBase;
+    window.SetText(kReadMeButton, "External ReadMe - Hide");
+    state.readMeMode = true;
+  } else {
+    state.noteBase = NoteBase(state.octave, state.note);
+    window.SetText(kReadMeButton, "External ReadMe - View");
+    state.readMeMode = false;
+  }
+  state.standardVisible = false;
+  state.pageOffset = 0;
+  state.pageNumber = 1;
+  state.visibleCount = 0;
+  for (int position = 1; position < kPositionsPerNote; ++position) {
+    const int slot = state.noteBase + position;
+    if (IsValidSlot(slot) && IsListedInPanes(state.table.Code(slot)))
+      state.visibleSlots[static_cast<size_t>(state.visibleCount++)] = slot;
+  }
+  state.standardVisible =
+      IsValidSlot(state.noteBase) && IsListedInPanes(state.table.Code(state.noteBase));
+  state.noteCaption = BuildNoteCaption(state.naming, state.note, state.octave);
+  state.panelText = state.noteCaption;
+  return state.noteBase;
+}
+
+void ClearPanes(BrowserState& state, Window& window) {
+  for (int pane = 0; pane < kPaneCount; ++pane) {
+    const auto i = static_cast<size_t>(pane);
+    window.SetText(kPaneCaret[i], " ");
+    window.Show(kPaneCaret[i], false);
+    window.SetDescription(kPanePicture[i], "");
+    window.Show(kPaneShade[i], false);
+    window.Show(kPaneInfoButton[i], false);
+    window.Show(kPaneLabel[i], false);
+    window.SetText(kPaneLabel[i], "");
+  }
+  for (int pane = 0; pane < kPaneCount; ++pane)
+    if (state.paneWidened[static_cast<size_t>(pane)]) RestorePaneWidth(state, window, pane);
+  for (int pane = 0; pane < kPaneCount; ++pane) {
+    window.SetText(kPaneTextBox[static_cast<size_t>(pane)], "");
+    window.Show(kPaneTextBox[static_cast<size_t>(pane)], false);
+  }
+}
+
+void SetPaneMessage(BrowserState& state, Window& window, int pane, char kind,
+                    const std::string& text) {
+  const std::string expanded = text.empty() ? std::string() : Expand(state, text);
+  if (state.wideFlag) {
+    state.wideFlag = false;
+    state.pendingWideText += expanded;
+    if (!state.pendingWideText.empty()) {
+      WidenPane(state, window, pane - 1);
+      const int box = kPaneTextBox[static_cast<size_t>(pane - 1)];
+      window.SetText(box, state.pendingWideText);
+      window.Show(box, true);
+    }
+    return;
+  }
+  state.pendingWideText.clear();
+  if (kind == 'w' && !IsRowEnd(pane)) {
+    state.wideFlag = true;
+    state.pendingWideText = expanded;
+  }
+  if (!text.empty()) {
+    const int box = kPaneTextBox[static_cast<size_t>(pane)];
+    window.SetText(box, expanded);
+    window.Show(box, true);
+  }
+}
+
+void SetPaneLabel(BrowserState& state, Window& window, int pane, const std::string& text) {
+  if (text.empty()) return;
+  const int label = kPaneLabel[static_cast<size_t>(pane)];
+  window.SetText(label, Expand(state, text));
+  window.Show(label, true);
+}
+
+void WidenPane(BrowserState& state, Window& window, int pane) {
+  if (IsRowEnd(pane)) return;
+  state.paneWidened[static_cast<size_t>(pane)] = true;
+  window.ResizeControl(kPaneTextBox[static_cast<size_t>(pane)], state.widePaneWidth,
+                       state.paneHeight);
+}
+
+void RestorePaneWidth(BrowserState& state, Window& window, int pane) {
+  state.paneWidened[static_cast<size_t>(pane)] = false;
+  window.ResizeControl(kPaneTextBox[static_cast<size_t>(pane)], state.paneWidth, state.paneHeight);
+}
+
+void SetNoteButtonCaptions(const BrowserState& state, Window& window) {
+  for (size_t note = 0; note < kNoteButtons.size(); ++note)
+    window.SetText(kNoteButtons[note], state.naming.currentNoteNames[note]);
+}
+
+void FillPanes(BrowserState& state, Window& window, Canvas& canvas,
+               const InfoRedisplay& redisplayInfo) {
+  ClearPanes(state, window);
+  state.wideFlag = false;
+
+  state.noteCaption = BuildNoteCaption(state.naming, state.note, state.octave);
+  std::string caption = state.noteCaption;
+  std::string message = state.noteCaption;
+
+  if (state.noteBase == kReadMeBase) {
+    window.SetText(kStandardGroup, "Read Me");
+    window.SetText(kAlternatesGroup, "Read Me");
+  } else {
+    window.SetText(kStandardGroup, Expand(state, state.table.Heading(0)));
+    window.SetText(kAlternatesGroup, Expand(state, state.table.Heading(state.pageNumber)));
+  }
+
+  if (state.source == kSourceAutoload || state.source == kSourceExternal) {
+    const std::string name = state.source == kSourceAutoload ? "Autoload" : "External";
+    if (state.builtInView) {
+      message += " - [" + name + ": " + state.fileCaption + "]";
+      caption += " (BuiltIn)";
+    } else {
+      message += " - " + name + ": " + state.fileCaption;
+      caption += " (" + name + ")";
+    }
+  }
+
+  window.SetText(kMessageField, message);
+  window.SetText(kNoteCaption, caption);
+  window.SetText(kInstrumentCaption, SizeTitle(CurrentInstrumentSize(state)));
+  window.SetText(kTextPanel, state.panelText);
+  SetNoteButtonCaptions(state, window);
+
+  UpdatePagingButtons(state, window);
+
+  if (state.standardVisible) ShowEntry(state, window, canvas, 0, state.noteBase);
+
+  int pane = 1;
+  for (int i = state.pageOffset; i < state.visibleCount && pane <= kEntriesPerPage; ++i, ++pane)
+    ShowEntry(state, window, canvas, pane, state.visibleSlots[static_cast<size_t>(i)]);
+
+  if (!state.loadMessage.empty()) {
+    window.SetText(kMessageField, state.loadMessage);
+    state.loadMessage.clear();
+  } else if (!state.oneShotMessage.empty()) {
+    window.SetText(kMessageField, state.oneShotMessage);
+    state.oneShotMessage.clear();
+  } else if (state.visibleCount == 0 && !state.standardVisible) {
+    window.SetText(kMessageField, "No fingerings for this note");
+  }
+
+  if (!state.readMeMode) DrawStaff(state, window, canvas);
+
+  if (state.topic.number == kInfoTopicNumber && redisplayInfo) redisplayInfo(state.lastInfoPane);
+}
+
+void PageBack(BrowserState& state, Window& window) {
+  if (state.pageOffset < kEntriesPerPage) return;
+  state.pageOffset -= kEntriesPerPage;
+  state.pageNumber -= 1;
+  AfterPageChange(state, window);
+}
+
+void PageForward(BrowserState& state, Window& window) {
+  if (state.pageOffset + kEntriesPerPage >= state.visibleCount) return;
+  state.pageOffset += kEntriesPerPage;
+  state.pageNumber += 1;
+  AfterPageChange(state, window);
+}
+
+}  // namespace holvinde

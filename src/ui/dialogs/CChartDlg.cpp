@@ -1,0 +1,56 @@
+#include "ui/dialogs/CChartDlg.h"
+
+#include "core/resources/ResourceIds.h"
+#include "core/settings/HelpLauncher.h"
+#include "ui/dialogs/DesktopUrlOpener.h"
+
+namespace holvinde {
+
+namespace {
+
+namespace cd = ids::chart;
+
+}  // namespace
+
+CChartDlg::CChartDlg(Services& services) : Dialog(ids::kChartTemplate, services) {
+  options_.paper = LocalePaperKind();
+}
+
+bool CChartDlg::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+void CChartDlg::DoDataExchange(DataExchange& dx) {
+  dx.Radio(cd::kOctave, options_.scope);
+  int alternates = options_.includeAlternates ? 1 : 0;
+  int texts = options_.includeText ? 1 : 0;
+  dx.Check(cd::kAlternates, alternates);
+  dx.Check(cd::kTexts, texts);
+  options_.includeAlternates = alternates != 0;
+  options_.includeText = texts != 0;
+  // The first colour radio is the window's own colours (-1).
+  int color = options_.recorderColor + 1;
+  dx.Radio(cd::kWindowColors, color);
+  options_.recorderColor = color - 1;
+  int paper = options_.paper == PaperKind::Letter ? 1 : 0;
+  dx.Radio(cd::kA4, paper);
+  options_.paper = paper == 1 ? PaperKind::Letter : PaperKind::A4;
+}
+
+void CChartDlg::OnCommand(int id) {
+  if (id == cd::kHelp) {
+    OnHelp();
+    return;
+  }
+  // A click keeps its choice at once, so Cancel keeps it for the next time.
+  UpdateData(true);
+}
+
+bool CChartDlg::OnHelp() {
+  DesktopUrlOpener opener(Platform());
+  OpenHelpPage(opener, programDirectory_, "hidc_chart");
+  return true;
+}
+
+}  // namespace holvinde

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "core/charts/ChartOptions.h"
+#include "platform/Dialog.h"
+
+namespace holvinde {
+
+// The Export Chart dialog (template 174): what the chart covers, whether
+// alternates and texts go in, the pictures' colours and the paper. It keeps
+// its choices for the whole run, as the Create Report dialog does; the paper
+// starts as the locale's. Help (3) and F1 open "hidc_chart".
+class CChartDlg : public Dialog {
+ public:
+  explicit CChartDlg(Services& services);
+
+  ChartOptions& Options() { return options_; }
+  const ChartOptions& Options() const { return options_; }
+  void SetProgramDirectory(std::string programDirectory) {
+    programDirectory_ = std::move(programDirectory);
+  }
+
+  bool OnInitDialog() override;
+  void DoDataExchange(DataExchange& dx) override;
+  void OnCommand(int id) override;
+  bool OnHelp() override;
+
+ private:
+  ChartOptions options_;
+  std::string programDirectory_;
+};
+
+}  // namespace holvinde

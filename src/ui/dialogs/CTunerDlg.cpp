@@ -1,0 +1,112 @@
+#include "ui/dialogs/CTunerDlg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/resources/ResourceIds.h"
+#include "core/sound/SoundingPitch.h"
+#include "platform/AudioInput.h"
+
+namespace holvinde {
+
+using namespace ids;
+
+namespace {
+
+// Within this many cents a note counts as in tune.
+constexpr double kInTuneCents = 5.0;
+
+std::string Caption(const NoteNaming& naming, const PitchReading& reading) {
+  return ReadingNoteName(naming, reading) + ", octave " + std::to_string(reading.octave + 1);
+}
+
+std::string SignedCents(double cents) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%+d cents", static_cast<int>(std::lround(cents)));
+  return text;
+}
+
+}  // namespace
+
+std::string TunerNeedle(double cents) {
+  const long mark = std::clamp(std::lround(cents / 5.0), -10L, 10L);
+  std::string line = "-50 ";
+  for (long i = -10; i <= 10; ++i) line += i == mark ? 'O' : i == 0 ? '|' : '-';
+  return line + " +50";
+}
+
+CTunerDlg::CTunerDlg(Services& services, TunerContext context)
+    : Dialog(kTunerTemplate, services), context_(std::move(context)) {
+  context_.naming.recorderType = RecorderTypeOfSize(context_.size);
+}
+
+bool CTunerDlg::OnInitDialog() {
+  ShowReading(std::nullopt);
+  AudioInput* microphone = Platform().Microphone();
+  listening_ = microphone != nullptr &&
+               microphone->Start(kDetectorSampleRate,
+                                 [this](std::span<const float> samples) { FeedSamples(samples); });
+  Wnd().SetText(tuner::kStatus, listening_ ? "Listening..." : "No microphone found");
+  return true;
+}
+
+void CTunerDlg::OnCancel() {
+  StopListening();
+  Dialog::OnCancel();
+}
+
+void CTunerDlg::OnDestroy() {
+  StopListening();
+}
+
+void CTunerDlg::StopListening() {
+  if (!listening_) return;
+  listening_ = false;
+  if (AudioInput* microphone = Platform().Microphone()) microphone->Stop();
+}
+
+void CTunerDlg::FeedSamples(std::span<const float> samples) {
+  pending_.insert(pending_.end(), samples.begin(), samples.end());
+  const auto frame = static_cast<std::size_t>(detector_.FrameSize());
+  std::optional<std::optional<double>> latest;
+  std::size_t used = 0;
+  while (pending_.size() - used >= frame) {
+    latest = detector_.Detect(std::span<const float>(pending_).subspan(used, frame));
+    used += kDetectorHop;
+  }
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
+  // Only the newest frame is shown: the display keeps up with the player.
+  if (latest && HasWindow()) ShowReading(*latest);
+}
+
+void CTunerDlg::ShowReading(std::optional<double> frequency) {
+  Window& window = Wnd();
+  if (!frequency) {
+    window.SetText(tuner::kNote, "No pitch");
+    window.SetText(tuner::kFrequency, " ");
+    window.SetText(tuner::kBar, TunerNeedle(0).replace(14, 1, "|"));
+    window.SetText(tuner::kVerdict, " ");
+    return;
+  }
+  const PitchReading reading = ReadFrequency(*frequency, context_.size, context_.referencePitch);
+  char hertz[32];
+  std::snprintf(hertz, sizeof hertz, "%.1f Hz, ", *frequency);
+  window.SetText(tuner::kNote, Caption(context_.naming, reading));
+  window.SetText(tuner::kFrequency, hertz + SignedCents(reading.cents));
+  window.SetText(tuner::kBar, TunerNeedle(reading.cents));
+  if (reading.note == context_.note && reading.octave == context_.octave) {
+    const std::string verdict = std::abs(reading.cents) <= kInTuneCents ? "in tune"
+                                : reading.cents < 0                     ? "flat"
+                                                                        : "sharp";
+    window.SetText(tuner::kVerdict, verdict + " (" + SignedCents(reading.cents) + ")");
+  } else if (context_.note >= 0 && context_.note < 12 && context_.octave >= 0 &&
+             context_.octave < 3) {
+    const PitchReading onView{context_.note, context_.octave, 0};
+    window.SetText(tuner::kVerdict, "Note on view: " + Caption(context_.naming, onView));
+  } else {
+    window.SetText(tuner::kVerdict, " ");
+  }
+}
+
+}  // namespace holvinde

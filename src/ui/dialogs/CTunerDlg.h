@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/data/NoteNames.h"
+#include "core/sound/InstrumentSize.h"
+#include "core/sound/PitchDetector.h"
+#include "platform/Dialog.h"
+
+namespace holvinde {
+
+// What the tuner compares with: the instrument, its naming and pitch, and the
+// note on view in the browser (note -1 when none).
+struct TunerContext {
+  NoteNaming naming;
+  InstrumentSize size = kAltoSize;
+  double referencePitch = 440.0;
+  int note = -1;
+  int octave = -1;
+};
+
+// The tuner window (template 200): listens to the microphone and shows the
+// detected note and octave of the instrument, its frequency and cents, a
+// needle on a scale of -50..+50 cents, and, when the note is the one on view,
+// "in tune", "flat" or "sharp". Without a microphone it says "No microphone
+// found" and shows nothing else.
+class CTunerDlg : public Dialog {
+ public:
+  CTunerDlg(Services& services, TunerContext context);
+
+  bool OnInitDialog() override;
+  void OnCancel() override;
+  void OnDestroy() override;
+
+  // Takes samples at 48 kHz as the microphone delivers them; each full frame
+  // of the detector, every 512 samples, updates the display.
+  void FeedSamples(std::span<const float> samples);
+
+  // Shows one reading: a frequency, or nothing for no pitch.
+  void ShowReading(std::optional<double> frequency);
+
+ private:
+  void StopListening();
+
+  TunerContext context_;
+  PitchDetector detector_;
+  std::vector<float> pending_;
+  bool listening_ = false;
+};
+
+// The needle line of the tuner: "-50 ", 21 marks for -50..+50 cents in steps
+// of 5, " +50"; the centre shown as '|', the needle as 'O' (at the nearest
+// mark, kept on the scale's ends beyond them).
+std::string TunerNeedle(double cents);
+
+}  // namespace holvinde
