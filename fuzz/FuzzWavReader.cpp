@@ -1,0 +1,54 @@
+// The WAV reader (`holvinde-cli pitch FILE` reads files of unknown origin)
+// on random bytes: it never crashes, a refusal says why, what it accepts is
+// plausible and never larger than the file, and the program's own WAV files
+// read back sample for sample (a file without samples is refused).
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/sound/WavFile.h"
+
+namespace {
+
+using namespace holvinde;
+
+void CheckDecoded(std::string_view bytes) {
+  const WavReadResult read = DecodeWav(bytes);
+  if (!read.ok) {
+    if (read.error.empty()) std::abort();
+    return;
+  }
+  if (read.sampleRate <= 0 || read.channels <= 0) std::abort();
+  // Every frame takes at least one byte per channel of the file.
+  if (read.samples.size() > bytes.size()) std::abort();
+}
+
+// The input's bytes as 16-bit samples, written by the program and read back.
+void CheckRoundTrip(std::string_view bytes) {
+  std::vector<float> samples;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto low = static_cast<unsigned char>(bytes[i]);
+    const auto high = static_cast<unsigned char>(bytes[i + 1]);
+    const auto value = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
+    samples.push_back(static_cast<float>(value) / 32768.0f);
+  }
+  if (samples.empty()) return;  // a WAV file without samples is refused as such
+  const int rate = 8000 + static_cast<int>(bytes.size() % 4) * 11025;
+  const WavReadResult read = DecodeWav(EncodeWav(samples, rate));
+  if (!read.ok || read.sampleRate != rate || read.channels != 1) std::abort();
+  if (read.samples.size() != samples.size()) std::abort();
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    if (std::fabs(read.samples[i] - samples[i]) > 1.0f / 32768.0f) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CheckDecoded(bytes);
+  CheckRoundTrip(bytes);
+  return 0;
+}
