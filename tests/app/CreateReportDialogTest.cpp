@@ -97,9 +97,9 @@ TEST(CReportDlg, ClicksStoreChoicesAndKeepTheEnablingRules) {
   }
 }
 
-using ReportCommandTest = BrowserWithDialogsTest;
+using CreateReportDialogTest = BrowserWithDialogsTest;
 
-TEST_F(ReportCommandTest, CancelKeepsTheChangesForTheNextOpeningAndWritesNothing) {
+TEST_F(CreateReportDialogTest, CancelKeepsTheChangesForTheNextOpeningAndWritesNothing) {
   Start();
   services.modalScripts.push_back([](HeadlessWindow& w) {
     EXPECT_EQ(w.Template().id, kReportTemplate);
@@ -127,7 +127,7 @@ TEST_F(ReportCommandTest, CancelKeepsTheChangesForTheNextOpeningAndWritesNothing
   EXPECT_EQ(State().topic, (ContextHelpTopic{"hidc_report", 80}));
 }
 
-TEST_F(ReportCommandTest, OkWritesTheCurrentNoteAsATextFile) {
+TEST_F(CreateReportDialogTest, OkWritesTheCurrentNoteAsATextFile) {
   Start();
   services.modalScripts.push_back([](HeadlessWindow& w) { w.Click(kOk); });
   services.fileDialogAnswers.push_back(dir.string() + "/f.txt");
@@ -146,7 +146,7 @@ TEST_F(ReportCommandTest, OkWritesTheCurrentNoteAsATextFile) {
   EXPECT_TRUE(services.openedDocuments.empty());
 }
 
-TEST_F(ReportCommandTest, ReportFollowsTheBrowsersNoteAndOpensAfterWriting) {
+TEST_F(CreateReportDialogTest, ReportFollowsTheBrowsersNoteAndOpensAfterWriting) {
   CopyFromDist("cyanred.rbl");
   Start();
   window.Click(kNoteButtons[5]);  // A#/Bb
@@ -173,7 +173,7 @@ TEST_F(ReportCommandTest, ReportFollowsTheBrowsersNoteAndOpensAfterWriting) {
   EXPECT_EQ(services.openedDocuments[0].directory, programDirectory);
 }
 
-TEST_F(ReportCommandTest, FailuresAreShownAndNothingIsOpened) {
+TEST_F(CreateReportDialogTest, FailuresAreShownAndNothingIsOpened) {
   struct Case {
     const char* name;
     std::string file;  // in the program directory
@@ -214,7 +214,7 @@ TEST_F(ReportCommandTest, FailuresAreShownAndNothingIsOpened) {
   EXPECT_TRUE(services.openedDocuments.empty());
 }
 
-TEST_F(ReportCommandTest, CancelledSaveDialogWritesNothing) {
+TEST_F(CreateReportDialogTest, CancelledSaveDialogWritesNothing) {
   Start();
   services.modalScripts.push_back([](HeadlessWindow& w) { w.Click(kOk); });
   window.MenuCommand(kCmdReport);
@@ -223,7 +223,7 @@ TEST_F(ReportCommandTest, CancelledSaveDialogWritesNothing) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 0);
 }
 
-TEST_F(ReportCommandTest, HelpAndF1OpenTheReportPageWithoutChangingTheBrowserTopic) {
+TEST_F(CreateReportDialogTest, HelpAndF1OpenTheReportPageWithoutChangingTheBrowserTopic) {
   Start();
   services.modalScripts.push_back([](HeadlessWindow& w) {
     EXPECT_TRUE(w.KeyDown(keys::kF1));  // before any option was touched

@@ -14,7 +14,7 @@ std::string Ini(int type) {
          "\r\nOctave=0\r\nDisplayTrill=1\r\nEnharmonics=0\r\nOneClk=0\r\nExpand=0\r\nFile=0\r\n";
 }
 
-class SoundCommandsTest : public BrowserWindowTest {
+class SoundMenuTest : public BrowserWindowTest {
  protected:
   int DrawnStaff() {
     W().Paint();
@@ -48,7 +48,7 @@ class SoundCommandsTest : public BrowserWindowTest {
   }
 };
 
-TEST_F(SoundCommandsTest, InstrumentMenuOffersTheSizesOfTheFingeringSystem) {
+TEST_F(SoundMenuTest, InstrumentMenuOffersTheSizesOfTheFingeringSystem) {
   struct Case {
     int typeButton;
     std::vector<int> offered;  // InstrumentSize values enabled in the menu
@@ -72,7 +72,7 @@ TEST_F(SoundCommandsTest, InstrumentMenuOffersTheSizesOfTheFingeringSystem) {
   }
 }
 
-TEST_F(SoundCommandsTest, SizeChangesStaffAndCaptionButNotNamesOrFingerings) {
+TEST_F(SoundMenuTest, SizeChangesStaffAndCaptionButNotNamesOrFingerings) {
   struct Case {
     int typeButton;
     InstrumentSize size;
@@ -111,7 +111,7 @@ TEST_F(SoundCommandsTest, SizeChangesStaffAndCaptionButNotNamesOrFingerings) {
   }
 }
 
-TEST_F(SoundCommandsTest, SizeOfAnotherSystemIsRefusedAndTheTypeKeepsItsOwn) {
+TEST_F(SoundMenuTest, SizeOfAnotherSystemIsRefusedAndTheTypeKeepsItsOwn) {
   Start();
   ASSERT_TRUE(W().MenuCommand(kInstrumentCommands[kSopranino]));
   EXPECT_FALSE(W().MenuCommand(kInstrumentCommands[kTenor]));  // greyed on the alto
@@ -124,7 +124,7 @@ TEST_F(SoundCommandsTest, SizeOfAnotherSystemIsRefusedAndTheTypeKeepsItsOwn) {
   EXPECT_EQ(W().Text(kInstrumentCaption), "Sopranino recorder in F");
 }
 
-TEST_F(SoundCommandsTest, SizeIsKeptAfterTheEightSettingsLines) {
+TEST_F(SoundMenuTest, SizeIsKeptAfterTheEightSettingsLines) {
   Write("holvinde.ini", Ini(1));
   Start();
   ASSERT_TRUE(W().MenuCommand(kInstrumentCommands[kTenor]));
@@ -143,7 +143,7 @@ TEST_F(SoundCommandsTest, SizeIsKeptAfterTheEightSettingsLines) {
   EXPECT_EQ(S().referencePitch, 440);
 }
 
-TEST_F(SoundCommandsTest, PlaySoundsTheNoteOfTheSizeAtTheReferencePitch) {
+TEST_F(SoundMenuTest, PlaySoundsTheNoteOfTheSizeAtTheReferencePitch) {
   struct Case {
     const char* extraLines;
     int type;
@@ -174,7 +174,7 @@ TEST_F(SoundCommandsTest, PlaySoundsTheNoteOfTheSizeAtTheReferencePitch) {
   }
 }
 
-TEST_F(SoundCommandsTest, PitchOfAFromPreferencesIsKeptAfterTheEightLines) {
+TEST_F(SoundMenuTest, PitchOfAFromPreferencesIsKeptAfterTheEightLines) {
   services.audio.deviceAvailable = true;
   Write("holvinde.ini", Ini(0) + "Size=sopranino\r\n");
   Start();
@@ -204,7 +204,7 @@ TEST_F(SoundCommandsTest, PitchOfAFromPreferencesIsKeptAfterTheEightLines) {
   EXPECT_EQ(S().referencePitch, 415);
 }
 
-TEST_F(SoundCommandsTest, PlayKeyAndButtonPlayExceptInReadMe) {
+TEST_F(SoundMenuTest, PlayKeyAndButtonPlayExceptInReadMe) {
   services.audio.deviceAvailable = true;
   Write("hvdauto.txt", "Nrm0\r\nF00dmRead me\r\nNfn1\r\nF00dc-c-c-c-c-c-c-c-c-c-o-00\r\n");
   Start();
@@ -220,7 +220,7 @@ TEST_F(SoundCommandsTest, PlayKeyAndButtonPlayExceptInReadMe) {
   EXPECT_EQ(services.audio.played.size(), 2u);
 }
 
-TEST_F(SoundCommandsTest, NoAudioDeviceSaysSoInTheMessageField) {
+TEST_F(SoundMenuTest, NoAudioDeviceSaysSoInTheMessageField) {
   Start();
   SelectNote(0, 4);
   ASSERT_TRUE(W().MenuCommand(kCmdPlayNote));

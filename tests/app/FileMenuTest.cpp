@@ -29,7 +29,7 @@ std::string ReadFile(const std::filesystem::path& path) {
   return out.str();
 }
 
-class FileCommandsTest : public BrowserWindowTest {
+class FileMenuTest : public BrowserWindowTest {
  public:
   // Everything that makes up the set on view, as the window and the state
   // show it.
@@ -74,7 +74,7 @@ class FileCommandsTest : public BrowserWindowTest {
   }
 };
 
-TEST_F(FileCommandsTest, BuiltInViewTwiceRestoresTheFileExactly) {
+TEST_F(FileMenuTest, BuiltInViewTwiceRestoresTheFileExactly) {
   Write("normtril.txt", kRichChart);
   Start();
   W().Click(kQuickLoadButtons[1]);
@@ -117,7 +117,7 @@ TEST_F(FileCommandsTest, BuiltInViewTwiceRestoresTheFileExactly) {
   for (int command : kEnharmonicCommands) EXPECT_FALSE(W().IsMenuItemEnabled(command));
 }
 
-TEST_F(FileCommandsTest, AlternatesButtonOnTheBuiltInSetDoesNothing) {
+TEST_F(FileMenuTest, AlternatesButtonOnTheBuiltInSetDoesNothing) {
   Start();
   W().Paint();
   const View before = Snapshot();
@@ -129,7 +129,7 @@ TEST_F(FileCommandsTest, AlternatesButtonOnTheBuiltInSetDoesNothing) {
   EXPECT_FALSE(W().MenuCommand(kCmdBuiltInView));
 }
 
-TEST_F(FileCommandsTest, AlternatesButtonLeavesReadMeModeForTheBuiltInSet) {
+TEST_F(FileMenuTest, AlternatesButtonLeavesReadMeModeForTheBuiltInSet) {
   Write("hvdauto.txt", "Nrm1\r\nF00dmRead me\r\n");
   Start();
   ASSERT_TRUE(S().readMeMode);
@@ -151,22 +151,22 @@ TEST_F(FileCommandsTest, AlternatesButtonLeavesReadMeModeForTheBuiltInSet) {
 struct FailedLoad {
   const char* name;
   int command;
-  std::function<void(FileCommandsTest&)> setUp;
+  std::function<void(FileMenuTest&)> setUp;
   const char* text;
   bool titledWithPath;
 };
 
 // A load that fails leaves the set on view, its highlight and every state
 // item as they were, and says why in a warning box.
-TEST_F(FileCommandsTest, FailedLoadsChangeNothingAndRaiseTheButtonOnView) {
+TEST_F(FileMenuTest, FailedLoadsChangeNothingAndRaiseTheButtonOnView) {
   const FailedLoad cases[] = {
-      {"missing supplied file", kCmdLoadLearn, [](FileCommandsTest&) {},
+      {"missing supplied file", kCmdLoadLearn, [](FileMenuTest&) {},
        "Missing file, cannot open", true},
       {"supplied file that cannot be opened", kCmdLoadTamsket,
-       [](FileCommandsTest& t) { std::filesystem::create_directories(t.dir / "tamsket.txt"); },
+       [](FileMenuTest& t) { std::filesystem::create_directories(t.dir / "tamsket.txt"); },
        "Cannot open input file (Used by another program?)", true},
       {"external file that does not exist", kCmdLoadExternal,
-       [](FileCommandsTest& t) {
+       [](FileMenuTest& t) {
          t.services.fileDialogAnswers.push_back((t.dir / "nothing.txt").string());
        },
        "Requested file does not exist", false},
@@ -205,7 +205,7 @@ TEST_F(FileCommandsTest, FailedLoadsChangeNothingAndRaiseTheButtonOnView) {
   }
 }
 
-TEST_F(FileCommandsTest, FailedQuickLoadOverTheBuiltInViewRaisesAlternatesAgain) {
+TEST_F(FileMenuTest, FailedQuickLoadOverTheBuiltInViewRaisesAlternatesAgain) {
   Write("normtril.txt", kRichChart);
   Start();
   W().Click(kQuickLoadButtons[1]);
@@ -218,7 +218,7 @@ TEST_F(FileCommandsTest, FailedQuickLoadOverTheBuiltInViewRaisesAlternatesAgain)
   EXPECT_EQ(S().topic, MakeTopic("hidc_quickload", 155));
 }
 
-TEST_F(FileCommandsTest, LoadExternalReadsThePickedFileAndLogsBesideIt) {
+TEST_F(FileMenuTest, LoadExternalReadsThePickedFileAndLogsBesideIt) {
   Write("hvdauto.txt", kRichChart);
   const std::string picked = Write("charts/mine.txt",
                                    "CMine\r\nNfn1\r\nF00dmMy standard\r\nXbad line\r\n"
@@ -267,7 +267,7 @@ TEST_F(FileCommandsTest, LoadExternalReadsThePickedFileAndLogsBesideIt) {
   EXPECT_EQ(W().Text(kNoteCaption), "F, octave 1 (External)");
 }
 
-TEST_F(FileCommandsTest, CancelledLoadExternalChangesNothing) {
+TEST_F(FileMenuTest, CancelledLoadExternalChangesNothing) {
   Write("hvdauto.txt", kRichChart);
   Start();
   W().Paint();
@@ -279,7 +279,7 @@ TEST_F(FileCommandsTest, CancelledLoadExternalChangesNothing) {
   EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(FileCommandsTest, QuickLoadWithErrorsPointsToTheHelpAndWritesNoLog) {
+TEST_F(FileMenuTest, QuickLoadWithErrorsPointsToTheHelpAndWritesNoLog) {
   Write("turntril.txt", "Nfn1\r\nF00dmTurned\r\nXwrong\r\nV286\r\n");
   Start();
   W().Click(kQuickLoadButtons[2]);
@@ -295,7 +295,7 @@ TEST_F(FileCommandsTest, QuickLoadWithErrorsPointsToTheHelpAndWritesNoLog) {
   EXPECT_EQ(S().quickLoad, 2);
 }
 
-TEST_F(FileCommandsTest, LoadingAReadMeFileShowsTheReadMe) {
+TEST_F(FileMenuTest, LoadingAReadMeFileShowsTheReadMe) {
   Write("learn.txt", "Nrm1\r\nF00dmWelcome\r\nNfn1\r\nF00dmF note\r\n");
   Start();
   W().Click(kNoteButtons[4]);
@@ -309,7 +309,7 @@ TEST_F(FileCommandsTest, LoadingAReadMeFileShowsTheReadMe) {
   EXPECT_EQ(S().note, 4);  // the selection stays
 }
 
-TEST_F(FileCommandsTest, SaveBuiltInWritesTheChartWhateverIsOnView) {
+TEST_F(FileMenuTest, SaveBuiltInWritesTheChartWhateverIsOnView) {
   Write("normtril.txt", kRichChart);
   Start();
   W().Click(kQuickLoadButtons[1]);
@@ -347,7 +347,7 @@ TEST_F(FileCommandsTest, SaveBuiltInWritesTheChartWhateverIsOnView) {
   EXPECT_EQ(Snapshot(), file);
 }
 
-TEST_F(FileCommandsTest, SaveBuiltInThatCannotWriteSaysSoAndChangesNothing) {
+TEST_F(FileMenuTest, SaveBuiltInThatCannotWriteSaysSoAndChangesNothing) {
   Start();
   W().Paint();
   services.fileDialogAnswers.push_back((dir / "no such folder" / "chart.txt").string());

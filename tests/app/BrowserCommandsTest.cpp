@@ -20,7 +20,7 @@ std::string TestChart() {
 
 // Starts with the test chart as the autoload file and the four supplied
 // files beside the program.
-class CommandsTest : public BrowserWindowTest {
+class BrowserCommandsTest : public BrowserWindowTest {
  public:
   void StartWithChart() {
     Write("hvdauto.txt", TestChart());
@@ -47,7 +47,7 @@ struct CommandCase {
   std::function<void(HeadlessWindow&)> prepare;  // brings the window where the command applies
   std::function<bool(HeadlessWindow&)> act;      // the user's action; true when it took effect
   ContextHelpTopic topic;
-  std::function<void(CommandsTest&)> check;  // the command's state change
+  std::function<void(BrowserCommandsTest&)> check;  // the command's state change
 };
 
 bool Menu(HeadlessWindow& w, int command) {
@@ -59,7 +59,7 @@ void Nothing(HeadlessWindow&) {}
 // Every command, button, key and focus change of the browser: the topic it
 // sets and what it changes. Each row starts from a fresh window showing the
 // test chart's F of octave 1.
-TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
+TEST_F(BrowserCommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
   auto click = [](int id) { return [id](HeadlessWindow& w) { return w.Click(id); }; };
   auto menu = [](int id) { return [id](HeadlessWindow& w) { return Menu(w, id); }; };
   auto key = [](int k, bool shift = false) {
@@ -73,7 +73,7 @@ TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
     };
   };
   auto selects = [](int octave, int note, int focused) {
-    return [=](CommandsTest& t) {
+    return [=](BrowserCommandsTest& t) {
       EXPECT_EQ(t.S().octave, octave);
       EXPECT_EQ(t.S().note, note);
       EXPECT_EQ(t.S().noteBase, octave * 1200 + note * 100);
@@ -84,19 +84,19 @@ TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
       }
     };
   };
-  auto wide = [](CommandsTest& t) {
+  auto wide = [](BrowserCommandsTest& t) {
     EXPECT_EQ(t.S().largeTextPanel, 1);
     EXPECT_EQ(t.W().WindowSize().width, t.S().fullWidth);
     EXPECT_TRUE(t.W().IsChecked(kLargeTextPanelCheck));
     EXPECT_TRUE(t.W().IsMenuItemChecked(kCmdLargeTextPanel));
   };
-  auto trillOff = [](CommandsTest& t) {
+  auto trillOff = [](BrowserCommandsTest& t) {
     EXPECT_EQ(t.S().displayTrill, 0);
     EXPECT_FALSE(t.W().IsChecked(kDisplayTrill));
     EXPECT_FALSE(t.W().IsMenuItemChecked(kCmdTrillFingers));
   };
   auto typeShown = [](int type, const char* message, const char* firstNote) {
-    return [=](CommandsTest& t) {
+    return [=](BrowserCommandsTest& t) {
       EXPECT_EQ(t.S().naming.recorderType, type);
       EXPECT_EQ(t.S().pageNumber, 1);
       t.W().Paint();
@@ -106,7 +106,7 @@ TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
     };
   };
   auto enharmonic = [](int mode, const char* secondName) {
-    return [=](CommandsTest& t) {
+    return [=](BrowserCommandsTest& t) {
       EXPECT_EQ(t.S().naming.enharmonicMode, mode);
       for (int m = 0; m < 4; ++m)
         EXPECT_EQ(t.W().IsMenuItemChecked(kEnharmonicCommands[static_cast<size_t>(m)]), m == mode);
@@ -116,7 +116,7 @@ TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
     };
   };
   auto page = [](int number, int focused) {
-    return [=](CommandsTest& t) {
+    return [=](BrowserCommandsTest& t) {
       EXPECT_EQ(t.S().pageNumber, number);
       EXPECT_EQ(t.S().panelText, "F, octave 1");
       if (focused != 0) {
@@ -124,7 +124,7 @@ TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
       }
     };
   };
-  auto readMe = [](CommandsTest& t) {
+  auto readMe = [](BrowserCommandsTest& t) {
     EXPECT_TRUE(t.S().readMeMode);
     EXPECT_EQ(t.S().noteBase, kReadMeBase);
     EXPECT_EQ(t.W().Focus(), kReadMeButton);
@@ -133,7 +133,7 @@ TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
     EXPECT_FALSE(t.W().IsMenuItemEnabled(kCmdBuiltInView));
   };
   auto supplied = [](int quickLoad, const char* caption) {
-    return [=](CommandsTest& t) {
+    return [=](BrowserCommandsTest& t) {
       EXPECT_EQ(t.S().source, kSourceExternal);
       EXPECT_EQ(t.S().quickLoad, quickLoad);
       EXPECT_EQ(t.FramedQuickLoad(), quickLoad);
@@ -141,24 +141,24 @@ TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
       EXPECT_EQ(t.W().Focus(), kNoteButtons[0]);
     };
   };
-  auto builtIn = [](CommandsTest& t) {
+  auto builtIn = [](BrowserCommandsTest& t) {
     EXPECT_EQ(t.S().builtInView, 1);
     EXPECT_EQ(t.S().quickLoad, 0);
     EXPECT_EQ(t.FramedQuickLoad(), 0);
     EXPECT_TRUE(t.W().IsMenuItemChecked(kCmdBuiltInView));
     EXPECT_EQ(t.S().table.Code(30), "dmNo Alternates");
   };
-  auto infoShown = [](CommandsTest& t) {
+  auto infoShown = [](BrowserCommandsTest& t) {
     EXPECT_EQ(t.W().Text(kMessageField), "Standard F");
     EXPECT_EQ(t.W().Text(kTextPanel), "Standard F");
     EXPECT_EQ(t.S().panelText, "Standard F");
     EXPECT_EQ(t.S().lastInfoPane, 0);
   };
-  auto unchangedChart = [](CommandsTest& t) {
+  auto unchangedChart = [](BrowserCommandsTest& t) {
     EXPECT_EQ(t.S().fileCaption, "Test chart");
     EXPECT_EQ(t.S().source, kSourceAutoload);
   };
-  auto invalidated = [](CommandsTest& t) { EXPECT_TRUE(t.W().IsInvalid()); };
+  auto invalidated = [](BrowserCommandsTest& t) { EXPECT_TRUE(t.W().IsInvalid()); };
 
   const CommandCase cases[] = {
       {"type C", Nothing, click(kTypeSoprano), MakeTopic("hidc_alto", 90),
@@ -194,7 +194,7 @@ TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
        MakeTopic("hidc_largetext", 132), wide},
       {"key X", Nothing, key('X'), MakeTopic("hidc_largetext", 132), wide},
       {"text panel focus", Nothing, focus(kTextPanel), MakeTopic("hidc_largetext", 132),
-       [](CommandsTest& t) { EXPECT_EQ(t.S().panelText, "F, octave 1"); }},
+       [](BrowserCommandsTest& t) { EXPECT_EQ(t.S().panelText, "F, octave 1"); }},
       {"Enharmonics > Full", paintAfter(menu(kCmdEnharmonicFlat)), menu(kCmdEnharmonicFull),
        MakeTopic("hidc_enhar", 135), enharmonic(kModeFull, "F#/Gb")},
       {"Enharmonics > Normal", Nothing, menu(kCmdEnharmonicNormal), MakeTopic("hidc_enhar", 135),
@@ -224,7 +224,7 @@ TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
        MakeTopic("hidc_quickload", 155), supplied(4, "Tamsket")},
       {"pane text focus", paintAfter(click(kReadMeButton)), focus(kPaneTextBox[0]),
        MakeTopic("fingerings", 160),
-       [](CommandsTest& t) {
+       [](BrowserCommandsTest& t) {
          EXPECT_EQ(t.S().panelText, "Read me first");
          EXPECT_EQ(t.W().Text(kTextPanel), "Read me first");
        }},
@@ -250,12 +250,12 @@ TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
       {"File > Save Built-in (cancelled)", Nothing, menu(kCmdSaveBuiltIn),
        MakeTopic("extsavebuiltin", 270), unchangedChart},
       {"message field focus", Nothing, focus(kMessageField), MakeTopic("messagefield", 540),
-       [](CommandsTest& t) {
+       [](BrowserCommandsTest& t) {
          EXPECT_EQ(t.S().panelText, "F, octave 1 - Autoload: Test chart");
          EXPECT_EQ(t.W().Text(kTextPanel), t.S().panelText);
        }},
       {"View > SingleClick InfoBox", Nothing, menu(kCmdSingleClickInfoBox), MakeTopic("menu", 70),
-       [](CommandsTest& t) {
+       [](BrowserCommandsTest& t) {
          EXPECT_EQ(t.S().singleClickInfoBox, 1);
          EXPECT_TRUE(t.W().IsMenuItemChecked(kCmdSingleClickInfoBox));
          EXPECT_FALSE(t.W().IsInvalid());  // no repaint
@@ -277,7 +277,7 @@ TEST_F(CommandsTest, EveryCommandSetsItsTopicAndChangesItsState) {
   }
 }
 
-TEST_F(CommandsTest, ExitSetsNoTopic) {
+TEST_F(BrowserCommandsTest, ExitSetsNoTopic) {
   StartWithChart();
   W().Click(kNoteButtons[2]);
   W().MenuCommand(kCmdExit);
@@ -285,7 +285,7 @@ TEST_F(CommandsTest, ExitSetsNoTopic) {
   EXPECT_EQ(Topic(), MakeTopic("hidc_notef", 120));
 }
 
-TEST_F(CommandsTest, TypeAndEnharmonicsKeepThePageOctaveAndNoteStartPageOne) {
+TEST_F(BrowserCommandsTest, TypeAndEnharmonicsKeepThePageOctaveAndNoteStartPageOne) {
   StartWithChart();
   W().Click(kForward);
   W().Paint();
@@ -299,7 +299,7 @@ TEST_F(CommandsTest, TypeAndEnharmonicsKeepThePageOctaveAndNoteStartPageOne) {
   EXPECT_EQ(S().pageNumber, 1);
 }
 
-TEST_F(CommandsTest, ReadMeButtonEntersAndLeavesReadMeMode) {
+TEST_F(BrowserCommandsTest, ReadMeButtonEntersAndLeavesReadMeMode) {
   StartWithChart();
   ASSERT_TRUE(W().IsVisible(kReadMeButton));
   W().Click(kReadMeButton);
@@ -325,7 +325,7 @@ TEST_F(CommandsTest, ReadMeButtonEntersAndLeavesReadMeMode) {
   EXPECT_EQ(W().Text(kStandardGroup), "Standard");
 }
 
-TEST_F(CommandsTest, LargeTextPanelTogglesBackToTheNarrowWindow) {
+TEST_F(BrowserCommandsTest, LargeTextPanelTogglesBackToTheNarrowWindow) {
   StartWithChart();
   for (int round = 0; round < 2; ++round) {
     W().MenuCommand(kCmdLargeTextPanel);
@@ -338,7 +338,7 @@ TEST_F(CommandsTest, LargeTextPanelTogglesBackToTheNarrowWindow) {
   }
 }
 
-TEST_F(CommandsTest, CustomNamesHideTheTypeButtonsAndGreyTheEnharmonics) {
+TEST_F(BrowserCommandsTest, CustomNamesHideTheTypeButtonsAndGreyTheEnharmonics) {
   Write("hvdauto.txt", "Nfn1;Do\r\nNgf1;Di\r\nNfn2;Do2\r\nF00dmOne\r\nNfn3\r\nF00dmThree\r\n");
   Start();
   EXPECT_EQ(S().naming.customNames, 1);
@@ -368,7 +368,7 @@ TEST_F(CommandsTest, CustomNamesHideTheTypeButtonsAndGreyTheEnharmonics) {
   EXPECT_EQ(W().Text(kNoteButtons[0]), "F");
 }
 
-TEST_F(CommandsTest, TrillLockGreysTheSwitchUntilAFileWithoutTheMark) {
+TEST_F(BrowserCommandsTest, TrillLockGreysTheSwitchUntilAFileWithoutTheMark) {
   Write("hvdauto.txt", "Nfn1\r\nF00dc-c-c-c-c-c-c-c-c-c-o-20\r\n");
   Write("learn.txt", "Nfn1\r\nF00dc-c-c-c-c-c-c-c-c-c-o-00\r\n");
   Start();

@@ -31,13 +31,13 @@ class RecordingExporter : public ChartExporter {
   bool fail = false;
 };
 
-class ChartCommandTest : public testing::BrowserWithDialogsTest {
+class ExportChartDialogTest : public testing::BrowserWithDialogsTest {
  protected:
   void StartWithExporter() { Start().SetChartExporter(&exporter); }
   RecordingExporter exporter;
 };
 
-TEST_F(ChartCommandTest, DialogChoicesReachTheExporterAndStayForTheNextTime) {
+TEST_F(ExportChartDialogTest, DialogChoicesReachTheExporterAndStayForTheNextTime) {
   StartWithExporter();
   window.Click(kOctave2);
   services.modalScripts.push_back([](HeadlessWindow& w) {
@@ -88,7 +88,7 @@ TEST_F(ChartCommandTest, DialogChoicesReachTheExporterAndStayForTheNextTime) {
   EXPECT_EQ(services.fileDialogs.size(), 1u);
 }
 
-TEST_F(ChartCommandTest, AFailedWriteIsShownWithItsReason) {
+TEST_F(ExportChartDialogTest, AFailedWriteIsShownWithItsReason) {
   StartWithExporter();
   exporter.fail = true;
   services.modalScripts.push_back([](HeadlessWindow& w) { w.Click(kOk); });
