@@ -160,8 +160,8 @@ struct FailedLoad {
 // item as they were, and says why in a warning box.
 TEST_F(FileMenuTest, FailedLoadsChangeNothingAndRaiseTheButtonOnView) {
   const FailedLoad cases[] = {
-      {"missing supplied file", kCmdLoadLearn, [](FileMenuTest&) {},
-       "Missing file, cannot open", true},
+      {"missing supplied file", kCmdLoadLearn, [](FileMenuTest&) {}, "Missing file, cannot open",
+       true},
       {"supplied file that cannot be opened", kCmdLoadTamsket,
        [](FileMenuTest& t) { std::filesystem::create_directories(t.dir / "tamsket.txt"); },
        "Cannot open input file (Used by another program?)", true},
