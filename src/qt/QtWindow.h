@@ -10,6 +10,7 @@
 #include "platform/DrawOp.h"
 #include "platform/Window.h"
 #include "qt/ClientArea.h"
+#include "qt/MenuBar.h"
 
 class QAction;
 class QMenuBar;
@@ -19,7 +20,8 @@ namespace holvinde {
 class Dialog;
 
 // A dialog window on Qt Widgets, made from a template: a menu bar when the
-// template names one, and the client area with one widget per control. Every
+// template names one, and the client area with one widget per control
+// (ControlFactory.h), whose captions it fits (CaptionFitting.h). Every
 // widget's object name is "control_<id>" (static texts without an id are
 // "static_<n>"), so tests find them with findChild. Events go to the
 // attached Dialog; an invalidated window repaints once, later, on the event
@@ -111,7 +113,8 @@ class QtWindow : public QDialog, public Window {
 
   void CreateControls();
   void CreateMenu();
-  QWidget* CreateControl(const ControlTemplate& layout, int staticIndex);
+  // Passes the control's events on to the dialog.
+  void ConnectControl(const ControlTemplate& layout, QWidget* widget);
   // Places every control, sets the fonts and the window's size for the
   // current scale.
   void Layout();
@@ -147,7 +150,7 @@ class QtWindow : public QDialog, public Window {
   int zoomPercent_ = 100;
   Size logicalWindow_;  // in layout pixels, menu bar included
   int logicalMenuHeight_ = 0;
-  std::map<int, QAction*> actions_;
+  std::map<int, MenuCommand> menuCommands_;
   std::vector<DrawOp> ops_;
   int focusReported_ = 0;
   int paintCount_ = 0;
