@@ -10,12 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/QtText.h"
+
 namespace holvinde {
 
 namespace {
-
-// A note button reaches up to the next measure of the staff above it.
-constexpr double kMeasureWidth = 37.0;
 
 int PixelSizeOf(const QFont& font) {
   return QFontInfo(font).pixelSize();
@@ -63,7 +62,8 @@ void ShrinkToFit(QWidget* widget, int smallest) {
 }  // namespace
 
 void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, double zoom) {
-  if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
+  if (auto* label = qobject_cast<QLabel*>(widget);
+      label && layout.kind == ControlKind::StaticText && (layout.style & kStyleWrap) != 0) {
     ShrinkWrappedLabel(label);
     return;
   }
@@ -75,7 +75,7 @@ void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, do
     ShrinkToFit(widget, SmallestPixelSize(widget->font()));
     return;
   }
-  const bool compact = layout.width <= 24;
+  const bool compact = (layout.style & kStyleCompact) != 0;
   const QString kind = layout.kind == ControlKind::RadioButton ? "QRadioButton" : "QCheckBox";
   const QStyle::PixelMetric metric = layout.kind == ControlKind::RadioButton
                                          ? QStyle::PM_ExclusiveIndicatorWidth
@@ -100,10 +100,12 @@ void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, do
   }
   if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
   const int smallest = SmallestPixelSize(widget->font());
-  if (compact) {
-    widget->resize(static_cast<int>(kMeasureWidth * scale) - 1, widget->height());
+  // Up to the next control of the row, one pixel short of it.
+  if (layout.reach > 0)
+    widget->resize(static_cast<int>(layout.reach * scale) - 1, widget->height());
+  if (!layout.widestCaption.empty()) {
     const QString caption = button->text();
-    button->setText("F#/Gb");
+    button->setText(BytesToQString(layout.widestCaption));
     ShrinkToFit(widget, smallest);
     button->setText(caption);
   }

@@ -75,7 +75,7 @@ QWidget* CreateControlWidget(const ControlTemplate& layout, QWidget* parent) {
     }
     case ControlKind::StaticText: {
       auto* label = new QLabel(LabelText(layout.text), parent);
-      label->setWordWrap(layout.height > 10);
+      label->setWordWrap(Has(layout, kStyleWrap));
       label->setAlignment((Has(layout, kStyleCentred) ? Qt::AlignHCenter : Qt::AlignLeft) |
                           Qt::AlignTop);
       return label;

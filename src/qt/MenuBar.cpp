@@ -3,22 +3,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <algorithm>
 
-#include "core/resources/ResourceIds.h"
 #include "qt/QtText.h"
 
 namespace holvinde {
 
 namespace {
-
-bool IsCheckMarkCommand(int command) {
-  const auto& enharmonics = ids::kEnharmonicCommands;
-  const auto& zooms = ids::kZoomCommands;
-  return command == ids::kCmdSingleClickInfoBox || command == ids::kCmdLargeTextPanel ||
-         std::find(enharmonics.begin(), enharmonics.end(), command) != enharmonics.end() ||
-         std::find(zooms.begin(), zooms.end(), command) != zooms.end();
-}
 
 void FillMenu(QMenu* into, const std::vector<MenuItem>& items,
               const std::function<void(int)>& onCommand, std::map<int, MenuCommand>& commands) {
@@ -31,10 +21,10 @@ void FillMenu(QMenu* into, const std::vector<MenuItem>& items,
       QAction* action = into->addAction(BytesToQString(item.text));
       action->setObjectName("command_" + QString::number(item.command));
       const MenuCommand command{action, item.check};
-      // Items that can carry a check mark look alike whether checked,
-      // unchecked or greyed.
-      action->setCheckable(item.checked || IsCheckMarkCommand(item.command));
-      action->setChecked(item.checked);
+      // An item with a box has it from the start, so it looks alike whether
+      // checked, unchecked or greyed.
+      action->setCheckable(item.check == MenuCheck::Box);
+      SetMenuCheck(command, item.checked);
       action->setEnabled(!item.greyed);
       const int id = item.command;
       QObject::connect(action, &QAction::triggered, action, [onCommand, id] { onCommand(id); });
@@ -57,8 +47,18 @@ std::map<int, MenuCommand> FillMenuBar(QMenuBar* bar, const std::vector<MenuItem
 }
 
 void SetMenuCheck(const MenuCommand& item, bool checked) {
-  if (checked) item.action->setCheckable(true);
-  item.action->setChecked(checked);
+  switch (item.check) {
+    case MenuCheck::None:
+      return;
+    case MenuCheck::Box:
+      item.action->setChecked(checked);
+      return;
+    case MenuCheck::Mark:
+      // Only the checked item shows anything; an unchecked one has no box.
+      item.action->setCheckable(checked);
+      item.action->setChecked(checked);
+      return;
+  }
 }
 
 }  // namespace holvinde

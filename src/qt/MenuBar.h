@@ -24,8 +24,8 @@ struct MenuCommand {
 std::map<int, MenuCommand> FillMenuBar(QMenuBar* bar, const std::vector<MenuItem>& menu,
                                        const std::function<void(int)>& onCommand);
 
-// Checks or unchecks a command item; a checked item can carry the mark from
-// then on.
+// Checks or unchecks a command item as far as its template lets it carry a
+// mark: a plain command stays unchecked.
 void SetMenuCheck(const MenuCommand& item, bool checked);
 
 }  // namespace holvinde

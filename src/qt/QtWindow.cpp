@@ -144,26 +144,23 @@ void QtWindow::PlaceControl(const Placed& placed) {
     }
     return;
   }
-  if (entry && layout.id == ids::kReadMeBanner) {
-    FitStaffText(*entry);
+  if (entry && layout.overflow.width > 0) {
+    FitOverflow(*entry);
     return;
   }
   FitCaption(layout, widget, scale_, zoomPercent_ / 100.0);
 }
 
-void QtWindow::FitStaffText(ControlEntry& entry) {
+void QtWindow::FitOverflow(ControlEntry& entry) {
   auto* label = qobject_cast<QLabel*>(entry.widget);
   if (!label) return;
   const ControlTemplate& layout = *entry.layout;
+  const OverflowArea& overflow = layout.overflow;
   const QRect box = DeviceRect(layout.x, layout.y, layout.width, layout.height);
-  // From its first word, across the staff's area above the note buttons.
-  const ControlEntry* staff = Entry(ids::kStaffPicture);
-  const ControlEntry* firstNote = Entry(ids::kNoteButtons[0]);
-  if (!staff || !firstNote) return;
-  const QRect from = DeviceRect(staff->layout->x, staff->layout->y, 0, 0);
-  const QRect notes = DeviceRect(firstNote->layout->x, firstNote->layout->y, 0, 0);
-  const QRect area(from.x(), from.y(), static_cast<int>(std::lround(ids::kStaffWidth * scale_)),
-                   notes.y() - from.y() - 1);
+  const QRect from = DeviceRect(overflow.x, overflow.y, 0, 0);
+  const int bottom = DeviceRect(overflow.x, overflow.bottom, 0, 0).y();
+  const QRect area(from.x(), from.y(), static_cast<int>(std::lround(overflow.width * scale_)),
+                   bottom - from.y() - 1);
   FitOverflowText(label, CaptionFont(), box, area);
 }
 
@@ -439,7 +436,7 @@ void QtWindow::SetText(int id, const std::string& text) {
     }
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(LabelText(text));
-    if (id == ids::kReadMeBanner) FitStaffText(*entry);
+    if (entry->layout->overflow.width > 0) FitOverflow(*entry);
   } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
     line->setText(BytesToQString(text));
     // A long text is read from its beginning.

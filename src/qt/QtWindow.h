@@ -21,7 +21,8 @@ class Dialog;
 
 // A dialog window on Qt Widgets, made from a template: a menu bar when the
 // template names one, and the client area with one widget per control
-// (ControlFactory.h), whose captions it fits (CaptionFitting.h). Every
+// (ControlFactory.h), whose captions it fits (CaptionFitting.h). What it
+// knows of a control or menu item it reads from the template. Every
 // widget's object name is "control_<id>" (static texts without an id are
 // "static_<n>"), so tests find them with findChild. Events go to the
 // attached Dialog; an invalidated window repaints once, later, on the event
@@ -122,9 +123,9 @@ class QtWindow : public QDialog, public Window {
   // The template rectangle in device-independent pixels at the current scale.
   QRect DeviceRect(int x, int y, int width, int height) const;
   QFont ControlFont(const ControlEntry* entry) const;
-  // A text too wide for its one line over the staff (a custom staff text)
-  // is set across the staff's area, wrapped.
-  void FitStaffText(ControlEntry& entry);
+  // A text with an overflow area, in its box or, too wide for it, wrapped
+  // across the area.
+  void FitOverflow(ControlEntry& entry);
   QSize DeviceWindowSize() const;
   void Paint();
   void Command(int id);
