@@ -15,19 +15,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <cmath>
 
 #include "core/resources/AccessibleNames.h"
-#include "core/resources/BitmapResources.h"
-#include "core/resources/MenuTemplate.h"
 #include "core/resources/ResourceIds.h"
 #include "platform/Dialog.h"
-#include "platform/Keys.h"
 #include "platform/RadioGroups.h"
+#include "qt/CaptionFitting.h"
+#include "qt/ControlFactory.h"
 #include "qt/DialogFont.h"
+#include "qt/KeyMapping.h"
+#include "qt/PaintRecorder.h"
 #include "qt/PicturePainter.h"
 #include "qt/QtText.h"
 
@@ -36,155 +35,6 @@ namespace holvinde {
 namespace {
 
 constexpr const char* kIdProperty = "controlId";
-// A note button reaches up to the next measure of the staff above it.
-constexpr double kMeasureWidth = 37.0;
-// Captions are never set smaller than this share of their font to fit.
-constexpr double kSmallestCaption = 0.7;
-
-// Our key codes from Qt's: letters and digits by their upper-case
-// character, keypad digits and signs apart from the main keys.
-int KeyCode(const QKeyEvent& event) {
-  const int key = event.key();
-  const bool keypad = (event.modifiers() & Qt::KeypadModifier) != 0;
-  if (keypad && key >= Qt::Key_0 && key <= Qt::Key_9) return keys::kNumpad0 + (key - Qt::Key_0);
-  if (keypad && key == Qt::Key_Plus) return keys::kAdd;
-  if (keypad && key == Qt::Key_Minus) return keys::kSubtract;
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return keys::kReturn;
-    case Qt::Key_Escape:
-      return keys::kEscape;
-    case Qt::Key_PageUp:
-      return keys::kPageUp;
-    case Qt::Key_PageDown:
-      return keys::kPageDown;
-    case Qt::Key_F1:
-      return keys::kF1;
-    case Qt::Key_F5:
-      return keys::kF5;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-      return keys::kPlus;
-    case Qt::Key_Minus:
-      return keys::kMinus;
-    default:
-      return 0;
-  }
-}
-
-int PixelSizeOf(const QFont& font) {
-  return QFontInfo(font).pixelSize();
-}
-
-// A wrapped text that needs more lines than its box holds in this font is
-// set a little smaller rather than cut off at the bottom.
-void ShrinkWrappedLabel(QLabel* label) {
-  QFont smaller = label->font();
-  const int smallest = std::max(6, static_cast<int>(PixelSizeOf(smaller) * kSmallestCaption));
-  for (int px = PixelSizeOf(smaller) - 1;
-       px >= smallest && label->heightForWidth(label->width()) > label->height(); --px) {
-    smaller.setPixelSize(px);
-    label->setFont(smaller);
-  }
-}
-
-// The room a caption needs in its control: the text and, for radio buttons
-// and check boxes, the indicator and its spacing.
-int CaptionRoom(QWidget* widget) {
-  if (auto* button = qobject_cast<QAbstractButton*>(widget);
-      button && (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget)))
-    return button->sizeHint().width();
-  // Push buttons keep a little margin around their caption.
-  if (auto* button = qobject_cast<QPushButton*>(widget))
-    return button->fontMetrics().horizontalAdvance(button->text()) + 4;
-  if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
-    return label->fontMetrics().horizontalAdvance(label->text());
-  return 0;
-}
-
-void ShrinkToFit(QWidget* widget, int smallest) {
-  QFont font = widget->font();
-  for (int px = PixelSizeOf(font) - 1; px >= smallest && CaptionRoom(widget) > widget->width();
-       --px) {
-    font.setPixelSize(px);
-    widget->setFont(font);
-  }
-}
-
-// Radio buttons and check boxes keep the width of their template, so they
-// never run into a frame or a neighbour; a caption that does not fit in this
-// font is set smaller. Their indicators grow with the zoom. A row of narrow
-// radio buttons (the note buttons) takes the room up to the next measure of
-// the staff, with a small indicator, all twelve in one font that holds the
-// widest note name.
-void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, double zoom) {
-  if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
-    ShrinkWrappedLabel(label);
-    return;
-  }
-  auto* button = qobject_cast<QAbstractButton*>(widget);
-  if (!button ||
-      (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox)) {
-    // A one-line text or a push button's caption that is too wide is set
-    // smaller.
-    ShrinkToFit(widget,
-                std::max(6, static_cast<int>(PixelSizeOf(widget->font()) * kSmallestCaption)));
-    return;
-  }
-  const bool compact = layout.width <= 24;
-  const QString kind = layout.kind == ControlKind::RadioButton ? "QRadioButton" : "QCheckBox";
-  const QStyle::PixelMetric metric = layout.kind == ControlKind::RadioButton
-                                         ? QStyle::PM_ExclusiveIndicatorWidth
-                                         : QStyle::PM_IndicatorWidth;
-  const int indicator =
-      compact ? static_cast<int>(std::lround(8 * scale))
-      : zoom > 1.0
-          ? static_cast<int>(std::lround(QApplication::style()->pixelMetric(metric) * zoom))
-          : 0;
-  // Disabled captions keep the dark grey of the other disabled controls: a
-  // style sheet of its own would otherwise draw them in the style's light
-  // grey, which vanishes on the grey background.
-  QString sheet;
-  if (indicator > 0) {
-    sheet = QString("%1::indicator { width: %2px; height: %2px; } %1:disabled { color: #707070; }")
-                .arg(kind)
-                .arg(indicator);
-    if (compact)
-      sheet += QString(" %1 { spacing: %2px; }")
-                   .arg(kind)
-                   .arg(std::max(1, static_cast<int>(std::lround(scale))));
-  }
-  if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
-  const int smallest =
-      std::max(6, static_cast<int>(PixelSizeOf(widget->font()) * kSmallestCaption));
-  if (compact) {
-    widget->resize(static_cast<int>(kMeasureWidth * scale) - 1, widget->height());
-    const QString caption = button->text();
-    button->setText("F#/Gb");
-    ShrinkToFit(widget, smallest);
-    button->setText(caption);
-  }
-  ShrinkToFit(widget, smallest);
-}
-
-bool IsCheckMarkCommand(int command) {
-  const auto& enharmonics = ids::kEnharmonicCommands;
-  const auto& zooms = ids::kZoomCommands;
-  return command == ids::kCmdSingleClickInfoBox || command == ids::kCmdLargeTextPanel ||
-         std::find(enharmonics.begin(), enharmonics.end(), command) != enharmonics.end() ||
-         std::find(zooms.begin(), zooms.end(), command) != zooms.end();
-}
-
-const char* kGroupBoxStyle =
-    "QGroupBox { border: 1px solid #808080; border-radius: 2px; margin-top: 0.55em; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
-    " padding: 0 2px; background-color: #c0c0c0; }";
-
-const char* kFramedStyle =
-    "QPushButton { border: 3px outset #606060; background: #d4d4d4; padding: 1px; }";
 
 }  // namespace
 
@@ -294,37 +144,24 @@ void QtWindow::PlaceControl(const Placed& placed) {
     }
     return;
   }
-  if (entry && layout.id == ids::kReadMeBanner) {
-    FitStaffText(*entry);
+  if (entry && layout.overflow.width > 0) {
+    FitOverflow(*entry);
     return;
   }
   FitCaption(layout, widget, scale_, zoomPercent_ / 100.0);
 }
 
-void QtWindow::FitStaffText(ControlEntry& entry) {
+void QtWindow::FitOverflow(ControlEntry& entry) {
   auto* label = qobject_cast<QLabel*>(entry.widget);
   if (!label) return;
   const ControlTemplate& layout = *entry.layout;
+  const OverflowArea& overflow = layout.overflow;
   const QRect box = DeviceRect(layout.x, layout.y, layout.width, layout.height);
-  label->setFont(CaptionFont());
-  const bool fits = label->fontMetrics().horizontalAdvance(label->text()) <= box.width();
-  label->setWordWrap(!fits);
-  if (fits) {
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(box);
-    return;
-  }
-  // From its first word, across the staff's area above the note buttons.
-  const ControlEntry* staff = Entry(ids::kStaffPicture);
-  const ControlEntry* firstNote = Entry(ids::kNoteButtons[0]);
-  if (!staff || !firstNote) return;
-  const QRect from = DeviceRect(staff->layout->x, staff->layout->y, 0, 0);
-  const QRect notes = DeviceRect(firstNote->layout->x, firstNote->layout->y, 0, 0);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label->setGeometry(from.x(), from.y(), static_cast<int>(std::lround(ids::kStaffWidth * scale_)),
-                     notes.y() - from.y() - 1);
-  label->raise();
-  ShrinkWrappedLabel(label);
+  const QRect from = DeviceRect(overflow.x, overflow.y, 0, 0);
+  const int bottom = DeviceRect(overflow.x, overflow.bottom, 0, 0).y();
+  const QRect area(from.x(), from.y(), static_cast<int>(std::lround(overflow.width * scale_)),
+                   bottom - from.y() - 1);
+  FitOverflowText(label, CaptionFont(), box, area);
 }
 
 void QtWindow::SetZoom(int percent) {
@@ -348,38 +185,16 @@ void QtWindow::CreateMenu() {
   if (!menu) return;
   menuBar_ = new QMenuBar(this);
   menuBar_->setObjectName("menubar");
-  std::function<void(QMenu*, const std::vector<MenuItem>&)> fill = [&](QMenu* into,
-                                                                       const auto& items) {
-    for (const auto& item : items) {
-      if (item.separator) {
-        into->addSeparator();
-      } else if (!item.items.empty()) {
-        fill(into->addMenu(BytesToQString(item.text)), item.items);
-      } else {
-        QAction* action = into->addAction(BytesToQString(item.text));
-        action->setObjectName("command_" + QString::number(item.command));
-        // Items that can carry a check mark look alike whether checked,
-        // unchecked or greyed.
-        action->setCheckable(item.checked || IsCheckMarkCommand(item.command));
-        action->setChecked(item.checked);
-        action->setEnabled(!item.greyed);
-        const int command = item.command;
-        connect(action, &QAction::triggered, this, [this, command] { Command(command); });
-        actions_[command] = action;
-      }
-    }
-  };
-  for (const auto& popup : *menu) {
-    QMenu* top = menuBar_->addMenu(BytesToQString(popup.text));
-    top->setObjectName("menu_" + QString(popup.text.c_str()).remove('&'));
-    fill(top, popup.items);
-  }
+  menuCommands_ = FillMenuBar(menuBar_, *menu, [this](int command) { Command(command); });
 }
 
 void QtWindow::CreateControls() {
   int staticIndex = 0;
   for (const auto& layout : template_.controls) {
-    QWidget* widget = CreateControl(layout, layout.id == ids::kStatic ? staticIndex++ : 0);
+    QWidget* widget = CreateControlWidget(layout, client_);
+    widget->setObjectName(layout.id == ids::kStatic ? "static_" + QString::number(staticIndex++)
+                                                    : "control_" + QString::number(layout.id));
+    ConnectControl(layout, widget);
     widget->setProperty(kIdProperty, layout.id);
     widget->setAccessibleName(BytesToQString(AccessibleNameOf(template_, layout)));
     widget->show();
@@ -400,106 +215,30 @@ void QtWindow::CreateControls() {
   for (QGroupBox* box : client_->findChildren<QGroupBox*>()) box->lower();
 }
 
-QWidget* QtWindow::CreateControl(const ControlTemplate& layout, int staticIndex) {
-  const QString name = layout.id == ids::kStatic ? "static_" + QString::number(staticIndex)
-                                                 : "control_" + QString::number(layout.id);
-  QWidget* widget = nullptr;
-  const QString text = BytesToQString(layout.text);
+void QtWindow::ConnectControl(const ControlTemplate& layout, QWidget* widget) {
   const int id = layout.id;
-  switch (layout.kind) {
-    case ControlKind::GroupBox:
-      widget = new QGroupBox(LabelText(layout.text), client_);
-      widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-      // The frame line runs through the middle of the title, as the
-      // templates' layout expects; a title above the line would take the
-      // room of the first row of controls inside.
-      widget->setStyleSheet(kGroupBoxStyle);
-      break;
-    case ControlKind::RadioButton: {
-      auto* radio = new QRadioButton(text, client_);
-      radio->setAutoExclusive(false);
-      connect(radio, &QRadioButton::clicked, this, [this, id] {
-        for (int member : RadioGroupOf(template_, id)) SetChecked(member, member == id);
-        Command(id);
-      });
-      widget = radio;
-      break;
-    }
-    case ControlKind::CheckBox: {
-      auto* check = new QCheckBox(text, client_);
-      connect(check, &QCheckBox::clicked, this, [this, id] { Command(id); });
-      widget = check;
-      break;
-    }
-    case ControlKind::PushButton:
-    case ControlKind::DefaultPushButton: {
-      auto* button = new QPushButton(text, client_);
-      button->setAutoDefault(false);
-      button->setDefault(layout.kind == ControlKind::DefaultPushButton);
-      connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
-      if ((layout.style & kStyleNotify) != 0) button->installEventFilter(this);
-      widget = button;
-      break;
-    }
-    case ControlKind::StaticText: {
-      auto* label = new QLabel(LabelText(layout.text), client_);
-      label->setWordWrap(layout.height > 10);
-      label->setAlignment(((layout.style & kStyleCentred) != 0 ? Qt::AlignHCenter : Qt::AlignLeft) |
-                          Qt::AlignTop);
-      widget = label;
-      break;
-    }
-    case ControlKind::EditBox:
-      if ((layout.style & kStyleMultiLine) != 0) {
-        auto* edit = new QPlainTextEdit(text, client_);
-        edit->setReadOnly((layout.style & kStyleReadOnly) != 0);
-        edit->setVerticalScrollBarPolicy(
-            (layout.style & kStyleVScroll) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        if ((layout.style & kStyleNoBorder) != 0) edit->setFrameShape(QFrame::NoFrame);
-        widget = edit;
-      } else {
-        auto* edit = new QLineEdit(text, client_);
-        edit->setReadOnly((layout.style & kStyleReadOnly) != 0);
-        // What the user types is the control's text from now on.
-        connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& typed) {
-          if (ControlEntry* entry = Entry(id)) entry->bytes = typed.toUtf8().toStdString();
-          if (dialog_ && !ended_) dialog_->OnEditChange(id);
-        });
-        widget = edit;
-      }
-      break;
-    case ControlKind::ListBox: {
-      auto* list = new QListWidget(client_);
-      list->setSelectionMode(QAbstractItemView::SingleSelection);
-      list->setPalette(QApplication::palette());
-      connect(list, &QListWidget::itemDoubleClicked, this, [this, id] {
-        if (dialog_ && !ended_) dialog_->OnDoubleClick(id);
-      });
-      widget = list;
-      break;
-    }
-    case ControlKind::Picture:
-    case ControlKind::Icon: {
-      // A picture that names a bitmap shows it at its own size, as a static
-      // bitmap control does; others are only anchors for drawings. Clicks go
-      // through to the client area.
-      const QPixmap pixmap = layout.bitmapId != 0
-                                 ? PicturePixmap(layout.bitmapId, 1.0, client_->devicePixelRatioF())
-                                 : QPixmap();
-      if (!pixmap.isNull()) {
-        auto* label = new QLabel(client_);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        widget = label;
-      } else {
-        widget = new QWidget(client_);
-      }
-      widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-      break;
-    }
+  if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+    connect(radio, &QRadioButton::clicked, this, [this, id] {
+      for (int member : RadioGroupOf(template_, id)) SetChecked(member, member == id);
+      Command(id);
+    });
+  } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+    connect(check, &QCheckBox::clicked, this, [this, id] { Command(id); });
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
+    // Its double clicks reach the dialog through the event filter.
+    if ((layout.style & kStyleNotify) != 0) button->installEventFilter(this);
+  } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+    // What the user types is the control's text from now on.
+    connect(line, &QLineEdit::textEdited, this, [this, id](const QString& typed) {
+      if (ControlEntry* entry = Entry(id)) entry->bytes = typed.toUtf8().toStdString();
+      if (dialog_ && !ended_) dialog_->OnEditChange(id);
+    });
+  } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    connect(list, &QListWidget::itemDoubleClicked, this, [this, id] {
+      if (dialog_ && !ended_) dialog_->OnDoubleClick(id);
+    });
   }
-  widget->setObjectName(name);
-  return widget;
 }
 
 void QtWindow::Open(Dialog& dialog) {
@@ -527,8 +266,8 @@ QWidget* QtWindow::Control(int id) const {
 }
 
 QAction* QtWindow::MenuAction(int command) const {
-  const auto it = actions_.find(command);
-  return it == actions_.end() ? nullptr : it->second;
+  const auto it = menuCommands_.find(command);
+  return it == menuCommands_.end() ? nullptr : it->second.action;
 }
 
 QtWindow::ControlEntry* QtWindow::Entry(int id) {
@@ -587,8 +326,7 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
     if (widget != first) return QDialog::eventFilter(watched, event);
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (MoveInRadioGroup(widget, keyEvent->key())) return true;
-    const KeyEvent key{KeyCode(*keyEvent), (keyEvent->modifiers() & Qt::ShiftModifier) != 0,
-                       (keyEvent->modifiers() & Qt::ControlModifier) != 0};
+    const KeyEvent key = KeyEventOf(*keyEvent);
     // Alt combinations are the menu's mnemonics, not key presses the
     // dialog looks at.
     const bool alt = (keyEvent->modifiers() & Qt::AltModifier) != 0;
@@ -611,9 +349,7 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool QtWindow::MoveInRadioGroup(QWidget* widget, int key) {
-  const int step = key == Qt::Key_Right || key == Qt::Key_Down ? 1
-                   : key == Qt::Key_Left || key == Qt::Key_Up  ? -1
-                                                               : 0;
+  const int step = RadioGroupStep(key);
   if (step == 0 || !qobject_cast<QRadioButton*>(widget)) return false;
   // The arrow keys go round the group as in any dialog: the next usable
   // button gets the focus and is chosen.
@@ -673,61 +409,14 @@ void QtWindow::Invalidate() {
 void QtWindow::Paint() {
   paintPending_ = false;
   if (!dialog_ || ended_) return;
-  class Recorder : public Canvas {
-   public:
-    Recorder(QtWindow& window, std::vector<DrawOp>& ops, std::vector<ClientArea::Picture>& pictures)
-        : window_(window), ops_(ops), pictures_(pictures) {}
-    void DrawBitmap(int anchorId, int x, int y, int bitmapId) override {
-      const QSizeF size = PictureSize(bitmapId);
-      if (size.isEmpty()) return;
-      Add({DrawOp::Kind::Bitmap, anchorId, x, y, bitmapId, "", static_cast<int>(size.width()),
-           static_cast<int>(size.height())},
-          bitmapId, QImage());
-    }
-    void DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, double scale) override {
-      const QSizeF size = PictureSize(bitmapId);
-      if (size.isEmpty() || !(scale > 0)) return;
-      // Drawn from the picture's description at its scale (times the zoom),
-      // so an enlarged picture stays crisp.
-      DrawOp op{DrawOp::Kind::Bitmap,
-                anchorId,
-                x,
-                y,
-                bitmapId,
-                "",
-                static_cast<int>(size.width() * scale + 0.5),
-                static_cast<int>(size.height() * scale + 0.5)};
-      op.scale = scale;
-      Add(op, bitmapId, QImage(), scale);
-    }
-    bool DrawImageFile(int anchorId, int x, int y, const std::string& path) override {
-      std::error_code error;
-      if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
-      QImage image(QString::fromLocal8Bit(path.c_str()));
-      if (image.isNull()) return false;
-      Add({DrawOp::Kind::ImageFile, anchorId, x, y, 0, path, image.width(), image.height()}, 0,
-          image);
-      return true;
-    }
-
-   private:
-    // Positions in layout pixels: the client area multiplies them by the scale.
-    void Add(const DrawOp& op, int bitmapId, const QImage& image, qreal scale = 1) {
-      QPoint at(op.x, op.y);
-      if (op.anchorId != 0) {
-        if (const ControlEntry* anchor = window_.Entry(op.anchorId))
-          at += QPoint(anchor->logical.x, anchor->logical.y);
-      }
-      ops_.push_back(op);
-      pictures_.push_back({at, bitmapId, image, scale});
-    }
-    QtWindow& window_;
-    std::vector<DrawOp>& ops_;
-    std::vector<ClientArea::Picture>& pictures_;
-  };
   ops_.clear();
   std::vector<ClientArea::Picture> pictures;
-  Recorder recorder(*this, ops_, pictures);
+  PaintRecorder recorder(
+      [this](int anchorId) {
+        const ControlEntry* anchor = Entry(anchorId);
+        return anchor ? QPoint(anchor->logical.x, anchor->logical.y) : QPoint();
+      },
+      ops_, pictures);
   dialog_->OnPaint(recorder);
   ++paintCount_;
   client_->SetPictures(std::move(pictures));
@@ -747,7 +436,7 @@ void QtWindow::SetText(int id, const std::string& text) {
     }
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(LabelText(text));
-    if (id == ids::kReadMeBanner) FitStaffText(*entry);
+    if (entry->layout->overflow.width > 0) FitOverflow(*entry);
   } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
     line->setText(BytesToQString(text));
     // A long text is read from its beginning.
@@ -825,7 +514,7 @@ void QtWindow::SetFrame(int id, bool framed) {
   ControlEntry* entry = Entry(id);
   if (!entry) return;
   entry->framed = framed;
-  entry->widget->setStyleSheet(framed ? kFramedStyle : "");
+  entry->widget->setStyleSheet(framed ? kFramedButtonStyle : "");
   // A style sheet set or taken away resolves the font afresh; the button
   // keeps the one its neighbours have.
   entry->widget->setFont(ControlFont(entry));
@@ -909,10 +598,8 @@ bool QtWindow::IsMinimized() const {
 }
 
 void QtWindow::CheckMenuItem(int command, bool checked) {
-  if (QAction* action = MenuAction(command)) {
-    if (checked) action->setCheckable(true);
-    action->setChecked(checked);
-  }
+  const auto it = menuCommands_.find(command);
+  if (it != menuCommands_.end()) SetMenuCheck(it->second, checked);
 }
 
 bool QtWindow::IsMenuItemChecked(int command) const {

@@ -10,6 +10,7 @@
 #include "platform/DrawOp.h"
 #include "platform/Window.h"
 #include "qt/ClientArea.h"
+#include "qt/MenuBar.h"
 
 class QAction;
 class QMenuBar;
@@ -19,7 +20,9 @@ namespace holvinde {
 class Dialog;
 
 // A dialog window on Qt Widgets, made from a template: a menu bar when the
-// template names one, and the client area with one widget per control. Every
+// template names one, and the client area with one widget per control
+// (ControlFactory.h), whose captions it fits (CaptionFitting.h). What it
+// knows of a control or menu item it reads from the template. Every
 // widget's object name is "control_<id>" (static texts without an id are
 // "static_<n>"), so tests find them with findChild. Events go to the
 // attached Dialog; an invalidated window repaints once, later, on the event
@@ -111,7 +114,8 @@ class QtWindow : public QDialog, public Window {
 
   void CreateControls();
   void CreateMenu();
-  QWidget* CreateControl(const ControlTemplate& layout, int staticIndex);
+  // Passes the control's events on to the dialog.
+  void ConnectControl(const ControlTemplate& layout, QWidget* widget);
   // Places every control, sets the fonts and the window's size for the
   // current scale.
   void Layout();
@@ -119,9 +123,9 @@ class QtWindow : public QDialog, public Window {
   // The template rectangle in device-independent pixels at the current scale.
   QRect DeviceRect(int x, int y, int width, int height) const;
   QFont ControlFont(const ControlEntry* entry) const;
-  // A text too wide for its one line over the staff (a custom staff text)
-  // is set across the staff's area, wrapped.
-  void FitStaffText(ControlEntry& entry);
+  // A text with an overflow area, in its box or, too wide for it, wrapped
+  // across the area.
+  void FitOverflow(ControlEntry& entry);
   QSize DeviceWindowSize() const;
   void Paint();
   void Command(int id);
@@ -147,7 +151,7 @@ class QtWindow : public QDialog, public Window {
   int zoomPercent_ = 100;
   Size logicalWindow_;  // in layout pixels, menu bar included
   int logicalMenuHeight_ = 0;
-  std::map<int, QAction*> actions_;
+  std::map<int, MenuCommand> menuCommands_;
   std::vector<DrawOp> ops_;
   int focusReported_ = 0;
   int paintCount_ = 0;

@@ -190,6 +190,42 @@ TEST(DialogTemplates, RadioGroupsAreTheOptionGroups) {
 }
 
 // The five samples: 99 x 15 pictures of a recorder in the scheme's colours.
+// The window honours the caption rules only on the kinds of control they are
+// made for; one anywhere else would do nothing and mislead the reader.
+TEST(DialogTemplates, CaptionRulesSitOnlyOnTheControlsThatHonourThem) {
+  const int templateIds[] = {kAboutTemplate,   kBrowserTemplate,     kReportTemplate,
+                             kInfoBoxTemplate, kPreferencesTemplate, kChartTemplate,
+                             kFindTemplate,    kTunerTemplate};
+  int wrapping = 0, compact = 0, overflowing = 0;
+  for (int id : templateIds) {
+    const DialogTemplate* t = FindDialogTemplate(id);
+    ASSERT_NE(t, nullptr) << id;
+    for (const ControlTemplate& c : t->controls) {
+      SCOPED_TRACE(t->caption + " control " + std::to_string(c.id) + " " + c.text);
+      const bool text = c.kind == ControlKind::StaticText;
+      const bool radioOrCheck =
+          c.kind == ControlKind::RadioButton || c.kind == ControlKind::CheckBox;
+      if ((c.style & kStyleWrap) != 0) {
+        EXPECT_TRUE(text);
+        ++wrapping;
+      }
+      if ((c.style & kStyleCompact) != 0 || c.reach != 0 || !c.widestCaption.empty()) {
+        EXPECT_TRUE(radioOrCheck);
+        ++compact;
+      }
+      if (c.overflow.width != 0) {
+        // A text that wraps in its own box has no use for a larger one.
+        EXPECT_TRUE(text && (c.style & kStyleWrap) == 0);
+        EXPECT_GT(c.overflow.bottom, c.overflow.y);
+        ++overflowing;
+      }
+    }
+  }
+  EXPECT_GT(wrapping, 0);
+  EXPECT_EQ(compact, 12);  // the note buttons
+  EXPECT_EQ(overflowing, 1);
+}
+
 TEST(ColorSamples, ShowEachSchemesColours) {
   constexpr Rgb kCyan = MakeRgb(0, 128, 128);
   constexpr Rgb kGray = MakeRgb(128, 128, 128);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "TempFolder.h"
+#include "core/resources/MenuTemplate.h"
 #include "core/resources/ResourceIds.h"
 #include "headless/HeadlessServices.h"
 #include "headless/HeadlessWindow.h"
@@ -98,6 +99,40 @@ TEST_F(HeadlessWindowTest, ClicksReachOnlyUsableControlsAndMenuItems) {
   EXPECT_EQ(dialog.commands, (std::vector<int>{kForward, kCmdRefresh, kPaneInfoButton[2]}));
   EXPECT_EQ(dialog.doubleClicks, (std::vector<int>{kPaneInfoButton[2]}));
   EXPECT_EQ(window.Focus(), kPaneInfoButton[2]);
+}
+
+// As in the real window: an item takes a check mark only when the menu lets
+// it carry one; a plain command stays unchecked whatever the program asks.
+TEST_F(HeadlessWindowTest, OnlyItemsThatCanCarryACheckMarkTakeOne) {
+  int checkable = 0, plain = 0;
+  ForEachCommand(BrowserMenu(), [&](const MenuItem& item) {
+    window.CheckMenuItem(item.command, true);
+    EXPECT_EQ(window.IsMenuItemChecked(item.command), item.Checkable()) << item.text;
+    window.CheckMenuItem(item.command, false);
+    EXPECT_FALSE(window.IsMenuItemChecked(item.command)) << item.text;
+    ++(item.Checkable() ? checkable : plain);
+  });
+  EXPECT_EQ(checkable, 17);
+  EXPECT_EQ(plain, 21);
+  window.CheckMenuItem(kCmdRefresh, true);
+  EXPECT_FALSE(window.IsMenuItemChecked(kCmdRefresh));
+  window.CheckMenuItem(kInstrumentCommands[2], true);
+  EXPECT_TRUE(window.IsMenuItemChecked(kInstrumentCommands[2]));
+}
+
+// Which static texts the real window sets over several lines, as the
+// template says.
+TEST_F(HeadlessWindowTest, RecordsWhichTextsWrap) {
+  struct Case {
+    int id;
+    bool wraps;
+  };
+  const Case cases[] = {
+      {kStaffText, true},     {kPaneLabel[0], true}, {kPaneShade[8], true},
+      {kReadMeBanner, false}, {kNoteCaption, false}, {kPaneCaret[0], false},
+      {kMessageField, false}, {kTextPanel, false},   {kBack, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(window.State(c.id).wraps, c.wraps) << c.id;
 }
 
 TEST_F(HeadlessWindowTest, TextBoxesReportTheFocusTheyGain) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iterator>
 #include <set>
 
 #include "core/resources/DialogTemplate.h"
 #include "core/resources/MenuTemplate.h"
 #include "core/resources/ResourceIds.h"
+#include "core/resources/StaffPictureChoice.h"
 #include "core/resources/StringResources.h"
 #include "platform/Geometry.h"
 #include "platform/RadioGroups.h"
@@ -123,6 +126,28 @@ TEST(BrowserTemplate, EveryPaneHasItsSixControlsAroundItsTextBox) {
   }
 }
 
+// The note buttons stand under the staff's measures and each may take the
+// room up to the next one; the staff's caption, too long for its line, goes
+// over the staff down to the note buttons.
+TEST(BrowserTemplate, NoteButtonsFillTheirMeasuresAndTheStaffCaptionOverflowsTheStaff) {
+  const ControlTemplate& staff = Control(kStaffPicture);
+  const int staffX = DialogRectToPixels(staff.x, staff.y, 0, 0).x;
+  for (int note = 0; note < 12; ++note) {
+    const ControlTemplate& button = Control(kNoteButtons[static_cast<size_t>(note)]);
+    const int offset = DialogRectToPixels(button.x, button.y, 0, 0).x - staffX;
+    EXPECT_LE(std::abs(offset - note * kStaffMeasureWidth), 1) << note;
+    EXPECT_EQ(button.reach, kStaffMeasureWidth) << note;
+    EXPECT_EQ(button.widestCaption, "F#/Gb") << note;
+    EXPECT_NE(button.style & kStyleCompact, 0u) << note;
+  }
+  const OverflowArea& area = Control(kReadMeBanner).overflow;
+  EXPECT_EQ(area.x, staff.x);
+  EXPECT_EQ(area.y, staff.y);
+  EXPECT_EQ(area.width, kStaffWidth);
+  EXPECT_EQ(area.bottom, Control(kNoteButtons[0]).y);
+  EXPECT_EQ(Control(kReadMeBanner).style & kStyleWrap, 0u);
+}
+
 TEST(BrowserTemplate, RadioGroupsFollowTheMembersTheyFill) {
   const DialogTemplate& t = BrowserTemplate();
   EXPECT_EQ(RadioGroupOf(t, kTypeBass), (std::vector<int>{kTypeAlto, kTypeSoprano, kTypeBass}));
@@ -132,50 +157,59 @@ TEST(BrowserTemplate, RadioGroupsFollowTheMembersTheyFill) {
   EXPECT_TRUE(RadioGroupOf(t, kBack).empty());
 }
 
-TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
+TEST(BrowserMenu, HoldsEveryCommandWithItsStartStateAndCheckMark) {
+  constexpr MenuCheck kNo = MenuCheck::None;
+  constexpr MenuCheck kBox = MenuCheck::Box;
+  constexpr MenuCheck kMark = MenuCheck::Mark;
   struct Case {
     int command;
     const char* text;
     bool checked, greyed;
+    MenuCheck check;
   };
   const Case cases[] = {
-      {kCmdLoadExternal, "&Load External...", false, false},
-      {kCmdLoadNormtril, "Load &Normtril.txt (Trills)", false, false},
-      {kCmdLoadTurntril, "Load &Turntril.txt (Turned Trills)", false, false},
-      {kCmdLoadLearn, "Load L&earn.txt (Beginner)", false, false},
-      {kCmdLoadTamsket, "Load &Tamsket.txt (Beginner2)", false, false},
-      {kCmdLoadGerman, "Load &German.txt (German fingering)", false, false},
-      {kCmdSaveBuiltIn, "&Save Built-in...", false, false},
-      {kCmdReport, "&Report...", false, false},
-      {kCmdExportChart, "Export &Chart...", false, false},
-      {kCmdPreferences, "&Preferences...", false, false},
-      {kCmdExit, "E&xit", false, false},
-      {kCmdTrillFingers, "&Trill Fingers", true, false},
-      {kCmdSingleClickInfoBox, "&SingleClick InfoBox", false, false},
-      {kCmdLargeTextPanel, "&Large text panel", false, false},
-      {kCmdRefresh, "&Refresh (F5)", false, false},
-      {kCmdFindFingering, "&Find Fingering...\tCtrl+F", false, false},
-      {kCmdBuiltInView, "&Built-in Fingerings (Alternates)", true, true},
-      {kCmdEnharmonicFull, "&Full", false, false},
-      {kCmdEnharmonicSharp, "&Sharp", false, false},
-      {kCmdHelpContents, "&Help Contents", false, false},
-      {kCmdHelpIndex, "Help &Index", false, false},
-      {kCmdAbout, "&About", false, false},
-      {kCmdZoom100, "&100 %", true, false},
-      {kCmdZoom125, "1&25 %", false, false},
-      {kCmdZoom150, "1&50 %", false, false},
-      {kCmdZoom200, "&200 %", false, false},
-      {kCmdZoomIn, "Zoom &In\tCtrl++", false, false},
-      {kCmdZoomOut, "Zoom &Out\tCtrl+-", false, false},
-      {kCmdZoomReset, "&Actual Size\tCtrl+0", false, false},
-      {kInstrumentCommands[0], "Sop&ranino", false, false},
-      {kInstrumentCommands[3], "&Tenor", false, false},
-      {kCmdPlayNote, "&Play Note (P)", false, false},
-      {kCmdTuner, "T&uner...", false, false},
+      {kCmdLoadExternal, "&Load External...", false, false, kNo},
+      {kCmdLoadNormtril, "Load &Normtril.txt (Trills)", false, false, kNo},
+      {kCmdLoadTurntril, "Load &Turntril.txt (Turned Trills)", false, false, kNo},
+      {kCmdLoadLearn, "Load L&earn.txt (Beginner)", false, false, kNo},
+      {kCmdLoadTamsket, "Load &Tamsket.txt (Beginner2)", false, false, kNo},
+      {kCmdLoadGerman, "Load &German.txt (German fingering)", false, false, kNo},
+      {kCmdSaveBuiltIn, "&Save Built-in...", false, false, kNo},
+      {kCmdReport, "&Report...", false, false, kNo},
+      {kCmdExportChart, "Export &Chart...", false, false, kNo},
+      {kCmdPreferences, "&Preferences...", false, false, kNo},
+      {kCmdExit, "E&xit", false, false, kNo},
+      {kCmdTrillFingers, "&Trill Fingers", true, false, kBox},
+      {kCmdSingleClickInfoBox, "&SingleClick InfoBox", false, false, kBox},
+      {kCmdLargeTextPanel, "&Large text panel", false, false, kBox},
+      {kCmdRefresh, "&Refresh (F5)", false, false, kNo},
+      {kCmdFindFingering, "&Find Fingering...\tCtrl+F", false, false, kNo},
+      {kCmdBuiltInView, "&Built-in Fingerings (Alternates)", true, true, kBox},
+      {kCmdEnharmonicFull, "&Full", false, false, kBox},
+      {kCmdEnharmonicNormal, "&Normal", false, false, kBox},
+      {kCmdEnharmonicFlat, "F&lat", false, false, kBox},
+      {kCmdEnharmonicSharp, "&Sharp", false, false, kBox},
+      {kCmdHelpContents, "&Help Contents", false, false, kNo},
+      {kCmdHelpIndex, "Help &Index", false, false, kNo},
+      {kCmdAbout, "&About", false, false, kNo},
+      {kCmdZoom100, "&100 %", true, false, kBox},
+      {kCmdZoom125, "1&25 %", false, false, kBox},
+      {kCmdZoom150, "1&50 %", false, false, kBox},
+      {kCmdZoom200, "&200 %", false, false, kBox},
+      {kCmdZoomIn, "Zoom &In\tCtrl++", false, false, kNo},
+      {kCmdZoomOut, "Zoom &Out\tCtrl+-", false, false, kNo},
+      {kCmdZoomReset, "&Actual Size\tCtrl+0", false, false, kNo},
+      {kInstrumentCommands[0], "Sop&ranino", false, false, kMark},
+      {kInstrumentCommands[1], "&Alto", false, false, kMark},
+      {kInstrumentCommands[2], "&Soprano", false, false, kMark},
+      {kInstrumentCommands[3], "&Tenor", false, false, kMark},
+      {kInstrumentCommands[4], "&Bass", false, false, kMark},
+      {kCmdPlayNote, "&Play Note (P)", false, false, kNo},
+      {kCmdTuner, "T&uner...", false, false, kNo},
   };
   int commands = 0;
   ForEachCommand(BrowserMenu(), [&](const MenuItem&) { ++commands; });
-  EXPECT_EQ(commands, 38);
+  EXPECT_EQ(commands, static_cast<int>(std::size(cases)));
   for (const auto& c : cases) {
     bool found = false;
     ForEachCommand(BrowserMenu(), [&](const MenuItem& item) {
@@ -184,6 +218,8 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartState) {
       EXPECT_EQ(item.text, c.text);
       EXPECT_EQ(item.checked, c.checked) << c.text;
       EXPECT_EQ(item.greyed, c.greyed) << c.text;
+      EXPECT_EQ(item.check, c.check) << c.text;
+      EXPECT_EQ(item.Checkable(), c.check != kNo) << c.text;
     });
     EXPECT_TRUE(found) << c.command;
   }

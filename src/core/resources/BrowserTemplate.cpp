@@ -1,5 +1,6 @@
 #include "core/resources/DialogTemplate.h"
 #include "core/resources/ResourceIds.h"
+#include "core/resources/StaffPictureChoice.h"
 
 namespace holvinde {
 
@@ -17,10 +18,15 @@ constexpr PanePlace kPanePlaces[kPaneCount] = {{16, 68},   {105, 68},  {179, 68}
                                                {253, 68},  {327, 68},  {105, 158},
                                                {179, 158}, {253, 158}, {327, 158}};
 
-// Note buttons stand under the staff's twelve measures of 37 pixels, which
-// begin at dialog x 102 (1.5 pixels per unit).
+// The staff picture's corner, and the row of note buttons under it.
+constexpr int kStaffX = 102;
+constexpr int kStaffY = 9;
+constexpr int kNoteRowY = 44;
+
+// Note buttons stand under the staff's twelve measures, which begin at the
+// staff's left edge (1.5 pixels per unit).
 int NoteButtonX(int note) {
-  return 102 + (note * 37 * 2 + 1) / 3;
+  return kStaffX + (note * kStaffMeasureWidth * 2 + 1) / 3;
 }
 
 void AddPane(std::vector<ControlTemplate>& out, int pane) {
@@ -29,13 +35,14 @@ void AddPane(std::vector<ControlTemplate>& out, int pane) {
   out.push_back({kPanePicture[pane], ControlKind::Picture, "", at.x + pictureDx, at.y - 3, 15, 13});
   out.push_back({kPaneTextBox[pane], ControlKind::EditBox, "", at.x, at.y, kPaneWidthDu,
                  kPaneHeightDu, kStyleMultiLine | kStyleReadOnly | kStyleVScroll});
-  out.push_back(
-      {kPaneShade[pane], ControlKind::StaticText, "shade windway", at.x + 39, at.y, 28, 16});
+  out.push_back({kPaneShade[pane], ControlKind::StaticText, "shade windway", at.x + 39, at.y, 28,
+                 16, kStyleWrap});
   out.push_back({kPaneInfoButton[pane], ControlKind::PushButton, "Info", at.x + 41, at.y + 17, 18,
                  10, kStyleNotify});
   out.push_back(
       {kPaneCaret[pane], ControlKind::StaticText, "^", at.x + 47, at.y + 29, 8, 10, kStyleCentred});
-  out.push_back({kPaneLabel[pane], ControlKind::StaticText, "", at.x, at.y + 30, kPaneWidthDu, 13});
+  out.push_back({kPaneLabel[pane], ControlKind::StaticText, "", at.x, at.y + 30, kPaneWidthDu, 13,
+                 kStyleWrap});
 }
 
 DialogTemplate MakeBrowserTemplate() {
@@ -55,12 +62,23 @@ DialogTemplate MakeBrowserTemplate() {
   c.push_back({kStatic, ControlKind::GroupBox, "Note", 99, 0, 301, 55});
   static const char* const kInitialNoteCaptions[12] = {
       "F", "F#/Gb", "G", "G#/Ab", "A", "A#/Bb", "B", "C", "C#/Db", "D", "D#/Eb", "E"};
-  for (int note = 0; note < 12; ++note)
+  // The note buttons are narrower than their captions: each takes the room
+  // up to the next measure, and their font holds "F#/Gb" whichever name a
+  // button shows, so the row keeps one font (a wider name is set smaller).
+  for (int note = 0; note < 12; ++note) {
     c.push_back({kNoteButtons[note], ControlKind::RadioButton, kInitialNoteCaptions[note],
-                 NoteButtonX(note), 44, 24, 10, note == 0 ? kStyleGroup : kStyleNone});
+                 NoteButtonX(note), kNoteRowY, 24, 10,
+                 kStyleCompact | (note == 0 ? kStyleGroup : kStyleNone)});
+    c.back().reach = kStaffMeasureWidth;
+    c.back().widestCaption = "F#/Gb";
+  }
+  // The staff's caption: a custom staff text too long for its line is set
+  // across the staff above the note buttons.
   c.push_back({kReadMeBanner, ControlKind::StaticText, "", 195, 10, 110, 9, kStyleCentred});
-  c.push_back({kStaffText, ControlKind::StaticText, "", 195, 21, 110, 18, kStyleCentred});
-  c.push_back({kStaffPicture, ControlKind::Picture, "", 102, 9, 15, 13});
+  c.back().overflow = {kStaffX, kStaffY, kStaffWidth, kNoteRowY};
+  c.push_back(
+      {kStaffText, ControlKind::StaticText, "", 195, 21, 110, 18, kStyleCentred | kStyleWrap});
+  c.push_back({kStaffPicture, ControlKind::Picture, "", kStaffX, kStaffY, 15, 13});
   c.push_back({kStandardGroup, ControlKind::GroupBox, "Standard", 3, 56, 92, 101});
   c.push_back({kAlternatesGroup, ControlKind::GroupBox, "Alternates", 99, 56, 301, 191});
   for (int pane = 0; pane < kPaneCount; ++pane) AddPane(c, pane);
@@ -82,7 +100,7 @@ DialogTemplate MakeBrowserTemplate() {
                kStyleMultiLine | kStyleReadOnly | kStyleVScroll});
   c.push_back({kStatic, ControlKind::StaticText,
                "Click any text or info button to see it enlarged above", 418, 251, 87, 19,
-               kStyleCentred});
+               kStyleCentred | kStyleWrap});
   static const char* const kQuickLoadCaptions[5] = {"Alternates", "Trills", "Turned Trills",
                                                     "Beginner", "Beginner 2"};
   for (int i = 0; i < 5; ++i)

@@ -29,6 +29,23 @@ enum ControlStyle : unsigned {
   kStyleNotify = 1u << 5,  // a button that reports double clicks
   kStyleGroup = 1u << 6,   // first control of a radio group
   kStyleNoBorder = 1u << 7,
+  // A static text set over as many lines as its box holds; a text that needs
+  // more is set a little smaller rather than cut off.
+  kStyleWrap = 1u << 8,
+  // A radio button or check box in a tight row: a small indicator close to
+  // its caption.
+  kStyleCompact = 1u << 9,
+};
+
+// Where a one-line static text that is too wide for its box is set instead,
+// over several lines from its first word: from the dialog-unit corner (x, y)
+// down to one pixel above dialog-unit line `bottom`, `width` layout pixels
+// wide. A width of 0: the text keeps its box.
+struct OverflowArea {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int bottom = 0;
 };
 
 // One control of a dialog template. Position and size are in dialog units.
@@ -39,6 +56,14 @@ struct ControlTemplate {
   int x, y, width, height;
   unsigned style = kStyleNone;
   int bitmapId = 0;  // pictures and icons: the bitmap resource they show
+  // Radio buttons and check boxes: the layout pixels from the control's left
+  // edge to the next control of its row, which it takes instead of its
+  // template width; 0 keeps the template width.
+  int reach = 0;
+  // A caption the control's font must hold besides its own, so that a row of
+  // controls whose captions change keeps one font; empty for none.
+  std::string widestCaption = {};
+  OverflowArea overflow = {};
 };
 
 // A dialog as data: both window implementations create their controls from

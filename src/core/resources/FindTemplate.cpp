@@ -21,7 +21,7 @@ DialogTemplate MakeFindTemplate() {
   c.push_back({kNotation, ControlKind::EditBox, "", 104, 19, 150, 12});
   c.push_back({kAllSets, ControlKind::CheckBox, "Search all sets (built-in and supplied files)",
                104, 35, 200, 10});
-  c.push_back({kStatus, ControlKind::StaticText, "", 104, 49, 288, 18});
+  c.push_back({kStatus, ControlKind::StaticText, "", 104, 49, 288, 18, kStyleWrap});
   c.push_back({kResults, ControlKind::ListBox, "", 104, 68, 288, 206, kStyleVScroll});
   c.push_back({kOk, ControlKind::DefaultPushButton, "Show", 104, 280, 50, 14});
   c.push_back({kCancel, ControlKind::PushButton, "Close", 160, 280, 50, 14});

@@ -14,7 +14,7 @@ DialogTemplate MakeInfoBoxTemplate() {
   DialogTemplate t{kInfoBoxTemplate, "InfoBox", 189, 115, 12, "MS Sans Serif", {}, 0};
   auto& c = t.controls;
   c.push_back({kOk, ControlKind::DefaultPushButton, "OK", 166, 13, 20, 11});
-  c.push_back({kInfoBoxShade, ControlKind::StaticText, "shade windway", 31, 5, 27, 16});
+  c.push_back({kInfoBoxShade, ControlKind::StaticText, "shade windway", 31, 5, 27, 16, kStyleWrap});
   c.push_back({kInfoBoxMarker, ControlKind::StaticText, "^", 36, 24, 11, 8, kStyleCentred});
   c.push_back({kInfoBoxText, ControlKind::EditBox, "", 67, 2, 90, 97,
                kStyleMultiLine | kStyleReadOnly | kStyleNoBorder});

@@ -6,27 +6,36 @@ namespace holvinde {
 
 namespace {
 
-MenuItem Command(std::string text, int command, bool checked = false, bool greyed = false) {
-  return MenuItem{std::move(text), command, false, checked, greyed, {}};
+MenuItem Command(std::string text, int command) {
+  return MenuItem{std::move(text), command, false, false, false, MenuCheck::None, {}};
+}
+
+// A setting or one of a set that shows its check box in both states.
+MenuItem Checkable(std::string text, int command, bool checked = false, bool greyed = false) {
+  return MenuItem{std::move(text), command, false, checked, greyed, MenuCheck::Box, {}};
+}
+
+// One of a set that shows a mark on the chosen item alone.
+MenuItem Choice(std::string text, int command) {
+  return MenuItem{std::move(text), command, false, false, false, MenuCheck::Mark, {}};
 }
 
 MenuItem Separator() {
-  return MenuItem{"", 0, true, false, false, {}};
+  return MenuItem{"", 0, true, false, false, MenuCheck::None, {}};
 }
 
 MenuItem Popup(std::string text, std::vector<MenuItem> items) {
-  return MenuItem{std::move(text), 0, false, false, false, std::move(items)};
+  return MenuItem{std::move(text), 0, false, false, false, MenuCheck::None, std::move(items)};
 }
 
-// View > Instrument: the recorder sizes; the window greys those of the other
-// fingering systems.
+// View > Instrument: the recorder sizes, the one sounding checked; the window
+// greys those of the other fingering systems.
 MenuItem InstrumentMenu() {
   using namespace ids;
-  return Popup(
-      "&Instrument",
-      {Command("Sop&ranino", kInstrumentCommands[0]), Command("&Alto", kInstrumentCommands[1]),
-       Command("&Soprano", kInstrumentCommands[2]), Command("&Tenor", kInstrumentCommands[3]),
-       Command("&Bass", kInstrumentCommands[4])});
+  return Popup("&Instrument",
+               {Choice("Sop&ranino", kInstrumentCommands[0]),
+                Choice("&Alto", kInstrumentCommands[1]), Choice("&Soprano", kInstrumentCommands[2]),
+                Choice("&Tenor", kInstrumentCommands[3]), Choice("&Bass", kInstrumentCommands[4])});
 }
 
 std::vector<MenuItem> MakeBrowserMenu() {
@@ -44,21 +53,22 @@ std::vector<MenuItem> MakeBrowserMenu() {
              Command("&Preferences...", kCmdPreferences), Separator(), Command("E&xit", kCmdExit)}),
       Popup(
           "&View",
-          {Command("&Trill Fingers", kCmdTrillFingers, true),
-           Command("&SingleClick InfoBox", kCmdSingleClickInfoBox),
-           Command("&Large text panel", kCmdLargeTextPanel), Command("&Refresh (F5)", kCmdRefresh),
+          {Checkable("&Trill Fingers", kCmdTrillFingers, true),
+           Checkable("&SingleClick InfoBox", kCmdSingleClickInfoBox),
+           Checkable("&Large text panel", kCmdLargeTextPanel),
+           Command("&Refresh (F5)", kCmdRefresh),
            Command("&Find Fingering...\tCtrl+F", kCmdFindFingering),
-           Command("&Built-in Fingerings (Alternates)", kCmdBuiltInView, true, true), Separator(),
-           Popup("&Zoom", {Command("&100 %", kCmdZoom100, true), Command("1&25 %", kCmdZoom125),
-                           Command("1&50 %", kCmdZoom150), Command("&200 %", kCmdZoom200),
+           Checkable("&Built-in Fingerings (Alternates)", kCmdBuiltInView, true, true), Separator(),
+           Popup("&Zoom", {Checkable("&100 %", kCmdZoom100, true), Checkable("1&25 %", kCmdZoom125),
+                           Checkable("1&50 %", kCmdZoom150), Checkable("&200 %", kCmdZoom200),
                            Separator(), Command("Zoom &In\tCtrl++", kCmdZoomIn),
                            Command("Zoom &Out\tCtrl+-", kCmdZoomOut),
                            Command("&Actual Size\tCtrl+0", kCmdZoomReset)}),
            InstrumentMenu(), Command("&Play Note (P)", kCmdPlayNote),
            Command("T&uner...", kCmdTuner)}),
       Popup("&Enharmonics",
-            {Command("&Full", kCmdEnharmonicFull), Command("&Normal", kCmdEnharmonicNormal),
-             Command("F&lat", kCmdEnharmonicFlat), Command("&Sharp", kCmdEnharmonicSharp)}),
+            {Checkable("&Full", kCmdEnharmonicFull), Checkable("&Normal", kCmdEnharmonicNormal),
+             Checkable("F&lat", kCmdEnharmonicFlat), Checkable("&Sharp", kCmdEnharmonicSharp)}),
       Popup("&Help",
             {Command("&Help Contents", kCmdHelpContents), Command("Help &Index", kCmdHelpIndex),
              Separator(), Command("&About", kCmdAbout)}),

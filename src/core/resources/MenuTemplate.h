@@ -5,6 +5,14 @@
 
 namespace holvinde {
 
+// Whether and how a menu item carries a check mark.
+enum class MenuCheck {
+  None,  // a command: never checked, whatever the program asks
+  Box,   // its check box shows whether checked or not, so the item looks
+         // alike in both states
+  Mark,  // a mark while checked and nothing otherwise
+};
+
 // One item of a menu: a command, a separator or a popup with items of its own.
 struct MenuItem {
   std::string text;
@@ -12,11 +20,14 @@ struct MenuItem {
   bool separator = false;
   bool checked = false;
   bool greyed = false;
+  MenuCheck check = MenuCheck::None;
   std::vector<MenuItem> items;
+
+  bool Checkable() const { return check != MenuCheck::None; }
 };
 
 // The browser's menu bar (menu 166): its popups in order, each item with its
-// check and grey state as created.
+// check and grey state as created and whether it can be checked.
 const std::vector<MenuItem>& BrowserMenu();
 
 // The menu bar of an id; nullptr for an id the program does not have.

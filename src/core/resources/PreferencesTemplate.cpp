@@ -41,7 +41,7 @@ DialogTemplate MakePreferencesTemplate() {
   c.push_back({kFileRadios[0], ControlKind::RadioButton,
                "HVDAUTO.TXT if present; else show Built-in Fingerings (Alternates)", 13, 130, 232,
                10, kStyleGroup});
-  c.push_back({kStatic, ControlKind::StaticText, "STARTUP OPTIONS", 7, 1, 99, 11});
+  c.push_back({kStatic, ControlKind::StaticText, "STARTUP OPTIONS", 7, 1, 99, 11, kStyleWrap});
   c.push_back(
       {kFileRadios[1], ControlKind::RadioButton, "NORMTRIL.TXT (Trills)", 13, 143, 232, 10});
   c.push_back(

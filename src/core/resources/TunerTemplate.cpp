@@ -12,7 +12,8 @@ using namespace ids;
 DialogTemplate MakeTunerTemplate() {
   DialogTemplate t{kTunerTemplate, "Tuner", 180, 94, 8, "MS Sans Serif", {}};
   auto& c = t.controls;
-  c.push_back({tuner::kNote, ControlKind::StaticText, "", 5, 6, 170, 12, kStyleCentred});
+  c.push_back(
+      {tuner::kNote, ControlKind::StaticText, "", 5, 6, 170, 12, kStyleCentred | kStyleWrap});
   c.push_back({tuner::kFrequency, ControlKind::StaticText, "", 5, 21, 170, 8, kStyleCentred});
   c.push_back({tuner::kBar, ControlKind::StaticText, "", 5, 33, 170, 8, kStyleCentred});
   c.push_back({tuner::kVerdict, ControlKind::StaticText, "", 5, 46, 170, 8, kStyleCentred});

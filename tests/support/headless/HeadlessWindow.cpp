@@ -53,6 +53,7 @@ HeadlessWindow::HeadlessWindow(const DialogTemplate& dialogTemplate, HeadlessSer
     ControlState state;
     state.kind = control.kind;
     state.text = control.text;
+    state.wraps = control.kind == ControlKind::StaticText && (control.style & kStyleWrap) != 0;
     state.rect = DialogRectToPixels(control.x, control.y, control.width, control.height,
                                     template_.fontPoints);
     controls_[control.id] = state;
@@ -62,7 +63,7 @@ HeadlessWindow::HeadlessWindow(const DialogTemplate& dialogTemplate, HeadlessSer
   size_ = {client.width, client.height};
   if (const auto* menu = FindMenu(template_.menuId)) {
     ForEachCommand(*menu, [this](const MenuItem& item) {
-      menu_[item.command] = MenuState{item.checked, !item.greyed};
+      menu_[item.command] = MenuState{item.checked, !item.greyed, item.Checkable()};
     });
   }
 }
@@ -304,9 +305,11 @@ void HeadlessWindow::SetDescription(int id, const std::string& text) {
   Mutable(id).description = text;
 }
 
+// As in the real window, only an item the menu lets carry a check mark
+// takes one.
 void HeadlessWindow::CheckMenuItem(int command, bool checked) {
   const auto it = menu_.find(command);
-  if (it != menu_.end()) it->second.checked = checked;
+  if (it != menu_.end() && it->second.checkable) it->second.checked = checked;
 }
 
 bool HeadlessWindow::IsMenuItemChecked(int command) const {

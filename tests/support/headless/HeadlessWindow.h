@@ -32,6 +32,9 @@ class HeadlessWindow : public Window {
     std::vector<std::string> items;  // list boxes
     int selection = -1;
     std::string description;
+    // A static text set over several lines (the template's kStyleWrap), as
+    // the real window sets it.
+    bool wraps = false;
   };
 
   HeadlessWindow(const DialogTemplate& dialogTemplate, HeadlessServices& services);
@@ -113,6 +116,7 @@ class HeadlessWindow : public Window {
   struct MenuState {
     bool checked = false;
     bool enabled = true;
+    bool checkable = false;  // a check mark asked for on other items is ignored
   };
 
   ControlState& Mutable(int id);

@@ -1,0 +1,130 @@
+#include "qt/CaptionFitting.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+
+#include "qt/QtText.h"
+
+namespace holvinde {
+
+namespace {
+
+int PixelSizeOf(const QFont& font) {
+  return QFontInfo(font).pixelSize();
+}
+
+int SmallestPixelSize(const QFont& font) {
+  return std::max(6, static_cast<int>(PixelSizeOf(font) * kSmallestCaption));
+}
+
+// A wrapped text that needs more lines than its box holds in this font is
+// set a little smaller rather than cut off at the bottom.
+void ShrinkWrappedLabel(QLabel* label) {
+  QFont smaller = label->font();
+  const int smallest = SmallestPixelSize(smaller);
+  for (int px = PixelSizeOf(smaller) - 1;
+       px >= smallest && label->heightForWidth(label->width()) > label->height(); --px) {
+    smaller.setPixelSize(px);
+    label->setFont(smaller);
+  }
+}
+
+// The room a caption needs in its control: the text and, for radio buttons
+// and check boxes, the indicator and its spacing.
+int CaptionRoom(QWidget* widget) {
+  if (auto* button = qobject_cast<QAbstractButton*>(widget);
+      button && (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget)))
+    return button->sizeHint().width();
+  // Push buttons keep a little margin around their caption.
+  if (auto* button = qobject_cast<QPushButton*>(widget))
+    return button->fontMetrics().horizontalAdvance(button->text()) + 4;
+  if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
+    return label->fontMetrics().horizontalAdvance(label->text());
+  return 0;
+}
+
+void ShrinkToFit(QWidget* widget, int smallest) {
+  QFont font = widget->font();
+  for (int px = PixelSizeOf(font) - 1; px >= smallest && CaptionRoom(widget) > widget->width();
+       --px) {
+    font.setPixelSize(px);
+    widget->setFont(font);
+  }
+}
+
+}  // namespace
+
+void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, double zoom) {
+  if (auto* label = qobject_cast<QLabel*>(widget);
+      label && layout.kind == ControlKind::StaticText && (layout.style & kStyleWrap) != 0) {
+    ShrinkWrappedLabel(label);
+    return;
+  }
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  if (!button ||
+      (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox)) {
+    // A one-line text or a push button's caption that is too wide is set
+    // smaller.
+    ShrinkToFit(widget, SmallestPixelSize(widget->font()));
+    return;
+  }
+  const bool compact = (layout.style & kStyleCompact) != 0;
+  const QString kind = layout.kind == ControlKind::RadioButton ? "QRadioButton" : "QCheckBox";
+  const QStyle::PixelMetric metric = layout.kind == ControlKind::RadioButton
+                                         ? QStyle::PM_ExclusiveIndicatorWidth
+                                         : QStyle::PM_IndicatorWidth;
+  const int indicator =
+      compact ? static_cast<int>(std::lround(8 * scale))
+      : zoom > 1.0
+          ? static_cast<int>(std::lround(QApplication::style()->pixelMetric(metric) * zoom))
+          : 0;
+  // Disabled captions keep the dark grey of the other disabled controls: a
+  // style sheet of its own would otherwise draw them in the style's light
+  // grey, which vanishes on the grey background.
+  QString sheet;
+  if (indicator > 0) {
+    sheet = QString("%1::indicator { width: %2px; height: %2px; } %1:disabled { color: #707070; }")
+                .arg(kind)
+                .arg(indicator);
+    if (compact)
+      sheet += QString(" %1 { spacing: %2px; }")
+                   .arg(kind)
+                   .arg(std::max(1, static_cast<int>(std::lround(scale))));
+  }
+  if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
+  const int smallest = SmallestPixelSize(widget->font());
+  // Up to the next control of the row, one pixel short of it.
+  if (layout.reach > 0)
+    widget->resize(static_cast<int>(layout.reach * scale) - 1, widget->height());
+  if (!layout.widestCaption.empty()) {
+    const QString caption = button->text();
+    button->setText(BytesToQString(layout.widestCaption));
+    ShrinkToFit(widget, smallest);
+    button->setText(caption);
+  }
+  ShrinkToFit(widget, smallest);
+}
+
+void FitOverflowText(QLabel* label, const QFont& font, const QRect& box, const QRect& area) {
+  label->setFont(font);
+  const bool fits = label->fontMetrics().horizontalAdvance(label->text()) <= box.width();
+  label->setWordWrap(!fits);
+  if (fits) {
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(box);
+    return;
+  }
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setGeometry(area);
+  label->raise();
+  ShrinkWrappedLabel(label);
+}
+
+}  // namespace holvinde

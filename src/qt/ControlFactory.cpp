@@ -1,0 +1,114 @@
+#include "qt/ControlFactory.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "qt/PicturePainter.h"
+#include "qt/QtText.h"
+
+namespace holvinde {
+
+const char* const kFramedButtonStyle =
+    "QPushButton { border: 3px outset #606060; background: #d4d4d4; padding: 1px; }";
+
+namespace {
+
+const char* const kGroupBoxStyle =
+    "QGroupBox { border: 1px solid #808080; border-radius: 2px; margin-top: 0.55em; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+    " padding: 0 2px; background-color: #c0c0c0; }";
+
+bool Has(const ControlTemplate& layout, ControlStyle style) {
+  return (layout.style & style) != 0;
+}
+
+QWidget* CreateEditBox(const ControlTemplate& layout, const QString& text, QWidget* parent) {
+  if (Has(layout, kStyleMultiLine)) {
+    auto* edit = new QPlainTextEdit(text, parent);
+    edit->setReadOnly(Has(layout, kStyleReadOnly));
+    edit->setVerticalScrollBarPolicy(Has(layout, kStyleVScroll) ? Qt::ScrollBarAsNeeded
+                                                                : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (Has(layout, kStyleNoBorder)) edit->setFrameShape(QFrame::NoFrame);
+    return edit;
+  }
+  auto* edit = new QLineEdit(text, parent);
+  edit->setReadOnly(Has(layout, kStyleReadOnly));
+  return edit;
+}
+
+}  // namespace
+
+QWidget* CreateControlWidget(const ControlTemplate& layout, QWidget* parent) {
+  const QString text = BytesToQString(layout.text);
+  switch (layout.kind) {
+    case ControlKind::GroupBox: {
+      auto* box = new QGroupBox(LabelText(layout.text), parent);
+      box->setAttribute(Qt::WA_TransparentForMouseEvents);
+      // The frame line runs through the middle of the title, as the
+      // templates' layout expects; a title above the line would take the
+      // room of the first row of controls inside.
+      box->setStyleSheet(kGroupBoxStyle);
+      return box;
+    }
+    case ControlKind::RadioButton: {
+      auto* radio = new QRadioButton(text, parent);
+      // The window checks the group's members itself, as the program asks.
+      radio->setAutoExclusive(false);
+      return radio;
+    }
+    case ControlKind::CheckBox:
+      return new QCheckBox(text, parent);
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+      auto* button = new QPushButton(text, parent);
+      button->setAutoDefault(false);
+      button->setDefault(layout.kind == ControlKind::DefaultPushButton);
+      return button;
+    }
+    case ControlKind::StaticText: {
+      auto* label = new QLabel(LabelText(layout.text), parent);
+      label->setWordWrap(Has(layout, kStyleWrap));
+      label->setAlignment((Has(layout, kStyleCentred) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          Qt::AlignTop);
+      return label;
+    }
+    case ControlKind::EditBox:
+      return CreateEditBox(layout, text, parent);
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(parent);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setPalette(QApplication::palette());
+      return list;
+    }
+    case ControlKind::Picture:
+    case ControlKind::Icon: {
+      // A picture that names a bitmap shows it at its own size, as a static
+      // bitmap control does; others are only anchors for drawings. Clicks go
+      // through to the window below.
+      const QPixmap pixmap = layout.bitmapId != 0
+                                 ? PicturePixmap(layout.bitmapId, 1.0, parent->devicePixelRatioF())
+                                 : QPixmap();
+      QWidget* widget = nullptr;
+      if (!pixmap.isNull()) {
+        auto* label = new QLabel(parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+      } else {
+        widget = new QWidget(parent);
+      }
+      widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return widget;
+    }
+  }
+  return new QWidget(parent);
+}
+
+}  // namespace holvinde

@@ -1,0 +1,57 @@
+#include "qt/PaintRecorder.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "qt/PicturePainter.h"
+
+namespace holvinde {
+
+PaintRecorder::PaintRecorder(AnchorCorner anchorCorner, std::vector<DrawOp>& ops,
+                             std::vector<ClientArea::Picture>& pictures)
+    : anchorCorner_(std::move(anchorCorner)), ops_(ops), pictures_(pictures) {}
+
+void PaintRecorder::DrawBitmap(int anchorId, int x, int y, int bitmapId) {
+  const QSizeF size = PictureSize(bitmapId);
+  if (size.isEmpty()) return;
+  Add({DrawOp::Kind::Bitmap, anchorId, x, y, bitmapId, "", static_cast<int>(size.width()),
+       static_cast<int>(size.height())},
+      bitmapId, QImage());
+}
+
+void PaintRecorder::DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, double scale) {
+  const QSizeF size = PictureSize(bitmapId);
+  if (size.isEmpty() || !(scale > 0)) return;
+  // Drawn from the picture's description at its scale (times the zoom), so
+  // an enlarged picture stays crisp.
+  DrawOp op{DrawOp::Kind::Bitmap,
+            anchorId,
+            x,
+            y,
+            bitmapId,
+            "",
+            static_cast<int>(size.width() * scale + 0.5),
+            static_cast<int>(size.height() * scale + 0.5)};
+  op.scale = scale;
+  Add(op, bitmapId, QImage(), scale);
+}
+
+bool PaintRecorder::DrawImageFile(int anchorId, int x, int y, const std::string& path) {
+  std::error_code error;
+  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
+  QImage image(QString::fromLocal8Bit(path.c_str()));
+  if (image.isNull()) return false;
+  Add({DrawOp::Kind::ImageFile, anchorId, x, y, 0, path, image.width(), image.height()}, 0, image);
+  return true;
+}
+
+// Positions in layout pixels: the client area multiplies them by the scale.
+void PaintRecorder::Add(const DrawOp& op, int bitmapId, const QImage& image, qreal scale) {
+  QPoint at(op.x, op.y);
+  if (op.anchorId != 0) at += anchorCorner_(op.anchorId);
+  ops_.push_back(op);
+  pictures_.push_back({at, bitmapId, image, scale});
+}
+
+}  // namespace holvinde

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPoint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/DrawOp.h"
+#include "qt/ClientArea.h"
+
+namespace holvinde {
+
+// The canvas a dialog paints on in the Qt window: it keeps each drawing as a
+// drawing operation (what the program asked for) and as a picture for the
+// client area, placed in layout pixels from the corner of its anchor control.
+class PaintRecorder : public Canvas {
+ public:
+  // The corner of an anchor control in layout pixels; (0, 0) for none.
+  using AnchorCorner = std::function<QPoint(int anchorId)>;
+
+  PaintRecorder(AnchorCorner anchorCorner, std::vector<DrawOp>& ops,
+                std::vector<ClientArea::Picture>& pictures);
+
+  void DrawBitmap(int anchorId, int x, int y, int bitmapId) override;
+  void DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, double scale) override;
+  bool DrawImageFile(int anchorId, int x, int y, const std::string& path) override;
+
+ private:
+  void Add(const DrawOp& op, int bitmapId, const QImage& image, qreal scale = 1);
+
+  AnchorCorner anchorCorner_;
+  std::vector<DrawOp>& ops_;
+  std::vector<ClientArea::Picture>& pictures_;
+};
+
+}  // namespace holvinde
