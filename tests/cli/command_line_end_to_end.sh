@@ -49,8 +49,9 @@ done
 columns=$(cat help-*.txt | awk '/^  --/ {
     rest = $0; sub(/^  --[^ ]*( [^ ]+)?  +/, "", rest)
     if (rest != $0 && rest != "") print length($0) - length(rest) }' | sort -u)
-[ "$(wc -l <<<"$columns")" -eq 1 ] && [ "$columns" -lt 30 ] ||
-  fail "option descriptions start at columns $(echo $columns), not at one under 30"
+if [ "$(wc -l <<<"$columns")" -ne 1 ] || [ "$columns" -ge 30 ]; then
+  fail "option descriptions start at columns ${columns//$'\n'/ }, not at one under 30"
+fi
 # Description lines of their own are at the same column.
 for command in $commands; do
   sed -n '/^options:/,/^$/p' "help-$command.txt" | awk -v column="$columns" '
@@ -60,6 +61,7 @@ done
 
 # --- The man page and the completion know every option of every command.
 "$cli" --print-man >holvinde-cli.1 || fail "--print-man exit $?"
+# shellcheck source=/dev/null
 source <("$cli" --print-completion) || fail "the completion script does not load"
 # completions WORD...: what the completion offers for the last word.
 completions() {
@@ -90,21 +92,32 @@ for command in $commands; do
   awk -v name="$command" '$1 == name && NF == 1 { on = 1; next }
                           on && /^   [a-z]/ && NF == 1 { exit } on' man.txt >"man-$command.txt"
   offered=$(completions "$command" --)
-  options=$(sed -n '/^options:/,/^$/p' "help-$command.txt" | grep -o '^  --[a-z-]*' | tr -d ' ')
-  for option in $options; do
-    grep -q -- "$option" "man-$command.txt" || fail "the man page lacks $command $option"
+  # Each option as the help shows it ("--type alto|soprano|bass"): in the
+  # man page's usage whole, on one line.
+  while read -r option value; do
+    [ -n "$option" ] || continue
+    grep -qF -- "[$option${value:+ $value}]" "man-$command.txt" ||
+      fail "the man page's usage of $command lacks [$option${value:+ $value}] on one line"
     grep -qw -- "$option" <<<"$offered" || fail "completion of '$command --' lacks $option"
-  done
+  done < <(sed -n '/^options:/,/^$/p' "help-$command.txt" | grep -o '^  --[a-z-]*\( [^ ]*\)\?')
   grep -qw -- --help <<<"$offered" || fail "completion of '$command --' lacks --help"
   # An option of a few words offers them after a blank and after "=".
-  sed -n '/^options:/,/^$/p' "help-$command.txt" | grep -o '^  --[a-z-]* [a-z0-9|-]*|[a-z0-9|-]*' |
-    while read -r option values; do
-      choices=${values//|/ }
-      words_equal "$(completions "$command" "$option" "")" "$choices" ||
-        fail "completion of '$command $option ' offers: $(completions "$command" "$option" "")"
-      words_equal "$(completions "$command" "$option" = "")" "$choices" ||
-        fail "completion of '$command $option=' offers: $(completions "$command" "$option" = "")"
-    done
+  while read -r option values; do
+    choices=${values//|/ }
+    words_equal "$(completions "$command" "$option" "")" "$choices" ||
+      fail "completion of '$command $option ' offers: $(completions "$command" "$option" "")"
+    # Bash splits "--type=" into "--type" "=", and "--type=so" into
+    # "--type" "=" "so".
+    words_equal "$(completions "$command" "$option" =)" "$choices" ||
+      fail "completion of '$command $option=' offers: $(completions "$command" "$option" =)"
+    words_equal "$(completions "$command" "$option" = "")" "$choices" ||
+      fail "completion of '$command $option= ' offers: $(completions "$command" "$option" = "")"
+    prefix=${choices:0:2}
+    starting=$(for choice in $choices; do [[ $choice == "$prefix"* ]] && echo "$choice"; done)
+    words_equal "$(completions "$command" "$option" = "$prefix")" "$starting" ||
+      fail "completion of '$command $option=$prefix' offers: $(completions "$command" "$option" = "$prefix")"
+  done < <(sed -n '/^options:/,/^$/p' "help-$command.txt" |
+             grep -o '^  --[a-z-]* [a-z0-9|-]*|[a-z0-9|-]*')
 done
 
 # --- Inputs for the commands.
