@@ -41,6 +41,22 @@ ln -s "$prefix/bin/holvinde-cli" "$prefix/linked-cli"
 "$prefix/linked-cli" report --format rtf "$prefix/report.rtf" >/dev/null || fail "RTF report through a link failed"
 head -c 6 "$prefix/report.rtf" | grep -q '{\\rtf1' || fail "RTF report has no RTF header"
 
+# The manual page and the bash completion are the built program's own.
+man="$prefix/share/man/man1/holvinde-cli.1"
+completion="$prefix/share/bash-completion/completions/holvinde-cli"
+if [ -f "$man" ]; then
+  cmp -s "$man" <("$builtCli" --print-man) || fail "the installed man page is not the program's"
+else
+  fail "$man missing"
+fi
+if [ -f "$completion" ]; then
+  cmp -s "$completion" <("$builtCli" --print-completion) ||
+    fail "the installed completion is not the program's"
+  bash -n "$completion" || fail "the installed completion is no bash script"
+else
+  fail "$completion missing"
+fi
+
 if [ "$hasWindow" = 1 ]; then
   [ -x "$lib/holvinde" ] || fail "installed holvinde missing or not executable"
   [ -x "$prefix/bin/holvinde" ] || fail "launcher holvinde missing or not executable"

@@ -1,8 +1,14 @@
 #include "cli/ChartCommand.h"
 
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "cli/CliArguments.h"
+#include "cli/CommonOptions.h"
+#include "cli/FailureLine.h"
 #include "cli/FingeringSetOptions.h"
 #include "core/charts/ChartContent.h"
 #include "core/data/RecorderTypeName.h"
@@ -12,97 +18,79 @@ namespace holvinde::cli {
 
 namespace {
 
+constexpr const char* kName = "chart";
+constexpr const char* kRuntimeVariable = "XDG_RUNTIME_DIR";
+
+// Qt warns on stderr ("QStandardPaths: XDG_RUNTIME_DIR not set ...") when it
+// starts without a runtime folder, as under cron, su or in a container. A
+// chart run without one gets a private folder for the run instead: a fresh
+// one only the user may enter, as Qt requires, removed again afterwards.
+class PrivateRuntimeFolder {
+ public:
+  PrivateRuntimeFolder() {
+    const char* given = std::getenv(kRuntimeVariable);
+    if (given != nullptr && *given != '\0') return;
+    std::error_code error;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    if (error) return;
+    std::string folder = (temp / "holvinde-cli-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) return;  // made with mode 0700
+    folder_ = folder;
+    ::setenv(kRuntimeVariable, folder_.c_str(), 1);
+  }
+  ~PrivateRuntimeFolder() {
+    if (folder_.empty()) return;
+    ::unsetenv(kRuntimeVariable);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+  PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+
+ private:
+  std::string folder_;
+};
+constexpr const char* kOperands = "OUT";
+
 struct ChartRequest {
   FingeringSetRequest set;
   ChartOptions options;
   std::optional<ChartFormat> format;
   std::optional<PaperKind> paper;
-  std::vector<std::string> positional;  // OUT
 };
 
 OptionTable ChartOptionTable(ChartRequest& request) {
   OptionTable table;
   AddFingeringSetOptions(table, request.set);
-  table.Add({"--scope", "octave|all|overview",
-             "one octave (default), all three (a page each) or the 36 standard "
-             "fingerings on one page",
-             [&request](const std::string& value) -> std::optional<std::string> {
-               auto scope = ParseChoice(value, {"octave", "all", "overview"});
-               if (!scope) return "unknown scope '" + value + "' (octave, all or overview)";
-               request.options.scope = *scope;
-               return std::nullopt;
-             }});
-  table.Add({"--octave", "1-3", "the octave of --scope octave (default 1)",
-             [&request](const std::string& value) -> std::optional<std::string> {
-               auto octave = ParseOctave(value);
-               if (!octave) return "bad octave '" + value + "' (1, 2 or 3)";
-               request.options.octave = *octave;
-               return std::nullopt;
-             }});
-  table.Add({"--colors", "window|cyan-red|cyan-maroon|gray-red|gray-maroon|black-white",
-             "the pictures' colours: the window's (default) or a report scheme",
-             [&request](const std::string& value) -> std::optional<std::string> {
-               auto color = ParseChoice(value, {"window", "cyan-red", "cyan-maroon", "gray-red",
-                                                "gray-maroon", "black-white"});
-               if (!color)
-                 return "unknown colors '" + value +
-                        "' (window, cyan-red, cyan-maroon, gray-red, gray-maroon or black-white)";
-               request.options.recorderColor = *color - 1;
-               return std::nullopt;
-             }});
-  table.Add({"--paper", "a4|letter", "the paper (default: the locale's, A4 unless Letter)",
-             [&request](const std::string& value) -> std::optional<std::string> {
-               auto paper = ParseChoice(value, {"a4", "letter"});
-               if (!paper) return "unknown paper '" + value + "' (a4 or letter)";
-               request.paper = *paper == 1 ? PaperKind::Letter : PaperKind::A4;
-               return std::nullopt;
-             }});
-  table.Add({"--no-alternates", "", "the standard fingerings only",
-             [&request](const std::string&) -> std::optional<std::string> {
-               request.options.includeAlternates = false;
-               return std::nullopt;
-             }});
-  table.Add({"--no-text", "", "leave out info texts and messages",
-             [&request](const std::string&) -> std::optional<std::string> {
-               request.options.includeText = false;
-               return std::nullopt;
-             }});
-  table.Add({"--format", "pdf|svg", "the file format (default: by OUT's extension)",
-             [&request](const std::string& value) -> std::optional<std::string> {
-               auto format = ParseChoice(value, {"pdf", "svg"});
-               if (!format) return "unknown format '" + value + "' (pdf or svg)";
-               request.format = *format == 1 ? ChartFormat::Svg : ChartFormat::Pdf;
-               return std::nullopt;
-             }});
+  table.Add(ChoiceOption("--scope", "scope", {"octave", "all", "overview"},
+                         "one octave (default), all three (a page each) or the 36 standard "
+                         "fingerings on one page",
+                         [&request](int scope) { request.options.scope = scope; }));
+  table.Add(OctaveOption(request.options.octave, "the octave of --scope octave (default 1)"));
+  table.Add(ColorsOption(request.options.recorderColor, /*windowFirst=*/true,
+                         "the pictures' colours: the window's (default) or a report scheme"));
+  table.Add(PaperOption(request.paper, "the paper (default: the locale's, A4 unless Letter)"));
+  table.Add(FlagOption("--no-alternates", "the standard fingerings only",
+                       [&request] { request.options.includeAlternates = false; }));
+  table.Add(FlagOption("--no-text", "leave out info texts and messages",
+                       [&request] { request.options.includeText = false; }));
+  table.Add(ChoiceOption("--format", "format", {"pdf", "svg"},
+                         "the file format (default: by OUT's extension)", [&request](int format) {
+                           request.format = format == 1 ? ChartFormat::Svg : ChartFormat::Pdf;
+                         }));
   return table;
-}
-
-void PrintChartHelp(std::ostream& out) {
-  ChartRequest request;
-  const OptionTable table = ChartOptionTable(request);
-  out << "usage: holvinde-cli chart " << table.Synopsis() << " OUT\n\n"
-      << "Writes a fingering chart to print, as File > Export Chart... does: each note\n"
-         "with its name, the note on a staff, its fingerings as scalable pictures with\n"
-         "trill markers, and their texts; the set's caption, the instrument, a key to\n"
-         "the symbols and page numbers on every page.\n\n"
-         "The format follows OUT's extension when --format is not given: .pdf writes\n"
-         "PDF, .svg SVG (the pages one below the other); other names are refused.\n\n"
-         "options:\n";
-  table.PrintHelp(out);
-  out << "\n";
-  PrintExitStatusHelp(out, "the chart was not written (OUT not writable)");
 }
 
 }  // namespace
 
 int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ChartRequest request;
-  const OptionTable table = ChartOptionTable(request);
-  auto error = table.Parse(args, request.positional);
-  if (!error && request.positional.size() != 1)
-    error = "usage: holvinde-cli chart " + table.Synopsis() + " OUT";
-  const std::string outPath = request.positional.empty() ? "" : request.positional[0];
-  if (!error && outPath == "-") error = "charts are files: name OUT.pdf or OUT.svg";
+  const auto operands = ParseCommandLine(kName, kOperands, ChartOptionTable(request), args, err);
+  if (!operands) return kExitBadInput;
+  const std::string& outPath = (*operands)[0];
+  std::optional<std::string> error;
+  // A chart is painted into a file by its path; it cannot go to a stream.
+  if (outPath == "-") error = "charts are files, not standard output: name OUT.pdf or OUT.svg";
   if (!error && !request.format) {
     const OutputFormat format = FormatFromPath(outPath);
     if (format == OutputFormat::Pdf)
@@ -113,23 +101,23 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
       error = "cannot tell the format of '" + outPath + "': name it .pdf or .svg, or give --format";
   }
   if (error) {
-    err << "holvinde-cli chart: " << *error << "\n";
+    WriteFailureLine(err, kName, {}, *error);
     return kExitBadInput;
   }
   request.options.paper = request.paper.value_or(LocalePaperKind());
 
   FingeringSet set;
-  if (!LoadFingeringSet(request.set, request.options.octave, "chart", set, err))
-    return kExitBadInput;
+  if (!LoadFingeringSet(request.set, request.options.octave, kName, set, err)) return kExitBadInput;
   const std::vector<ChartNote> notes =
       BuildChartContent(set.table, set.naming, set.displayTrill, request.options);
   const ChartTitles titles{set.builtInView ? "BuiltIn Fingerings" : set.fileCaption,
                            RecorderTypeName(set.naming.recorderType)};
 
+  const PrivateRuntimeFolder runtimeFolder;
   const ChartWriteResult result =
       WriteChart(outPath, *request.format, notes, titles, request.options);
   if (!result.ok) {
-    err << "holvinde-cli chart: " << outPath << ": " << result.message << "\n";
+    WriteFailureLine(err, kName, Outcome::Failure(result.message, outPath));
     return kExitFailed;
   }
   out << "Chart written to " << outPath << " (" << result.pages
@@ -138,8 +126,22 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
 }
 
 CliCommand ChartCommand() {
-  return {"chart", "write a fingering chart to print (PDF or SVG)", RunChartCommand,
-          PrintChartHelp};
+  return {
+      .name = kName,
+      .summary = "write a fingering chart to print (PDF or SVG)",
+      .operands = kOperands,
+      .description =
+          "Writes a fingering chart to print, as File > Export Chart... does: each note with "
+          "its name, the note on a staff, its fingerings as scalable pictures with trill "
+          "markers, and their texts; the set's caption, the instrument, a key to the symbols "
+          "and page numbers on every page.\n\n"
+          "The format follows OUT's extension when --format is not given: .pdf writes PDF, "
+          ".svg SVG (the pages one below the other); other names are refused, and so is - "
+          "(a chart is a file).",
+      .options = [] { return DescribeOptions(ChartOptionTable); },
+      .exitFailed = "the chart was not written (OUT not writable)",
+      .run = RunChartCommand,
+  };
 }
 
 }  // namespace holvinde::cli

@@ -7,13 +7,18 @@
 
 namespace holvinde::cli {
 
+namespace {
+
+constexpr const char* kName = "check";
+constexpr const char* kOperands = "FILE...";
+
+}  // namespace
+
 int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) {
-    err << "usage: holvinde-cli check FILE...\n";
-    return kExitBadInput;
-  }
+  const auto files = ParseCommandLine(kName, kOperands, OptionTable(), args, err);
+  if (!files) return kExitBadInput;
   int status = kExitOk;
-  for (const std::string& path : args) {
+  for (const std::string& path : *files) {
     LoadRequest request;
     request.kind = LoadKind::External;
     request.chosenPath = path;
@@ -32,7 +37,7 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (logged || result.loaded) out << "\n";
     out.flush();
     // Why the file could not be read, or the version warning.
-    WriteLoadMessages(err, "check", path, result);
+    WriteLoadMessages(err, kName, path, result);
     if (!result.loaded) {
       status = kExitBadInput;
       continue;
@@ -43,15 +48,17 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
 }
 
 CliCommand CheckCommand() {
-  return {"check", "check fingering files as File > Load External... loads them", RunCheckCommand,
-          [](std::ostream& out) {
-            out << "usage: holvinde-cli check FILE...\n\n"
-                   "Loads each fingering file as File > Load External... does and prints its\n"
-                   "log as \"hvdlog.txt\" would hold it: every line, \"->ERROR on line\n"
-                   "above:\" after each refused record, then the error count. No log file\n"
-                   "is written.\n\n";
-            PrintExitStatusHelp(out, "a file has refused records");
-          }};
+  return {
+      .name = kName,
+      .summary = "check fingering files as File > Load External... loads them",
+      .operands = kOperands,
+      .description =
+          "Loads each fingering file as File > Load External... does and prints its log as "
+          "\"hvdlog.txt\" would hold it: every line, \"->ERROR on line above:\" after each "
+          "refused record, then the error count. No log file is written.",
+      .exitFailed = "a file has refused records",
+      .run = RunCheckCommand,
+  };
 }
 
 }  // namespace holvinde::cli

@@ -26,24 +26,14 @@ std::optional<int> ParseSmallNumber(std::string_view text, int low, int high) {
   return value;
 }
 
+// The note number of a pitch (semitones above C), counted from the lowest
+// note of the recorder type: C on the soprano, F on alto and bass.
+int Relative(int pitch, int recorderType) {
+  const int lowest = recorderType == kSoprano ? 0 : 5;
+  return ((pitch - lowest) % 12 + 12) % 12;
+}
+
 }  // namespace
-
-std::optional<int> ParseRecorderType(std::string_view name) {
-  const std::string n = Lower(name);
-  if (n == "alto") return kAlto;
-  if (n == "soprano") return kSoprano;
-  if (n == "bass") return kBass;
-  return std::nullopt;
-}
-
-std::optional<int> ParseEnharmonicMode(std::string_view name) {
-  const std::string n = Lower(name);
-  if (n == "full") return kModeFull;
-  if (n == "normal") return kModeNormal;
-  if (n == "flat") return kModeFlat;
-  if (n == "sharp") return kModeSharp;
-  return std::nullopt;
-}
 
 std::optional<int> ParseNote(std::string_view text, int recorderType) {
   if (auto number = ParseSmallNumber(text, 0, 11)) return number;
@@ -51,6 +41,9 @@ std::optional<int> ParseNote(std::string_view text, int recorderType) {
   // Semitones above C of the natural notes C D E F G A B.
   static constexpr int kLetterPitch[] = {9, 11, 0, 2, 4, 5, 7};  // a..g
   const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  // H is the German name of B; German names its sharps and flats by
+  // syllables, so H takes no sign.
+  if (letter == 'h' && text.size() == 1) return Relative(11, recorderType);
   if (letter < 'a' || letter > 'g') return std::nullopt;
   int pitch = kLetterPitch[letter - 'a'];
   if (text.size() == 2) {
@@ -61,8 +54,7 @@ std::optional<int> ParseNote(std::string_view text, int recorderType) {
     else
       return std::nullopt;
   }
-  const int lowest = recorderType == kSoprano ? 0 : 5;  // C or F
-  return ((pitch - lowest) % 12 + 12) % 12;
+  return Relative(pitch, recorderType);
 }
 
 std::string AcceptedNoteNames(int recorderType) {
@@ -72,8 +64,10 @@ std::string AcceptedNoteNames(int recorderType) {
   const std::size_t start = recorderType == kSoprano ? 0 : 7;
   std::string names;
   for (std::size_t i = 0; i < std::size(kFromC); ++i) {
+    const std::string_view name = kFromC[(start + i) % std::size(kFromC)];
     if (!names.empty()) names += ", ";
-    names += kFromC[(start + i) % std::size(kFromC)];
+    names += name;
+    if (name == "B") names += " or H";
   }
   return names;
 }
@@ -98,6 +92,10 @@ OutputFormat FormatFromPath(std::string_view path) {
 std::optional<int> ParseOctave(std::string_view text) {
   if (auto octave = ParseSmallNumber(text, 1, 3)) return *octave - 1;
   return std::nullopt;
+}
+
+std::string BadOctaveMessage(std::string_view text) {
+  return "bad octave '" + std::string(text) + "' (1, 2 or 3)";
 }
 
 }  // namespace holvinde::cli

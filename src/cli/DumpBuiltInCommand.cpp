@@ -6,30 +6,44 @@
 
 namespace holvinde::cli {
 
-int RunDumpBuiltInCommand(const std::vector<std::string>& args, std::ostream& /*out*/,
+namespace {
+
+constexpr const char* kName = "dump-builtin";
+constexpr const char* kOperands = "OUT";
+
+}  // namespace
+
+int RunDumpBuiltInCommand(const std::vector<std::string>& args, std::ostream& out,
                           std::ostream& err) {
-  if (args.size() != 1) {
-    err << "usage: holvinde-cli dump-builtin OUT\n";
-    return 2;
-  }
+  const auto operands = ParseCommandLine(kName, kOperands, OptionTable(), args, err);
+  if (!operands) return kExitBadInput;
+  const std::string& path = (*operands)[0];
   FingeringTable live;
   FillBuiltIn(live);
+  if (path == "-") {
+    // The same bytes as the file; RunCli reports a failed write.
+    out << BuiltInDumpText(live);
+    return out ? kExitOk : kExitFailed;
+  }
   FingeringTable saved;
-  const SaveBuiltInResult result = SaveBuiltIn(args[0], live, saved, /*builtInView=*/true);
+  const SaveBuiltInResult result = SaveBuiltIn(path, live, saved, /*builtInView=*/true);
   for (const FileMessage& message : result.messages)
-    WriteFailureLine(err, "dump-builtin", args[0], message.text, result.error);
+    WriteFailureLine(err, kName, Outcome::Failure(message.text, path, result.error));
   return result.written ? kExitOk : kExitFailed;
 }
 
 CliCommand DumpBuiltInCommand() {
-  return {"dump-builtin", "write the built-in chart as a fingering file", RunDumpBuiltInCommand,
-          [](std::ostream& out) {
-            out << "usage: holvinde-cli dump-builtin OUT\n\n"
-                   "Writes the built-in chart to OUT as File > Save Built-in... does: a\n"
-                   "fingering file that check passes with 0 errors, to edit into a chart of\n"
-                   "your own.\n\n";
-            PrintExitStatusHelp(out, "OUT could not be written");
-          }};
+  return {
+      .name = kName,
+      .summary = "write the built-in chart as a fingering file",
+      .operands = kOperands,
+      .description =
+          "Writes the built-in chart to OUT as File > Save Built-in... does: a fingering "
+          "file that check passes with 0 errors, to edit into a chart of your own. OUT - "
+          "writes it to standard output.",
+      .exitFailed = "OUT could not be written",
+      .run = RunDumpBuiltInCommand,
+  };
 }
 
 }  // namespace holvinde::cli

@@ -2,11 +2,20 @@
 
 namespace holvinde::cli {
 
+std::string FailureLine(std::string_view command, std::string_view path, std::string_view message,
+                        std::string_view reason) {
+  std::string line = "holvinde-cli";
+  if (!command.empty()) line.append(" ").append(command);
+  line += ": ";
+  if (!path.empty()) line.append(path).append(": ");
+  line += message;
+  if (!reason.empty()) line.append(" - ").append(reason);
+  return line;
+}
+
 void WriteFailureLine(std::ostream& err, std::string_view command, std::string_view path,
                       std::string_view message, std::string_view reason) {
-  err << "holvinde-cli " << command << ": " << path << ": " << message;
-  if (!reason.empty()) err << " - " << reason;
-  err << "\n";
+  err << FailureLine(command, path, message, reason) << "\n";
 }
 
 void WriteFailureLine(std::ostream& err, std::string_view command, std::string_view path,
@@ -14,14 +23,20 @@ void WriteFailureLine(std::ostream& err, std::string_view command, std::string_v
   WriteFailureLine(err, command, path, message, error ? error.message() : std::string());
 }
 
+void WriteFailureLine(std::ostream& err, std::string_view command, const Outcome& outcome) {
+  WriteFailureLine(err, command, outcome.path, outcome.message, outcome.reason);
+}
+
 void WriteLoadMessages(std::ostream& err, std::string_view command, const std::string& path,
                        const LoadResult& result) {
   for (std::size_t i = 0; i < result.messages.size(); ++i) {
     const bool last = i + 1 == result.messages.size();
     const bool withReason = last && !result.loaded;
-    WriteFailureLine(err, command,
-                     withReason && !result.errorPath.empty() ? result.errorPath : path,
-                     result.messages[i].text, withReason ? result.error : std::error_code());
+    WriteFailureLine(
+        err, command,
+        Outcome::Failure(result.messages[i].text,
+                         withReason && !result.errorPath.empty() ? result.errorPath : path,
+                         withReason ? result.error : std::error_code()));
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cli/CliArguments.h"
+#include "cli/CommonOptions.h"
 #include "cli/FailureLine.h"
 #include "core/data/BuiltInFingerings.h"
 #include "core/data/FindResultText.h"
@@ -15,9 +15,8 @@ namespace holvinde::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: holvinde-cli find [--file FILE] [--all-sets] [--type alto|soprano|bass] "
-    "[--names full|normal|flat|sharp] NOTATION";
+constexpr const char* kName = "find";
+constexpr const char* kOperands = "NOTATION...";
 
 constexpr const char* kTypeNames[] = {"alto", "soprano", "bass"};
 
@@ -29,49 +28,16 @@ struct FindRequest {
   std::string notation;
 };
 
-// An option is "--" and a letter; "----" is four open holes of a notation.
-bool IsOption(const std::string& arg) {
-  return arg.size() > 2 && arg[0] == '-' && arg[1] == '-' && arg[2] >= 'a' && arg[2] <= 'z';
-}
-
-std::optional<std::string> ParseFindArguments(const std::vector<std::string>& args,
-                                              FindRequest& request) {
-  std::vector<std::string> words;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (optionsEnded || !IsOption(arg)) {
-      if (!optionsEnded && arg == "--") {
-        optionsEnded = true;
-        continue;
-      }
-      words.push_back(arg);
-    } else if (arg == "--all-sets") {
-      request.allSets = true;
-    } else if (arg == "--type" || arg == "--names" || arg == "--file") {
-      if (i + 1 >= args.size()) return arg + " needs a value";
-      const std::string& value = args[++i];
-      if (arg == "--file") {
-        request.file = value;
-      } else if (arg == "--type") {
-        auto type = ParseRecorderType(value);
-        if (!type) return "unknown recorder type '" + value + "' (alto, soprano or bass)";
-        request.recorderType = *type;
-      } else {
-        auto mode = ParseEnharmonicMode(value);
-        if (!mode) return "unknown names '" + value + "' (full, normal, flat or sharp)";
-        request.enharmonicMode = *mode;
-      }
-    } else {
-      return "unknown option '" + arg + "'";
-    }
-  }
-  if (words.empty()) return kUsage;
-  for (const std::string& word : words) {
-    if (!request.notation.empty()) request.notation += ' ';
-    request.notation += word;
-  }
-  return std::nullopt;
+OptionTable FindOptions(FindRequest& request) {
+  OptionTable table;
+  table.Add(FileOption(request.file, "search FILE, loaded as File > Load External... loads it"));
+  table.Add(FlagOption("--all-sets",
+                       "also search the built-in chart and the fingering files beside the "
+                       "program",
+                       [&request] { request.allSets = true; }));
+  table.Add(TypeOption(request.recorderType, "name the notes for this recorder type"));
+  table.Add(NamesOption(request.enharmonicMode));
+  return table;
 }
 
 void PrintGroup(std::ostream& out, const char* title, const std::vector<FingeringSearchSet>& sets,
@@ -92,14 +58,15 @@ void PrintGroup(std::ostream& out, const char* title, const std::vector<Fingerin
 
 int RunFindCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   FindRequest request;
-  if (auto error = ParseFindArguments(args, request)) {
-    err << "holvinde-cli find: " << *error << "\n";
-    return kExitBadInput;
-  }
+  const auto words = ParseCommandLine(kName, kOperands, FindOptions(request), args, err);
+  if (!words) return kExitBadInput;
+  // The notation may come as several words.
+  for (const std::string& word : *words)
+    request.notation += (request.notation.empty() ? "" : " ") + word;
   const NotationReading reading = ReadFingeringNotation(request.notation);
   if (!reading.ok) {
-    err << "holvinde-cli find: cannot read the fingering \"" << request.notation
-        << "\": " << reading.error << "\n";
+    WriteFailureLine(err, kName, {},
+                     "cannot read the fingering \"" + request.notation + "\": " + reading.error);
     return kExitBadInput;
   }
 
@@ -115,7 +82,7 @@ int RunFindCommand(const std::vector<std::string>& args, std::ostream& out, std:
     load.writeLogFile = false;
     LoadedFileState file;
     const LoadResult result = LoadFingeringFile(load, table, naming, file);
-    WriteLoadMessages(err, "find", *request.file, result);
+    WriteLoadMessages(err, kName, *request.file, result);
     if (!result.loaded) return kExitBadInput;
     viewName = *request.file;
   }
@@ -134,8 +101,7 @@ int RunFindCommand(const std::vector<std::string>& args, std::ostream& out, std:
       sets.push_back(BuildSearchSet("Built-in", builtIn, plain));
     }
     SuppliedSearchSets supplied = LoadSuppliedSearchSets(GetProgramDirectory(), naming);
-    for (const std::string& problem : supplied.problems)
-      err << "holvinde-cli find: " << problem << "\n";
+    for (const std::string& problem : supplied.problems) WriteFailureLine(err, kName, {}, problem);
     for (auto& set : supplied.sets) sets.push_back(std::move(set));
   }
 
@@ -155,26 +121,24 @@ int RunFindCommand(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 CliCommand FindCommand() {
-  return {"find", "list the fingerings a hole pattern matches (View > Find Fingering...)",
-          RunFindCommand, [](std::ostream& out) {
-            out << kUsage
-                << "\n\n"
-                   "Lists every shown fingering of the built-in chart (or of FILE) that the\n"
-                   "fingering NOTATION matches; trill fingerings, whose trill fingers are up\n"
-                   "or down, come in a second group. The notation may be given as several\n"
-                   "arguments, which are joined with blanks; \"--\" ends the options.\n\n"
-                   "options:\n"
-                   "  --file FILE      search FILE, loaded as File > Load External... loads it\n"
-                   "  --all-sets       also search the built-in chart and the fingering files\n"
-                   "                   beside the program\n"
-                   "  --type TYPE      name the notes for the alto, soprano or bass recorder\n"
-                   "  --names NAMES    note names: full, normal, flat or sharp\n\n"
-                   "exit status:\n"
-                   "  0  fingerings match\n"
-                   "  1  no fingering matches\n"
-                   "  2  the notation cannot be read (the reason on stderr), FILE cannot be\n"
-                   "     used, or bad arguments\n";
-          }};
+  return {
+      .name = kName,
+      .summary = "which notes a fingering gives (View > Find Fingering...)",
+      .operands = kOperands,
+      .description =
+          "Lists every shown fingering of the built-in chart (or of FILE) that the fingering "
+          "NOTATION matches; trill fingerings, whose trill fingers are up or down, come in a "
+          "second group. The notation may be given as several arguments, which are joined "
+          "with blanks; one that starts with - is never taken for an option unless a letter "
+          "follows (--2----- is a notation), and -- ends the options.",
+      .options = [] { return DescribeOptions(FindOptions); },
+      .exitOk = "fingerings match",
+      .exitFailed = "no fingering matches",
+      .exitBadInput =
+          "the notation cannot be read (the reason on stderr), FILE cannot be used, or bad "
+          "arguments",
+      .run = RunFindCommand,
+  };
 }
 
 }  // namespace holvinde::cli

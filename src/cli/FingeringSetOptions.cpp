@@ -1,6 +1,6 @@
 #include "cli/FingeringSetOptions.h"
 
-#include "cli/CliArguments.h"
+#include "cli/CommonOptions.h"
 #include "cli/FailureLine.h"
 #include "core/data/BuiltInFingerings.h"
 #include "core/files/FingeringFileLoader.h"
@@ -9,30 +9,11 @@
 namespace holvinde::cli {
 
 void AddFingeringSetOptions(OptionTable& table, FingeringSetRequest& request) {
-  table.Add({"--file", "FILE", "use the fingering file FILE in place of the built-in chart",
-             [&request](const std::string& value) -> std::optional<std::string> {
-               request.file = value;
-               return std::nullopt;
-             }});
-  table.Add({"--type", "alto|soprano|bass", "recorder type (default: alto, or FILE's R record)",
-             [&request](const std::string& value) -> std::optional<std::string> {
-               auto type = ParseRecorderType(value);
-               if (!type) return "unknown recorder type '" + value + "' (alto, soprano or bass)";
-               request.recorderType = *type;
-               return std::nullopt;
-             }});
-  table.Add({"--names", "full|normal|flat|sharp", "note naming (Enharmonics menu; default full)",
-             [&request](const std::string& value) -> std::optional<std::string> {
-               auto mode = ParseEnharmonicMode(value);
-               if (!mode) return "unknown names '" + value + "' (full, normal, flat or sharp)";
-               request.enharmonicMode = *mode;
-               return std::nullopt;
-             }});
-  table.Add({"--hide-trills", "", "draw trill fingerings without their trill fingers",
-             [&request](const std::string&) -> std::optional<std::string> {
-               request.hideTrills = true;
-               return std::nullopt;
-             }});
+  table.Add(FileOption(request.file, "use the fingering file FILE in place of the built-in chart"));
+  table.Add(TypeOption(request.recorderType, "recorder type (default: alto, or FILE's R record)"));
+  table.Add(NamesOption(request.enharmonicMode));
+  table.Add(FlagOption("--hide-trills", "draw trill fingerings without their trill fingers",
+                       [&request] { request.hideTrills = true; }));
 }
 
 bool LoadFingeringSet(const FingeringSetRequest& request, int octave, std::string_view command,
@@ -51,8 +32,9 @@ bool LoadFingeringSet(const FingeringSetRequest& request, int octave, std::strin
     WriteLoadMessages(err, command, *request.file, result);
     if (!result.loaded) return false;
     if (result.errorCount > 0)
-      err << "holvinde-cli " << command << ": " << *request.file << ": " << result.errorCount
-          << " errors (holvinde-cli check lists them)\n";
+      WriteFailureLine(
+          err, command, *request.file,
+          std::to_string(result.errorCount) + " errors (holvinde-cli check lists them)");
     set.builtInView = false;
     set.fileCaption = file.fileCaption;
     set.readMeAvailable = file.readMeAvailable != 0;
@@ -62,16 +44,6 @@ bool LoadFingeringSet(const FingeringSetRequest& request, int octave, std::strin
   if (request.recorderType) set.naming.recorderType = *request.recorderType;
   SelectNoteNames(set.naming, octave);
   return true;
-}
-
-std::optional<int> ParseChoice(std::string_view value,
-                               std::initializer_list<std::string_view> names) {
-  int index = 0;
-  for (std::string_view name : names) {
-    if (value == name) return index;
-    ++index;
-  }
-  return std::nullopt;
 }
 
 }  // namespace holvinde::cli

@@ -41,8 +41,4 @@ struct FingeringSet {
 bool LoadFingeringSet(const FingeringSetRequest& request, int octave, std::string_view command,
                       FingeringSet& set, std::ostream& err);
 
-// An option value that must be one of the names; the index of the name.
-std::optional<int> ParseChoice(std::string_view value,
-                               std::initializer_list<std::string_view> names);
-
 }  // namespace holvinde::cli

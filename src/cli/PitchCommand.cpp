@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "cli/CliArguments.h"
+#include "cli/CommonOptions.h"
+#include "cli/FailureLine.h"
 #include "cli/SoundOptions.h"
 #include "core/data/NoteNames.h"
 #include "core/sound/PitchSegments.h"
@@ -15,39 +16,19 @@ namespace holvinde::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: holvinde-cli pitch [--type alto|soprano|bass] "
-    "[--instrument sopranino|alto|soprano|tenor|bass] [--pitch HZ] "
-    "[--names full|normal|flat|sharp] IN.wav";
+constexpr const char* kName = "pitch";
+constexpr const char* kOperands = "IN.wav";
 
 struct PitchRequest {
   SoundOptions sound;
   int enharmonicMode = kModeFull;
-  std::string path;
 };
 
-std::optional<std::string> ParsePitchArguments(const std::vector<std::string>& args,
-                                               PitchRequest& request) {
-  std::vector<std::string> positional;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string error;
-    if (TakeSoundOption(args, i, request.sound, error)) {
-      if (!error.empty()) return error;
-    } else if (args[i] == "--names") {
-      if (i + 1 >= args.size()) return "--names needs a value";
-      const std::string& value = args[++i];
-      const auto mode = ParseEnharmonicMode(value);
-      if (!mode) return "unknown names '" + value + "' (full, normal, flat or sharp)";
-      request.enharmonicMode = *mode;
-    } else if (args[i].size() > 1 && args[i][0] == '-' && args[i][1] == '-') {
-      return "unknown option '" + args[i] + "'";
-    } else {
-      positional.push_back(args[i]);
-    }
-  }
-  if (positional.size() != 1) return kUsage;
-  request.path = positional[0];
-  return CheckSoundOptions(request.sound);
+OptionTable PitchOptions(PitchRequest& request) {
+  OptionTable table;
+  AddSoundOptions(table, request.sound);
+  table.Add(NamesOption(request.enharmonicMode));
+  return table;
 }
 
 // "1.5 s: A, octave 1, 440.02 Hz, +0.1 cents" or "1.5 s: no pitch".
@@ -73,32 +54,43 @@ std::string DescribeSegment(const PitchSegment& segment, const PitchRequest& req
 
 int RunPitchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   PitchRequest request;
-  if (auto error = ParsePitchArguments(args, request)) {
-    err << "holvinde-cli pitch: " << *error << "\n";
-    return 2;
+  const auto operands = ParseCommandLine(kName, kOperands, PitchOptions(request), args, err);
+  if (!operands) return kExitBadInput;
+  const std::string& path = (*operands)[0];
+  if (auto error = CheckSoundOptions(request.sound)) {
+    WriteFailureLine(err, kName, {}, *error);
+    return kExitBadInput;
   }
-  const WavReadResult wav = ReadWavFile(request.path);
+  // A recording that cannot be read is an input that cannot be used.
+  const WavReadResult wav = ReadWavFile(path);
   if (!wav.ok) {
-    err << "holvinde-cli pitch: " << request.path << ": " << wav.error << "\n";
-    return 1;
+    WriteFailureLine(err, kName, Outcome::Failure(wav.error, path));
+    return kExitBadInput;
   }
   NoteNaming naming;
   naming.recorderType = RecorderTypeOfSize(request.sound.ChosenSize());
   naming.enharmonicMode = request.enharmonicMode;
   for (const PitchSegment& segment : DetectPitchSegments(wav.samples, wav.sampleRate))
     out << DescribeSegment(segment, request, naming) << "\n";
-  return 0;
+  return kExitOk;
 }
 
 CliCommand PitchCommand() {
-  return {"pitch", "print the pitch of a recording, each half second", RunPitchCommand,
-          [](std::ostream& out) {
-            out << kUsage << "\n\n"
-                << "Reads a PCM WAV file and prints, for each half second, the detected note\n"
-                   "(in the chosen naming), its octave on the chosen recorder, the frequency\n"
-                   "and how many cents it is off, or that no pitch was found.\n\n";
-            PrintExitStatusHelp(out, "the file could not be read as WAV");
-          }};
+  return {
+      .name = kName,
+      .summary = "print the pitch of a recording, each half second",
+      .operands = kOperands,
+      .description =
+          "Reads a WAV file (8- to 32-bit PCM or float, any rate and channel count) and "
+          "prints, for each half second, the detected note (in the chosen naming), its "
+          "octave on the chosen recorder, the frequency and how many cents it is off, or "
+          "that no pitch was found:\n\n"
+          "  0.0 s: A, octave 1, 440.00 Hz, +0.0 cents",
+      .options = [] { return DescribeOptions(PitchOptions); },
+      .exitFailed = "the lines could not be written to standard output",
+      .exitBadInput = "bad arguments, or IN.wav cannot be read or is not a WAV file it can read",
+      .run = RunPitchCommand,
+  };
 }
 
 }  // namespace holvinde::cli

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "cli/CliArguments.h"
+#include "cli/CommonOptions.h"
 #include "core/data/NoteNames.h"
 
 namespace holvinde::cli {
@@ -28,32 +28,30 @@ InstrumentSize SoundOptions::ChosenSize() const {
   return DefaultSizeOfType(recorderType.value_or(kAlto));
 }
 
-bool TakeSoundOption(const std::vector<std::string>& args, std::size_t& index,
-                     SoundOptions& options, std::string& error) {
-  const std::string& arg = args[index];
-  if (arg != "--type" && arg != "--instrument" && arg != "--pitch") return false;
-  if (index + 1 >= args.size()) {
-    error = arg + " needs a value";
-    return true;
-  }
-  const std::string& value = args[++index];
-  if (arg == "--type") {
-    if (auto type = ParseRecorderType(value))
-      options.recorderType = *type;
-    else
-      error = "unknown recorder type '" + value + "' (alto, soprano or bass)";
-  } else if (arg == "--instrument") {
-    if (auto size = ParseSizeKeyword(value))
-      options.size = *size;
-    else
-      error = "unknown instrument '" + value + "' (sopranino, alto, soprano, tenor or bass)";
-  } else {
-    if (auto pitch = ParseReferencePitch(value))
-      options.referencePitch = *pitch;
-    else
-      error = "bad reference pitch '" + value + "' (Hz for A, 400 to 480, such as 440 or 415)";
-  }
-  return true;
+void AddSoundOptions(OptionTable& table, SoundOptions& options) {
+  table.Add(TypeOption(options.recorderType,
+                       "the fingering system; alone it picks its usual size (default alto)"));
+  std::vector<std::string> sizes;
+  for (int size = 0; size < kInstrumentSizeCount; ++size)
+    sizes.push_back(SizeKeyword(static_cast<InstrumentSize>(size)));
+  table.Add(ChoiceOption("--instrument", "instrument", sizes,
+                         "the recorder that sounds; alone it picks its type",
+                         [&options, sizes](int index) {
+                           options.size = ParseSizeKeyword(sizes[static_cast<std::size_t>(index)]);
+                         }));
+  OptionSpec pitch;
+  pitch.name = "--pitch";
+  pitch.value = "HZ";
+  pitch.help = "the pitch of A, 400 to 480 (default 440; 415 baroque, 466, 442, 430)";
+  pitch.apply = [&options](const std::string& value) -> std::optional<std::string> {
+    const auto hertz = ParseReferencePitch(value);
+    if (!hertz)
+      return "bad reference pitch '" + value + "' (Hz for A, 400 to 480, such as 440 or 415)";
+    options.referencePitch = *hertz;
+    return std::nullopt;
+  };
+  pitch.choices = {"440", "415", "466", "442", "430"};
+  table.Add(std::move(pitch));
 }
 
 std::optional<std::string> CheckSoundOptions(const SoundOptions& options) {

@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "cli/OptionTable.h"
 #include "core/sound/InstrumentSize.h"
 
 namespace holvinde::cli {
@@ -21,11 +21,9 @@ struct SoundOptions {
   InstrumentSize ChosenSize() const;
 };
 
-// Takes the option at args[index] (and its value) when it is one of the
-// sound options; returns false when it is not one of them. On a bad value,
-// sets error and returns true.
-bool TakeSoundOption(const std::vector<std::string>& args, std::size_t& index,
-                     SoundOptions& options, std::string& error);
+// Adds --type, --instrument and --pitch, writing into `options` (which must
+// outlive the table).
+void AddSoundOptions(OptionTable& table, SoundOptions& options);
 
 // Checks that the type and instrument agree; an error line, or nothing.
 std::optional<std::string> CheckSoundOptions(const SoundOptions& options);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/CliArguments.h"
+#include "cli/FailureLine.h"
 #include "cli/SoundOptions.h"
 #include "core/data/NoteNames.h"
 #include "core/sound/RecorderTone.h"
@@ -14,65 +15,56 @@ namespace holvinde::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: holvinde-cli tone [--type alto|soprano|bass] "
-    "[--instrument sopranino|alto|soprano|tenor|bass] [--pitch HZ] NOTE OCTAVE OUT.wav";
+constexpr const char* kName = "tone";
+constexpr const char* kOperands = "NOTE OCTAVE OUT.wav";
 
 struct ToneRequest {
   SoundOptions sound;
-  std::string note;
-  std::string octave;
-  std::string path;
 };
 
-std::optional<std::string> ParseToneArguments(const std::vector<std::string>& args,
-                                              ToneRequest& request) {
-  std::vector<std::string> positional;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string error;
-    if (TakeSoundOption(args, i, request.sound, error)) {
-      if (!error.empty()) return error;
-    } else if (args[i].size() > 1 && args[i][0] == '-' && args[i][1] == '-') {
-      return "unknown option '" + args[i] + "'";
-    } else {
-      positional.push_back(args[i]);
-    }
-  }
-  if (positional.size() != 3) return kUsage;
-  request.note = positional[0];
-  request.octave = positional[1];
-  request.path = positional[2];
-  return CheckSoundOptions(request.sound);
+OptionTable ToneOptions(ToneRequest& request) {
+  OptionTable table;
+  AddSoundOptions(table, request.sound);
+  return table;
 }
 
 }  // namespace
 
 int RunToneCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ToneRequest request;
-  if (auto error = ParseToneArguments(args, request)) {
-    err << "holvinde-cli tone: " << *error << "\n";
-    return 2;
+  const auto operands = ParseCommandLine(kName, kOperands, ToneOptions(request), args, err);
+  if (!operands) return kExitBadInput;
+  const std::string& noteText = (*operands)[0];
+  const std::string& octaveText = (*operands)[1];
+  const std::string& path = (*operands)[2];
+  if (auto error = CheckSoundOptions(request.sound)) {
+    WriteFailureLine(err, kName, {}, *error);
+    return kExitBadInput;
   }
   const InstrumentSize size = request.sound.ChosenSize();
   const int type = RecorderTypeOfSize(size);
-  const auto note = ParseNote(request.note, type);
+  const auto note = ParseNote(noteText, type);
   if (!note) {
-    err << "holvinde-cli tone: bad note '" << request.note
-        << "' (a name such as F# or Gb, or 0-11)\n";
-    return 2;
+    WriteFailureLine(err, kName, {}, BadNoteMessage(noteText, type));
+    return kExitBadInput;
   }
-  const auto octave = ParseOctave(request.octave);
+  const auto octave = ParseOctave(octaveText);
   if (!octave) {
-    err << "holvinde-cli tone: bad octave '" << request.octave << "' (1, 2 or 3)\n";
-    return 2;
+    WriteFailureLine(err, kName, {}, BadOctaveMessage(octaveText));
+    return kExitBadInput;
   }
 
   const double hertz = SoundingFrequency(size, *note, *octave, request.sound.referencePitch);
-  const std::string problem =
-      WriteWavFile(request.path, SynthesizeRecorderTone(hertz), kToneSampleRate);
+  const std::vector<float> tone = SynthesizeRecorderTone(hertz);
+  if (path == "-") {
+    // The WAV file's bytes and nothing else; RunCli reports a failed write.
+    out << EncodeWav(tone, kToneSampleRate);
+    return out ? kExitOk : kExitFailed;
+  }
+  const std::string problem = WriteWavFile(path, tone, kToneSampleRate);
   if (!problem.empty()) {
-    err << "holvinde-cli tone: " << request.path << ": " << problem << "\n";
-    return 1;
+    WriteFailureLine(err, kName, Outcome::Failure(problem, path));
+    return kExitFailed;
   }
   NoteNaming naming;
   naming.recorderType = type;
@@ -81,19 +73,25 @@ int RunToneCommand(const std::vector<std::string>& args, std::ostream& out, std:
   std::snprintf(frequency, sizeof frequency, "%.2f Hz", hertz);
   out << SizeTitle(size) << ": " << BuildNoteCaption(naming, *note, *octave) << ", " << frequency
       << "\n";
-  return 0;
+  return kExitOk;
 }
 
 CliCommand ToneCommand() {
-  return {"tone", "write the note's recorder tone to a WAV file", RunToneCommand,
-          [](std::ostream& out) {
-            out << kUsage << "\n\n"
-                << "Writes the tone View > Play Note plays: NOTE of OCTAVE at its sounding pitch\n"
-                   "for the chosen recorder (--instrument; by default the type's usual size),\n"
-                   "1.5 s of a synthesized recorder-like tone, 16-bit mono 48 kHz WAV.\n"
-                   "--pitch sets the pitch of A (default 440; 415 baroque, 466, 442, 430).\n\n";
-            PrintExitStatusHelp(out, "OUT.wav could not be written");
-          }};
+  return {
+      .name = kName,
+      .summary = "write the note's recorder tone to a WAV file",
+      .operands = kOperands,
+      .description =
+          "Writes the tone View > Play Note plays: NOTE of OCTAVE at its sounding pitch for "
+          "the chosen recorder (--instrument; by default the type's usual size), 1.5 s of a "
+          "synthesized recorder-like tone, 16-bit mono 48 kHz WAV. OUT.wav - writes the WAV "
+          "file to standard output.\n\n"
+          "NOTE is a letter name (F#, Gb, c; H is B) or a number 0-11 from the recorder's "
+          "lowest note; OCTAVE is 1, 2 or 3.",
+      .options = [] { return DescribeOptions(ToneOptions); },
+      .exitFailed = "OUT.wav could not be written",
+      .run = RunToneCommand,
+  };
 }
 
 }  // namespace holvinde::cli

@@ -13,8 +13,9 @@ namespace holvinde::cli {
 //                   [--pitch HZ] NOTE OCTAVE OUT.wav
 // Writes the tone that Play sounds for the note: 1.5 s of the recorder-like
 // tone at the note's sounding pitch, 16-bit mono 48 kHz. Prints the note and
-// its frequency. Returns 0, 1 when the file cannot be written, 2 for bad
-// arguments (one line on err).
+// its frequency; OUT.wav "-" writes the WAV file's bytes to `out` instead.
+// Returns 0, 1 when the file cannot be written, 2 for bad arguments (one line
+// on err).
 int RunToneCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The "tone" entry of the command table.

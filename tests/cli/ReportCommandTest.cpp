@@ -126,7 +126,7 @@ TEST_F(ReportCommand, BadArgumentsExitWithTwoAndOneLine) {
       {"--format", "pdf", "r.txt"},
       {"--colors", "blue", "r.txt"},
       {"--octave", "4", "r.txt"},
-      {"--note", "H", "r.txt"},
+      {"--note", "Q", "r.txt"},
       {"--type", "tenor", "r.txt"},
       {"--names", "odd", "r.txt"},
       {"--shout", "r.txt"},

@@ -57,7 +57,7 @@ TEST(ShowCommand, MessagesAndEmptyNotes) {
 TEST(ShowCommand, BadArgumentsExitWithTwoAndOneLine) {
   const std::vector<std::vector<std::string>> bad = {{},
                                                      {"F"},
-                                                     {"H", "1"},
+                                                     {"Q", "1"},
                                                      {"F", "4"},
                                                      {"F", "0"},
                                                      {"12", "1"},
@@ -79,11 +79,23 @@ TEST(CliArguments, NotesByNameOrNumber) {
     const char* text;
     int type;
     int note;
-  } cases[] = {{"F", kAlto, 0},  {"f#", kAlto, 1},   {"Gb", kAlto, 1},    {"E", kBass, 11},
-               {"C", kAlto, 7},  {"C", kSoprano, 0}, {"B", kSoprano, 11}, {"Cb", kSoprano, 11},
-               {"E#", kAlto, 0}, {"7", kSoprano, 7}, {"0", kAlto, 0}};
+  } cases[] = {{"F", kAlto, 0},
+               {"f#", kAlto, 1},
+               {"Gb", kAlto, 1},
+               {"E", kBass, 11},
+               {"C", kAlto, 7},
+               {"C", kSoprano, 0},
+               {"B", kSoprano, 11},
+               {"Cb", kSoprano, 11},
+               {"E#", kAlto, 0},
+               {"7", kSoprano, 7},
+               {"0", kAlto, 0},
+               // The German H is B.
+               {"H", kAlto, 6},
+               {"h", kSoprano, 11},
+               {"H", kBass, 6}};
   for (const auto& c : cases) EXPECT_EQ(ParseNote(c.text, c.type), c.note) << c.text;
-  for (const char* bad : {"", "H", "F##", "Fx", "-1", "12", "100"})
+  for (const char* bad : {"", "Q", "F##", "Fx", "-1", "12", "100", "Hb", "H#", "Hh"})
     EXPECT_FALSE(ParseNote(bad, kAlto).has_value()) << bad;
 }
 

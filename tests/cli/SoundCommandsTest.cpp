@@ -111,16 +111,17 @@ TEST_F(SoundCommands, FilesThatCannotBeReadOrWritten) {
   struct Case {
     int (*command)(const std::vector<std::string>&, std::ostream&, std::ostream&);
     std::vector<std::string> args;
+    int code;  // 2: an input that cannot be used; 1: the work failed
     const char* message;
   };
   const Case cases[] = {
-      {RunPitchCommand, {Path("missing.wav")}, "No such file or directory"},
-      {RunPitchCommand, {Path("text.wav")}, "not a WAV file"},
-      {RunToneCommand, {"A", "1", Path("no-dir/a.wav")}, "cannot create the file"},
+      {RunPitchCommand, {Path("missing.wav")}, 2, "No such file or directory"},
+      {RunPitchCommand, {Path("text.wav")}, 2, "not a WAV file"},
+      {RunToneCommand, {"A", "1", Path("no-dir/a.wav")}, 1, "cannot create the file"},
   };
   for (const Case& c : cases) {
     const RunResult r = RunCommand(c.command, c.args);
-    EXPECT_EQ(r.code, 1) << c.args.back();
+    EXPECT_EQ(r.code, c.code) << c.args.back();
     EXPECT_TRUE(r.out.empty()) << r.out;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
@@ -131,7 +132,7 @@ TEST_F(SoundCommands, BadArgumentsExitWithTwoAndOneLine) {
   const std::vector<std::vector<std::string>> badTone = {
       {},
       {"A", "1"},
-      {"H", "1", out},
+      {"Q", "1", out},
       {"A", "4", out},
       {"--type", "tenor", "A", "1", out},
       {"--instrument", "garklein", "A", "1", out},

@@ -16,7 +16,7 @@ fail() {
 
 # Every command has a help page that names its usage and exit statuses.
 "$cli" --help >help.txt || fail "--help exit $?"
-for command in $(sed -n '/^commands:/,/^$/p' help.txt | awk 'NR > 1 && NF { print $1 }'); do
+for command in $(sed -n '/^commands:/,/^$/p' help.txt | awk 'NR > 1 && /^  [a-z]/ { print $1 }'); do
   "$cli" "$command" --help >page.txt || fail "$command --help exit $?"
   grep -q "^usage: holvinde-cli $command" page.txt || fail "$command --help has no usage"
   grep -q "^exit status:" page.txt || fail "$command --help has no exit statuses"
@@ -38,7 +38,7 @@ grep -q '<svg' chart.out || fail "--format svg wrote no SVG"
 [ ! -e notes.txt ] || fail "a refused chart left a file"
 "$cli" chart nowhere/x.pdf >/dev/null 2>&1
 [ $? -eq 1 ] || fail "an unwritable chart does not exit with 1"
-"$cli" report --note H x.txt >/dev/null 2>err.txt
+"$cli" report --note Q x.txt >/dev/null 2>err.txt
 grep -q 'accepted: F, F#, Gb' err.txt || fail "a bad note does not list the names: $(cat err.txt)"
 "$cli" report - >out.txt || fail "report - exit $?"
 grep -q '^Report for Current Note' out.txt || fail "report - wrote no report to stdout"

@@ -24,7 +24,7 @@ fail() {
 
 "$cli" pitch missing.wav >out 2>err
 rc=$?
-[ $rc -eq 1 ] || fail "pitch of a missing file: exit $rc, not 1"
+[ $rc -eq 2 ] || fail "pitch of a missing file: exit $rc, not 2"
 
 [ $failures -eq 0 ] && echo "all sound command checks passed"
 exit $failures
