@@ -19,27 +19,23 @@ constexpr std::string_view kNone = " ";
 
 }  // namespace
 
-void DrawFingeringPane(BrowserState& state, Window& window, Canvas& canvas, int pane, int slot,
-                       const ResolvedFingering& resolved) {
+void DrawFingeringPane(Window& window, Canvas& canvas, int pane, const ShownFingering& shown) {
   const auto i = static_cast<size_t>(pane);
-  if (state.table.Shade(slot)) window.Show(kPaneShade[i], true);
-  if (!state.table.Text(slot).empty()) window.Show(kPaneInfoButton[i], true);
-  const std::string drawn =
-      ApplyTrillDisplay(resolved.code, resolved.direction, state.displayTrill != 0);
-  DrawFingeringPicture(canvas, kPanePicture[i], kPanePictureOrigin, drawn);
-  const std::string marker = DirectionMarker(drawn, resolved.direction);
-  if (!marker.empty()) {
-    window.SetText(kPaneCaret[i], marker);
+  if (shown.shade) window.Show(kPaneShade[i], true);
+  if (shown.info.given) window.Show(kPaneInfoButton[i], true);
+  DrawFingeringPicture(canvas, kPanePicture[i], kPanePictureOrigin, shown.drawn);
+  if (!shown.marker.empty()) {
+    window.SetText(kPaneCaret[i], shown.marker);
     window.Show(kPaneCaret[i], true);
   }
   // What the picture shows, for a screen reader.
-  window.SetDescription(kPanePicture[i], DescribeFingering(drawn, marker));
+  window.SetDescription(kPanePicture[i], DescribeFingering(shown.drawn, shown.marker));
 }
 
 void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pane,
-                     const std::string& path, const std::string& fallback) {
+                     const std::string& path, const ShownText& fallback) {
   if (canvas.DrawImageFile(kPanePicture[static_cast<size_t>(pane)], 0, 0, path)) return;
-  if (!fallback.empty()) SetPaneMessage(state, window, pane, 'm', fallback);
+  if (fallback.given) SetPaneMessage(state, window, pane, 'm', fallback);
 }
 
 void DrawStaff(BrowserState& state, Window& window, Canvas& canvas) {
