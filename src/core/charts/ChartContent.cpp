@@ -2,7 +2,6 @@
 
 #include "core/data/ShownFingering.h"
 #include "core/data/SlotIndex.h"
-#include "core/resources/StaffPictureChoice.h"
 
 namespace holvinde {
 
@@ -41,18 +40,22 @@ std::vector<int> ChartOctaves(const ChartOptions& options) {
 }
 
 std::vector<ChartNote> BuildChartContent(const FingeringTable& table, const NoteNaming& naming,
-                                         bool displayTrill, const ChartOptions& options) {
+                                         bool displayTrill, const ChartOptions& options,
+                                         const ChartStaff& staff) {
   const bool overview = options.scope == kChartOverview;
   const bool withText = options.includeText && !overview;
   const bool alternates = options.includeAlternates && !overview;
+  const InstrumentSize size = SizeForType(staff.size, naming.recorderType);
   std::vector<ChartNote> notes;
   for (int octave : ChartOctaves(options)) {
+    const ShownStaff shownStaff = ChooseStaff(size, octave, staff.custom.customStaff,
+                                              staff.custom.picturePaths, staff.custom.staffTexts);
     for (int note = 0; note < kNotesPerOctave; ++note) {
       ChartNote chartNote;
       chartNote.note = note;
       chartNote.octave = octave;
       chartNote.name = NoteName(naming, note, octave);
-      chartNote.staffPictureId = StaffPictureId(naming.recorderType, octave);
+      chartNote.staff = shownStaff;
       chartNote.staffMeasure = note;
       for (const ListedFingering& entry :
            ShowNote(table, naming, ViewOfNote(note, octave, displayTrill)))
