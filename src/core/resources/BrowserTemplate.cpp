@@ -1,5 +1,6 @@
 #include "core/resources/DialogTemplate.h"
 #include "core/resources/ResourceIds.h"
+#include "core/resources/StaffPictureChoice.h"
 
 namespace holvinde {
 
@@ -20,7 +21,7 @@ constexpr PanePlace kPanePlaces[kPaneCount] = {{16, 68},   {105, 68},  {179, 68}
 // Note buttons stand under the staff's twelve measures of 37 pixels, which
 // begin at dialog x 102 (1.5 pixels per unit).
 int NoteButtonX(int note) {
-  return 102 + (note * 37 * 2 + 1) / 3;
+  return 102 + (note * kStaffMeasureWidth * 2 + 1) / 3;
 }
 
 void AddPane(std::vector<ControlTemplate>& out, int pane) {
