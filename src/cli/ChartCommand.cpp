@@ -108,8 +108,11 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
 
   FingeringSet set;
   if (!LoadFingeringSet(request.set, request.options.octave, kName, set, err)) return kExitBadInput;
+  // The staff of the type's usual size, as a window on that type shows it,
+  // or the file's custom staff.
+  const ChartStaff staff{DefaultSizeOfType(set.naming.recorderType), set.staff};
   const std::vector<ChartNote> notes =
-      BuildChartContent(set.table, set.naming, set.displayTrill, request.options);
+      BuildChartContent(set.table, set.naming, set.displayTrill, request.options, staff);
   const ChartTitles titles{set.builtInView ? "BuiltIn Fingerings" : set.fileCaption,
                            RecorderTypeName(set.naming.recorderType)};
 

@@ -1,5 +1,8 @@
 #include "cli/FingeringSetOptions.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "cli/CommonOptions.h"
 #include "cli/FailureLine.h"
 #include "core/data/BuiltInFingerings.h"
@@ -38,6 +41,9 @@ bool LoadFingeringSet(const FingeringSetRequest& request, int octave, std::strin
     set.builtInView = false;
     set.fileCaption = file.fileCaption;
     set.readMeAvailable = file.readMeAvailable != 0;
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(*request.file, error);
+    set.staff = WithPicturesFrom(file.staff, path.parent_path().string());
     // A file with trill-mode 2 codes keeps the trill display on.
     if (file.trillLocked == 1) set.displayTrill = true;
   }

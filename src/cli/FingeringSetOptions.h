@@ -8,6 +8,7 @@
 #include "cli/OptionTable.h"
 #include "core/data/FingeringTable.h"
 #include "core/data/NoteNames.h"
+#include "core/files/CustomStaff.h"
 
 namespace holvinde::cli {
 
@@ -32,6 +33,8 @@ struct FingeringSet {
   bool builtInView = true;
   std::string fileCaption;
   bool readMeAvailable = false;
+  // The file's O records; relative picture paths start at the file's folder.
+  CustomStaff staff;
 };
 
 // Fills `set` with the built-in chart, or with --file loaded as Load

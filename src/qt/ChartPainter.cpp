@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <filesystem>
+#include <map>
+#include <system_error>
 
 #include "core/charts/ChartColors.h"
 #include "core/reports/ReportOptions.h"
@@ -92,6 +95,47 @@ void PaintOnePicture(QPainter& painter, const ChartPicture& picture, int recorde
   painter.restore();
 }
 
+void PaintText(QPainter& painter, const ChartText& text) {
+  const QFont font = ChartFont(text.pointSize, text.bold);
+  painter.setFont(font);
+  const QFontMetricsF metrics(font, painter.device());
+  const QString line = FromUtf8(text.text);
+  const double width = metrics.horizontalAdvance(line);
+  double x = text.box.x;
+  if (text.align == TextAlign::Centre) x += (text.box.width - width) / 2;
+  if (text.align == TextAlign::Right) x += text.box.width - width;
+  painter.drawText(QPointF(x, text.box.y + metrics.ascent()), line);
+}
+
+// A picture file as the window loads one: a regular file that Qt reads as
+// an image; anything else gives a null image.
+QImage LoadPictureFile(const std::string& path) {
+  std::error_code error;
+  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return {};
+  return QImage(QString::fromLocal8Bit(path.c_str()));
+}
+
+// The picture file at each of its parts, or its fallback texts when it
+// cannot be loaded. Each file is read once per page.
+void PaintImageFile(QPainter& painter, const ChartImageFile& file,
+                    std::map<std::string, QImage>& loaded) {
+  auto found = loaded.find(file.path);
+  if (found == loaded.end()) found = loaded.emplace(file.path, LoadPictureFile(file.path)).first;
+  const QImage& image = found->second;
+  if (image.isNull()) {
+    for (const ChartText& text : file.fallback) PaintText(painter, text);
+    return;
+  }
+  for (const ChartImagePart& part : file.parts) {
+    painter.save();
+    if (part.clipped)
+      painter.setClipRect(QRectF(part.clip.x, part.clip.y, part.clip.width, part.clip.height));
+    painter.drawImage(
+        QRectF(part.x, part.y, image.width() * part.scale, image.height() * part.scale), image);
+    painter.restore();
+  }
+}
+
 }  // namespace
 
 double QtTextMeasure::Width(std::string_view text, double pointSize, bool bold) const {
@@ -118,17 +162,11 @@ void PaintChartPage(QPainter& painter, const ChartPage& page, int recorderColor)
   }
 
   painter.setPen(Qt::black);
-  for (const ChartText& text : page.texts) {
-    const QFont font = ChartFont(text.pointSize, text.bold);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, painter.device());
-    const QString line = FromUtf8(text.text);
-    const double width = metrics.horizontalAdvance(line);
-    double x = text.box.x;
-    if (text.align == TextAlign::Centre) x += (text.box.width - width) / 2;
-    if (text.align == TextAlign::Right) x += text.box.width - width;
-    painter.drawText(QPointF(x, text.box.y + metrics.ascent()), line);
-  }
+  for (const ChartText& text : page.texts) PaintText(painter, text);
+
+  // Custom staffs: their picture files, or their texts in black.
+  std::map<std::string, QImage> loaded;
+  for (const ChartImageFile& file : page.imageFiles) PaintImageFile(painter, file, loaded);
   painter.restore();
 }
 

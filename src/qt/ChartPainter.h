@@ -19,7 +19,9 @@ class QtTextMeasure : public TextMeasure {
 
 // Draws one laid-out page with its top-left corner at the painter's origin,
 // one unit one point. `recorderColor` -1 draws the pictures in the window's
-// own colours, as vectors; 0..4 in a report colour scheme.
+// own colours, as vectors; 0..4 in a report colour scheme. Picture files (a
+// custom staff) are read as the window reads them; one that cannot be read
+// gives way to its fallback texts.
 void PaintChartPage(QPainter& painter, const ChartPage& page, int recorderColor);
 
 }  // namespace holvinde

@@ -15,7 +15,9 @@ class RecordingExporter : public ChartExporter {
  public:
   bool Export(const std::string& path, bool svg, const std::vector<ChartNote>& notes,
               const ChartTitles& titles, const ChartOptions& options, std::string& error) override {
-    calls.push_back({path, svg, notes.size(), titles, options});
+    std::vector<ShownStaff> staffs;
+    for (const ChartNote& note : notes) staffs.push_back(note.staff);
+    calls.push_back({path, svg, notes.size(), titles, options, staffs});
     if (!fail) return true;
     error = "No such file or directory";
     return false;
@@ -26,6 +28,7 @@ class RecordingExporter : public ChartExporter {
     std::size_t notes;
     ChartTitles titles;
     ChartOptions options;
+    std::vector<ShownStaff> staffs;  // each note's
   };
   std::vector<Call> calls;
   bool fail = false;
@@ -100,6 +103,37 @@ TEST_F(ExportChartDialogTest, AFailedWriteIsShownWithItsReason) {
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].text,
             "Cannot write chart file " + dir.string() + "/none/c.pdf: No such file or directory");
+}
+
+// The chart's staff is the one the window shows: the instrument size's, or
+// the custom staff of the file on view.
+TEST_F(ChartCommandTest, TheStaffIsTheOneTheWindowShows) {
+  StartWithExporter();
+  const auto exportChart = [&] {
+    services.modalScripts.push_back([](HeadlessWindow& w) { w.Click(kOk); });
+    services.fileDialogAnswers.push_back(dir.string() + "/c.pdf");
+    window.MenuCommand(kCmdExportChart);
+    return exporter.calls.back().staffs;
+  };
+  std::vector<ShownStaff> staffs = exportChart();
+  ASSERT_EQ(staffs.size(), 12u);
+  EXPECT_EQ(staffs[0], (ShownStaff{false, kStaffPictures[0][0], "", ""}));
+
+  window.MenuCommand(kInstrumentCommands[kSopranino]);
+  staffs = exportChart();
+  EXPECT_EQ(staffs[0], (ShownStaff{false, kSopraninoStaffPictures[0], "", ""}));
+  EXPECT_EQ(staffs[11], staffs[0]);
+
+  Write("custom.txt", "CCustom\r\nO1pics/staff.bmp,Treble clef\r\nNfn1\r\nF00dmStandard\r\n");
+  services.fileDialogAnswers.push_back((dir / "custom.txt").string());
+  window.MenuCommand(kCmdLoadExternal);
+  staffs = exportChart();
+  EXPECT_EQ(staffs[0], (ShownStaff{true, 0, "pics/staff.bmp", "Treble clef"}));
+
+  // Back on the built-in set the standard staff returns.
+  window.MenuCommand(kCmdBuiltInView);
+  EXPECT_FALSE(exportChart()[0].custom);
+  EXPECT_TRUE(services.messages.empty());
 }
 
 }  // namespace

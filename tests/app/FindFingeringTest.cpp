@@ -95,6 +95,17 @@ TEST_F(FindFingeringTest, ClicksCycleEachPlaceAndTheFieldFollows) {
   EXPECT_EQ(State().note, 0);  // Close changes nothing in the browser
 }
 
+// A trill fingering as the note's standard: the dialog starts with the holes
+// a player covers, its trill finger down and unmarked.
+TEST_F(FindFingeringTest, StartsWithTheStandardWithoutItsTrillMarks) {
+  Write("hvdauto.txt", "Nfn1\r\nF00dc-c-c-c-c-c1c-o-o-o-o-00\r\n");
+  Start();
+  RunFind([](HeadlessWindow& w) {
+    EXPECT_EQ(w.Text(kNotation), "0 123 45/-");
+    w.Click(kCancel);
+  });
+}
+
 TEST_F(FindFingeringTest, TypedNotationDrawsAndSaysWhyItCannotBeRead) {
   Start();
   RunFind([](HeadlessWindow& w) {

@@ -175,6 +175,19 @@ TEST_F(BrowserTest, LabelsAndMessagesExpandNotePlaceholders) {
   EXPECT_EQ(window.Text(kPaneTextBox[1]), "F here");
 }
 
+// A message or label that the code gives shows, even when its expansion is
+// empty (a placeholder cut short ends the text); one the code lacks does not.
+TEST_F(BrowserTest, GivenTextsShowEvenWhenTheirExpansionIsEmpty) {
+  SetNoteCodes({"dl%%+", "dm%%+", "dm", "db" + std::string("no-such.bmp,%%+")});
+  Show();
+  EXPECT_TRUE(window.IsVisible(kPaneLabel[0]));
+  EXPECT_EQ(window.Text(kPaneLabel[0]), "");
+  EXPECT_TRUE(window.IsVisible(kPaneTextBox[1]));
+  EXPECT_EQ(window.Text(kPaneTextBox[1]), "");
+  EXPECT_FALSE(window.IsVisible(kPaneTextBox[2]));
+  EXPECT_TRUE(window.IsVisible(kPaneTextBox[3]));
+}
+
 TEST_F(BrowserTest, HeadingsCaptionsAndMessageFieldFollowTheSource) {
   FillBuiltIn(state.table);
   state.table.SetHeading(0, "Std %%+00");

@@ -22,7 +22,7 @@ TEST(ChartContent, ScopesAndChoices) {
   std::vector<ChartNote> notes = BuildChartContent(set.table, set.naming, true, options);
   ASSERT_EQ(notes.size(), 12u);
   EXPECT_EQ(notes[0].octave, 1);
-  EXPECT_EQ(notes[0].staffPictureId, ids::kStaffPictures[0][1]);
+  EXPECT_EQ(notes[0].staff.pictureId, ids::kStaffPictures[0][1]);
   EXPECT_EQ(notes[0].name, "F");
   std::size_t withAlternates = 0;
   for (const ChartNote& note : notes) {

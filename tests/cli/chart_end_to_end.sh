@@ -43,6 +43,21 @@ grep -q 'accepted: F, F#, Gb' err.txt || fail "a bad note does not list the name
 "$cli" report - >out.txt || fail "report - exit $?"
 grep -q '^Report for Current Note' out.txt || fail "report - wrote no report to stdout"
 
+# A file's O records: its staff picture, read from the file's folder, or
+# its staff text in the staff's place.
+mkdir -p files/pics
+printf 'CStaffs\r\nO1 ,Sounding an octave higher\r\nO2pics/red.bmp,Picture gone\r\nNfn1\r\nF00dc-c-c-c-c-c-c-c-c-c-o-00\r\n' >files/staffs.txt
+# A red pixel as a 24-bit BMP.
+printf 'BM\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x04\x00\x00\x00\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xff\x00' >files/pics/red.bmp
+"$cli" chart --file files/staffs.txt --octave 2 staff2.svg >/dev/null || fail "staff chart exit $?"
+grep -q '<image' staff2.svg || fail "the custom staff picture is not in the chart"
+grep -q 'Picture gone' staff2.svg && fail "the staff text shows beside its picture"
+"$cli" chart --file files/staffs.txt --scope all staffs.pdf >/dev/null || fail "staffs.pdf exit $?"
+rm files/pics/red.bmp
+"$cli" chart --file files/staffs.txt --octave 2 gone.svg >/dev/null || fail "gone.svg exit $?"
+grep -q '<image' gone.svg && fail "a missing staff picture is drawn"
+grep -q 'Picture gone' gone.svg || fail "a missing staff picture does not give way to its text"
+
 if ! command -v pdftotext >/dev/null || ! command -v pdfinfo >/dev/null; then
   echo "SKIP: poppler-utils not installed; the PDFs were not read back"
   exit $((failures > 0))
@@ -60,6 +75,8 @@ for text in "Alto recorder in F" "BuiltIn Fingerings" "closed" "trill finger" "P
   [ "$(grep -c -- "$text" all.txt)" -ge 1 ] || fail "all.pdf lacks '$text'"
 done
 [ "$(grep -c 'trill finger ' all.txt)" -ge 3 ] || fail "the key is not on every page"
+pdftotext staffs.pdf staffs.txt
+grep -q 'Sounding an octave' staffs.txt || fail "staffs.pdf lacks the custom staff text"
 pdffonts all.pdf | awk 'NR > 2 && $(NF-4) != "yes" { bad = 1 } END { exit bad }' ||
   fail "a font of all.pdf is not embedded"
 exit $((failures > 0))

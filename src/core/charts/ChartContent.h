@@ -6,7 +6,10 @@
 #include "core/charts/ChartOptions.h"
 #include "core/data/FingeringTable.h"
 #include "core/data/NoteNames.h"
+#include "core/files/CustomStaff.h"
 #include "core/resources/FingeringPieces.h"
+#include "core/resources/StaffPictureChoice.h"
+#include "core/sound/InstrumentSize.h"
 
 namespace holvinde {
 
@@ -23,11 +26,11 @@ struct ChartFingering {
 
 // One note of a chart: its name, its staff and what the panes list for it.
 struct ChartNote {
-  int note = 0;            // 0..11
-  int octave = 0;          // 0..2
-  std::string name;        // in the naming on view
-  int staffPictureId = 0;  // the octave's staff picture
-  int staffMeasure = 0;    // the note's measure on it, 0..11
+  int note = 0;          // 0..11
+  int octave = 0;        // 0..2
+  std::string name;      // in the naming on view
+  ShownStaff staff;      // the octave's staff picture, or the custom staff
+  int staffMeasure = 0;  // the note's measure on it, 0..11
   std::vector<ChartFingering> fingerings;
   std::vector<std::string> messages;  // message and label texts, when texts are wanted
 };
@@ -38,6 +41,15 @@ struct ChartTitles {
   std::string instrument;  // "Alto recorder in F" ...
 };
 
+// The staff the notes stand on, as the window draws it: the staff of the
+// instrument size (a size of another fingering system than the recorder
+// type's counts as the type's usual size), or the custom staff of the file
+// on view.
+struct ChartStaff {
+  InstrumentSize size = kAltoSize;
+  CustomStaff custom;
+};
+
 // What the fingerings of a table look like on the chart of the options:
 // the notes of the scope's octaves in order, each with the entries that the
 // browser's panes list (visibility "d" or "s"), trill fingers shown or not
@@ -45,7 +57,8 @@ struct ChartTitles {
 // and no texts. `naming` gives the type and enharmonics; its custom names
 // are used when set.
 std::vector<ChartNote> BuildChartContent(const FingeringTable& table, const NoteNaming& naming,
-                                         bool displayTrill, const ChartOptions& options);
+                                         bool displayTrill, const ChartOptions& options,
+                                         const ChartStaff& staff = {});
 
 // The octaves (0..2) that a chart of the options covers.
 std::vector<int> ChartOctaves(const ChartOptions& options);

@@ -5,6 +5,7 @@
 
 #include "core/charts/TextWrap.h"
 #include "core/resources/ResourceIds.h"
+#include "core/resources/StaffPictureChoice.h"
 
 namespace holvinde {
 
@@ -29,6 +30,8 @@ constexpr double kKeyTextSize = 6.5;
 constexpr int kColumns = 4;
 constexpr double kNameSize = 11;
 constexpr double kStaffScale = 0.62;
+// A custom staff's text in place of a cell's staff strip.
+constexpr double kCellStaffTextSize = 6;
 // Sizes of pictures and texts, largest first: an octave takes the first
 // that puts it on one page.
 struct Density {
@@ -45,7 +48,8 @@ constexpr double kLineSpacing = 1.2;
 // The overview: twelve cells a row under the octave's staff.
 constexpr double kOverviewRowTitleSize = 9;
 constexpr double kOverviewNameSize = 7;
-constexpr double kMeasureWidth = 37;  // a measure of the staff pictures, in pixels
+// A custom staff's text in place of a row's staff.
+constexpr double kOverviewStaffTextSize = 9;
 // The staff pictures' clef stands left of the first measure's note, in
 // pixels 0 to 17; the octave cells show it with the note's own measure.
 constexpr double kClefWidth = 18;
@@ -115,7 +119,11 @@ class Layouter {
   std::string Fit(const std::string& text, double width, double size, bool bold) const {
     if (measure_.Width(text, size, bold) <= width) return text;
     const std::vector<std::string> lines = WrapText(text, width, size, bold, measure_);
-    std::string line = lines.empty() ? std::string() : lines.front();
+    return CutWithEllipsis(lines.empty() ? std::string() : lines.front(), width, size, bold);
+  }
+
+  // The line shortened until it fits with "..." after it.
+  std::string CutWithEllipsis(std::string line, double width, double size, bool bold) const {
     while (!line.empty() && measure_.Width(line + "...", size, bold) > width) line.pop_back();
     // Never leave half a UTF-8 character behind.
     while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80)
@@ -168,20 +176,23 @@ class Layouter {
   struct Cell {
     std::vector<ChartText> texts;
     std::vector<ChartPicture> pictures;
+    std::vector<ChartImageFile> imageFiles;
     double height = 0;
   };
 
   Cell LayCell(const ChartNote& note, double width, double fingeringScale, double textSize) const {
     Cell cell;
-    const double staffWidth = (kClefWidth + kMeasureWidth) * kStaffScale;
+    const double staffWidth = (kClefWidth + kStaffMeasureWidth) * kStaffScale;
     const double staffHeight = ids::kStaffHeight * kStaffScale;
     const double nameWidth = width - 2 * kPad - staffWidth - kPad;
+    std::string name = Fit(note.name, nameWidth, kNameSize, true);
+    const double nameRight = kPad + measure_.Width(name, kNameSize, true);
     cell.texts.push_back({{kPad, kPad, nameWidth, kNameSize * kLineSpacing},
-                          Fit(note.name, nameWidth, kNameSize, true),
+                          std::move(name),
                           kNameSize,
                           true,
                           TextAlign::Left});
-    AddStaffMeasure(cell.pictures, note, width - kPad, kPad, kStaffScale);
+    AddStaffStrip(cell, note, nameRight + kPad, width - kPad, kPad, kStaffScale);
     double y = kPad + std::max(kNameSize * kLineSpacing, staffHeight) + kPad;
 
     const double pictureWidth = kPictureWidth * fingeringScale;
@@ -234,24 +245,81 @@ class Layouter {
     return cell;
   }
 
-  // The note on its staff: the clef strip of the staff picture and the
-  // note's measure beside it, right-aligned to `right`. The first measure
-  // holds the clef already.
-  static void AddStaffMeasure(std::vector<ChartPicture>& pictures, const ChartNote& note,
-                              double right, double y, double scale) {
+  // A custom staff's text in the rect: wrapped to its width and centred, as
+  // many lines as the rect holds (the last cut short with "..." when more
+  // would follow). A blank text gives none.
+  std::vector<ChartText> StaffTexts(const std::string& text, const ChartRect& rect,
+                                    double size) const {
+    std::vector<ChartText> texts;
+    if (text.find_first_not_of(' ') == std::string::npos) return texts;
+    std::vector<std::string> lines = WrapText(text, rect.width, size, false, measure_);
+    const double lineHeight = size * kLineSpacing;
+    const auto room = static_cast<std::size_t>(std::max(1.0, rect.height / lineHeight));
+    if (lines.size() > room) {
+      lines.resize(room);
+      lines.back() = CutWithEllipsis(lines.back(), rect.width, size, false);
+    }
+    double y = rect.y + (rect.height - static_cast<double>(lines.size()) * lineHeight) / 2;
+    for (std::string& line : lines) {
+      texts.push_back(
+          {{rect.x, y, rect.width, lineHeight}, std::move(line), size, false, TextAlign::Centre});
+      y += lineHeight;
+    }
+    return texts;
+  }
+
+  // The note on its staff, right-aligned to `right`: the clef strip of the
+  // staff picture and the note's measure beside it (the first measure holds
+  // the clef already). A custom staff's picture file shows the same way; its
+  // text stands in the strip's place instead, from `textLeft` on, when there
+  // is no picture or the picture cannot be loaded.
+  void AddStaffStrip(Cell& cell, const ChartNote& note, double textLeft, double right, double y,
+                     double scale) const {
+    const ShownStaff& staff = note.staff;
     const double height = ids::kStaffHeight * scale;
-    const double measureX = note.staffMeasure * kMeasureWidth;
-    const double measureLeft = right - kMeasureWidth * scale;
-    pictures.push_back({note.staffPictureId,
-                        measureLeft - measureX * scale,
-                        y,
-                        scale,
-                        true,
-                        {measureLeft, y, kMeasureWidth * scale, height}});
-    if (note.staffMeasure == 0) return;
-    const double clefLeft = measureLeft - kClefWidth * scale;
-    pictures.push_back(
-        {note.staffPictureId, clefLeft, y, scale, true, {clefLeft, y, kClefWidth * scale, height}});
+    const ChartRect textPlace{textLeft, y, right - textLeft, height};
+    if (staff.custom && !staff.HasPictureFile()) {
+      for (ChartText& text : StaffTexts(staff.text, textPlace, kCellStaffTextSize))
+        cell.texts.push_back(std::move(text));
+      return;
+    }
+    std::vector<ChartImagePart> parts;
+    const double measureX = note.staffMeasure * kStaffMeasureWidth;
+    const double measureLeft = right - kStaffMeasureWidth * scale;
+    parts.push_back({measureLeft - measureX * scale,
+                     y,
+                     scale,
+                     true,
+                     {measureLeft, y, kStaffMeasureWidth * scale, height}});
+    if (note.staffMeasure != 0) {
+      const double clefLeft = measureLeft - kClefWidth * scale;
+      parts.push_back({clefLeft, y, scale, true, {clefLeft, y, kClefWidth * scale, height}});
+    }
+    if (staff.custom) {
+      cell.imageFiles.push_back({staff.picturePath, std::move(parts),
+                                 StaffTexts(staff.text, textPlace, kCellStaffTextSize)});
+      return;
+    }
+    for (const ChartImagePart& part : parts)
+      cell.pictures.push_back({staff.pictureId, part.x, part.y, part.scale, true, part.clip});
+  }
+
+  // An overview row's staff across the page at (x, y): the staff picture, or
+  // the custom staff's picture file (kept to the staff's place) or text.
+  void AddRowStaff(ChartPage& page, const ShownStaff& staff, double x, double y,
+                   double scale) const {
+    if (!staff.custom) {
+      page.pictures.push_back({staff.pictureId, x, y, scale, false, {}});
+      return;
+    }
+    const ChartRect place{x, y, ids::kStaffWidth * scale, ids::kStaffHeight * scale};
+    std::vector<ChartText> texts = StaffTexts(staff.text, place, kOverviewStaffTextSize);
+    if (staff.HasPictureFile()) {
+      page.imageFiles.push_back(
+          {staff.picturePath, {{x, y, scale, true, place}}, std::move(texts)});
+      return;
+    }
+    for (ChartText& text : texts) page.texts.push_back(std::move(text));
   }
 
   static void PlaceCell(ChartPage& page, const Cell& cell, double x, double y, double width,
@@ -267,6 +335,19 @@ class Layouter {
       picture.clip.x += x;
       picture.clip.y += y;
       page.pictures.push_back(picture);
+    }
+    for (ChartImageFile file : cell.imageFiles) {
+      for (ChartImagePart& part : file.parts) {
+        part.x += x;
+        part.y += y;
+        part.clip.x += x;
+        part.clip.y += y;
+      }
+      for (ChartText& text : file.fallback) {
+        text.box.x += x;
+        text.box.y += y;
+      }
+      page.imageFiles.push_back(std::move(file));
     }
     page.frames.push_back({{x, y, width, height}, false});
     page.cells.push_back({x, y, width, height});
@@ -360,8 +441,7 @@ class Layouter {
                               kOverviewRowTitleSize,
                               true,
                               TextAlign::Left});
-        page.pictures.push_back(
-            {note.staffPictureId, kMargin, top + titleHeight, staffScale, false, {}});
+        AddRowStaff(page, note.staff, kMargin, top + titleHeight, staffScale);
       }
       const double x = kMargin + column * cellWidth;
       double y = top + titleHeight + staffHeight;

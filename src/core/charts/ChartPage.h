@@ -34,6 +34,24 @@ struct ChartPicture {
   ChartRect clip;
 };
 
+// Where a picture file shows: its top-left corner at (x, y) at a scale, one
+// image pixel a picture pixel; with a clip, only that part of the page.
+struct ChartImagePart {
+  double x = 0, y = 0;
+  double scale = 1;
+  bool clipped = false;
+  ChartRect clip;
+};
+
+// A picture file that the fingering file names (a custom staff), shown at
+// each of its parts; when it cannot be loaded as an image, the fallback
+// texts are drawn in its place.
+struct ChartImageFile {
+  std::string path;
+  std::vector<ChartImagePart> parts;
+  std::vector<ChartText> fallback;
+};
+
 // A thin line or an outlined box.
 struct ChartFrame {
   ChartRect rect;
@@ -44,6 +62,7 @@ struct ChartPage {
   std::vector<ChartText> texts;
   std::vector<ChartPicture> pictures;
   std::vector<ChartFrame> frames;
+  std::vector<ChartImageFile> imageFiles;
   // The note cells, for checks that nothing runs over a page or a cell.
   std::vector<ChartRect> cells;
 };

@@ -1,5 +1,7 @@
 #include "core/data/FindResultText.h"
 
+#include "core/data/ShownFingering.h"
+
 namespace holvinde {
 
 namespace {
@@ -54,13 +56,9 @@ std::string DescribeMatch(const FingeringSearchSet& set, const FingeringMatch& m
 
 std::string MatchInfoText(const FingeringSearchSet& set, const FingeringMatch& match) {
   const IndexedFingering& f = *match.fingering;
-  const std::string& text = set.table.Text(f.slot);
-  if (text.empty()) return {};
-  std::string_view shown = text;
   // A picture path after ";bmp=" is not part of the text.
-  if (const auto cut = shown.find(kPictureSuffixMarker); cut != std::string_view::npos)
-    shown = shown.substr(0, cut);
-  return ExpandPlaceholders(NamingForOctave(set.naming, f.octave), shown, f.note, f.octave);
+  return PrintedInfoText(set.table, NamingForOctave(set.naming, f.octave), f.slot, f.note, f.octave)
+      .text;
 }
 
 }  // namespace holvinde

@@ -45,22 +45,18 @@ int OtherNoteOffset(std::string_view ownCode, const ResolvedFingering& resolved)
 
 void AddNote(FingeringSearchSet& set, int octave, int note) {
   const int base = NoteBase(octave, note);
-  int listed = 0;
-  for (int position = 0; position < kPositionsPerNote; ++position) {
-    const int slot = base + position;
-    const std::string& code = set.table.Code(slot);
-    if (!IsListedInPanes(code)) continue;
-    const int listIndex = position == 0 ? -1 : listed++;
+  for (const ListedSlot& listed : ListedSlots(set.table, base)) {
+    const std::string& code = set.table.Code(listed.slot);
     const ResolvedFingering resolved = ResolveFingeringCode(set.table, code, base);
     if (FormOf(resolved.code) != CodeForm::Fingering) continue;
     const auto pattern = PatternOfCode(resolved.code);
     if (!pattern) continue;
     IndexedFingering entry;
-    entry.slot = slot;
+    entry.slot = listed.slot;
     entry.octave = octave;
     entry.note = note;
-    entry.alternate = position == 0 ? 0 : listIndex + 1;
-    entry.listIndex = listIndex;
+    entry.alternate = listed.alternate;
+    entry.listIndex = listed.alternate - 1;
     entry.states = pattern->States();
     entry.statesTrillsUp = pattern->StatesWithTrillsUp();
     entry.trillMask = pattern->TrillMask();

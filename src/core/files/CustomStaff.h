@@ -18,4 +18,9 @@ struct CustomStaff {
 // customStaff 0, every picture path and staff text a single blank.
 void ResetCustomStaff(CustomStaff& staff);
 
+// The staff with each relative picture path read from `folder`, as the
+// window reads them once Load External has made the file's folder its
+// working directory. Absolute paths and " " stay as they are.
+CustomStaff WithPicturesFrom(CustomStaff staff, const std::string& folder);
+
 }  // namespace holvinde

@@ -206,24 +206,22 @@ bool ReportWriter::IsReported(std::string_view code) const {
 }
 
 void ReportWriter::HandleSlot(int slot, int base, int note) {
-  const std::string& own = table_.Code(slot);
-  if (!IsReported(own)) return;
+  if (!IsReported(table_.Code(slot))) return;
 
-  const ResolvedFingering resolved = ResolveFingeringCode(table_, own, base);
-  const CodeForm form = FormOf(resolved.code);
-  const std::string_view text = FreeText(resolved.code);
-  const bool withText = options_.includeText == 1 && !text.empty();
+  const NoteView view{base, note, OctaveOf(base), state_.displayTrill};
+  const ShownFingering shown = ShowSlot(table_, naming_, view, slot);
+  const bool withText = options_.includeText == 1 && shown.text.given;
 
-  if (form == CodeForm::Message) {
+  if (shown.form == CodeForm::Message) {
     if (options_.includeText != 1) return;
-    if (!text.empty()) {
+    if (shown.text.given) {
       // A message right after a wide message continues its line.
       if (!wideTextOpen_) {
         EndLine();
         EndKeep();
       }
       wideTextOpen_ = false;
-      WriteReportText(text, note, OctaveOf(base));
+      WriteReportText(shown.text.text);
     } else {
       CloseWideText();
     }
@@ -231,7 +229,7 @@ void ReportWriter::HandleSlot(int slot, int base, int note) {
   }
 
   CloseWideText();
-  switch (form) {
+  switch (shown.form) {
     case CodeForm::PictureFile:
       break;
     case CodeForm::WideMessage:
@@ -239,63 +237,54 @@ void ReportWriter::HandleSlot(int slot, int base, int note) {
         EndLine();
         EndKeep();
         wideTextOpen_ = true;
-        WriteReportText(text, note, OctaveOf(base));
+        WriteReportText(shown.text.text);
       }
       break;
     case CodeForm::Label:
       if (withText) {
         EndLine();
         EndKeep();
-        WriteReportText(text, note, OctaveOf(base));
+        WriteReportText(shown.text.text);
       }
       break;
     default:
       EndLine();
-      WriteFingeringLine(resolved, slot, base, note);
+      WriteFingeringLine(shown);
       break;
   }
 }
 
-void ReportWriter::WriteFingeringLine(const ResolvedFingering& resolved, int slot, int base,
-                                      int note) {
-  const std::string drawn =
-      ApplyTrillDisplay(resolved.code, resolved.direction, state_.displayTrill);
-  std::string line = Rtf() ? PictureRow(drawn) : FingeringTextNotation(drawn);
+void ReportWriter::WriteFingeringLine(const ShownFingering& shown) {
+  std::string line = Rtf() ? PictureRow(shown.drawn) : FingeringTextNotation(shown.drawn);
 
-  const std::string marker = DirectionMarker(drawn, resolved.direction);
-  if (marker == "^")
+  if (shown.marker == "^")
     line += options_.trillWording ? "  (note obtained with trill fingers UP)" : "  ^";
-  else if (marker == "v")
+  else if (shown.marker == "v")
     line += options_.trillWording ? "  (note obtained with trill fingers DOWN)" : "  v";
   // A picture row stays on one page with the lines that explain it.
-  const bool shade = table_.Shade(slot);
-  const bool withText = options_.includeText == 1 && !table_.Text(slot).empty();
-  if (shade || withText)
+  const bool withText = options_.includeText == 1 && shown.printedInfo.given;
+  if (shown.shade || withText)
     StartKeep();
   else
     EndKeep();
   WriteLine(line);
 
-  if (shade) {
+  if (shown.shade) {
     if (!withText) EndKeep();
     WriteLine("(shade windway)");
   }
   if (withText) {
     EndKeep();
-    WriteReportText(table_.Text(slot), note, OctaveOf(base));
+    WriteReportText(shown.printedInfo.text);
   }
 }
 
-void ReportWriter::WriteReportText(std::string_view text, int note, int octave) {
-  const std::size_t picture = text.find(kPictureSuffixMarker);
-  if (picture != std::string_view::npos) text = text.substr(0, picture);
-  const std::string expanded = ExpandPlaceholders(naming_, text, note, octave);
-
+void ReportWriter::WriteReportText(std::string_view text) {
   if (!Rtf() && options_.reformatLongLines == 1) {
-    WriteWrapped(expanded);
+    WriteWrapped(text);
     return;
   }
-  out_ += AsText(expanded);
+  out_ += AsText(text);
   if (!wideTextOpen_) EndLine();
 }
 

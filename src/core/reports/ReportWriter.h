@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/data/FingeringCode.h"
 #include "core/data/FingeringTable.h"
 #include "core/data/NoteNames.h"
+#include "core/data/ShownFingering.h"
 #include "core/reports/Paper.h"
 #include "core/reports/PictureLibrary.h"
 #include "core/reports/ReportBrowserState.h"
@@ -49,11 +49,11 @@ class ReportWriter {
 
   // One fingering: its notation or picture row, trill remark, "(shade
   // windway)" and the slot's own info text.
-  void WriteFingeringLine(const ResolvedFingering& resolved, int slot, int base, int note);
+  void WriteFingeringLine(const ShownFingering& shown);
 
-  // An info or message text: cut at ";bmp=", placeholders expanded, wrapped
-  // at 68 characters in text reports that ask for it.
-  void WriteReportText(std::string_view text, int note, int octave);
+  // An info or message text as printed (cut at ";bmp=", placeholders
+  // expanded), wrapped at 68 characters in text reports that ask for it.
+  void WriteReportText(std::string_view text);
 
   const std::string& Output() const { return out_; }
 

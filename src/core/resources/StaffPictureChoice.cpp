@@ -22,8 +22,19 @@ int StaffPictureFor(InstrumentSize size, int octave) {
   }
 }
 
-int StaffPictureId(int recorderType, int octave) {
-  return StaffPictureFor(SizeForType(kAltoSize, recorderType), octave);
+ShownStaff ChooseStaff(InstrumentSize size, int octave, int customStaff,
+                       const std::array<std::string, 3>& picturePaths,
+                       const std::array<std::string, 3>& texts) {
+  ShownStaff choice;
+  if (customStaff == 0) {
+    choice.pictureId = StaffPictureFor(size, octave);
+    return choice;
+  }
+  const std::size_t row = StaffRow(octave);
+  choice.custom = true;
+  choice.picturePath = picturePaths[row];
+  choice.text = texts[row];
+  return choice;
 }
 
 }  // namespace holvinde

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "core/sound/InstrumentSize.h"
 
@@ -20,9 +23,30 @@ inline std::size_t StaffRow(int octave) {
 // 3): the type's own picture, or the sopranino's and tenor's variants.
 int StaffPictureFor(InstrumentSize size, int octave);
 
-// The standard staff picture of a recorder type and octave 0..2, drawn for
-// the type's usual size; other values count as the C instrument and as
-// octave 3.
-int StaffPictureId(int recorderType, int octave);
+// A custom staff entry that names nothing: a single blank.
+inline constexpr std::string_view kNoCustomStaff = " ";
+
+// What stands in the staff's place for an octave: the standard staff picture
+// of the instrument size, or the custom staff that a fingering file's O
+// record gives (its picture file, or its text where there is no picture or
+// the picture cannot be loaded).
+struct ShownStaff {
+  bool custom = false;
+  int pictureId = 0;        // the standard staff picture, when not custom
+  std::string picturePath;  // the custom staff's picture file, " " for none
+  std::string text;         // the custom staff's text, " " for none
+
+  // A custom staff that names a picture file to try.
+  bool HasPictureFile() const { return custom && picturePath != kNoCustomStaff; }
+
+  bool operator==(const ShownStaff&) const = default;
+};
+
+// The staff of the octave (0..2; any other octave reads 3): the custom staff
+// when customStaff is set, its entry of the octave from the picture paths and
+// texts (one per octave 1, 2, 3); else the standard picture of the size.
+ShownStaff ChooseStaff(InstrumentSize size, int octave, int customStaff,
+                       const std::array<std::string, 3>& picturePaths,
+                       const std::array<std::string, 3>& texts);
 
 }  // namespace holvinde

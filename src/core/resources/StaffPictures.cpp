@@ -3,13 +3,14 @@
 #include <array>
 
 #include "core/resources/ResourceIds.h"
+#include "core/resources/StaffPictureChoice.h"
 #include "core/resources/VectorRenderer.h"
 
 namespace holvinde {
 
 namespace {
 
-constexpr int kMeasure = 37;
+constexpr int kMeasure = kStaffMeasureWidth;
 constexpr int kLineGap = 5;
 
 // Diatonic steps: C = 0, D = 1 ... B = 6, plus 7 per octave (C4 = 28).

@@ -89,8 +89,11 @@ void CFingeringDlg::OnExportChart(int /*id*/) {
   const bool svg = path->size() >= 4 && (path->compare(path->size() - 4, 4, ".svg") == 0 ||
                                          path->compare(path->size() - 4, 4, ".SVG") == 0);
 
+  // The staff as the window draws it: of the size on view, or the custom staff.
+  const ChartStaff staff{state.instrumentSize,
+                         {state.customStaff, state.customStaffPictures, state.customStaffTexts}};
   const std::vector<ChartNote> notes =
-      BuildChartContent(state.table, state.naming, state.displayTrill != 0, options);
+      BuildChartContent(state.table, state.naming, state.displayTrill != 0, options, staff);
   const ChartTitles titles{state.builtInView != 0 ? "BuiltIn Fingerings" : state.fileCaption,
                            RecorderTypeName(state.naming.recorderType)};
   std::string error = "charts cannot be written by this program";

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/data/BuiltInFingerings.h"
+#include "core/data/ShownFingering.h"
 #include "core/files/FingeringFileLoader.h"
 #include "core/files/SuppliedSearchSets.h"
 #include "core/resources/ResourceIds.h"
@@ -38,11 +39,11 @@ std::string ViewSetName(const BrowserState& state) {
 // The standard fingering of the note on view, as the dialog's first picture.
 std::optional<FingeringPattern> CurrentStandard(const BrowserState& state) {
   if (state.readMeMode || state.octave < 0 || state.note < 0) return std::nullopt;
-  const int base = NoteBase(state.octave, state.note);
-  const ResolvedFingering resolved =
-      ResolveFingeringCode(state.table, state.table.Code(base), base);
-  if (FormOf(resolved.code) != CodeForm::Fingering) return std::nullopt;
-  return PatternOfCode(ApplyTrillDisplay(resolved.code, resolved.direction, false));
+  // Drawn without its trill fingers: the holes a player covers.
+  const NoteView view = ViewOfNote(state.note, state.octave, false);
+  const ShownFingering shown = ShowSlot(state.table, state.naming, view, view.noteBase);
+  if (shown.form != CodeForm::Fingering) return std::nullopt;
+  return PatternOfCode(shown.drawn);
 }
 
 }  // namespace

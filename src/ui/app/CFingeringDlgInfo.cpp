@@ -45,7 +45,7 @@ void CFingeringDlg::OpenInfoBox(int pane) {
   state.lastInfoPane = pane;
   const InfoBoxContent content = InfoBoxContentFor(state, pane);
   infoBox_.code = content.code;
-  infoBox_.direction = content.direction;
+  infoBox_.marker = content.marker;
   infoBox_.shadeFlag = content.shadeFlag;
   infoBox_.programDirectory = state.programDirectory;
   infoBox_.text = content.text;

@@ -1,32 +1,27 @@
 #include "ui/browser/PaneInfo.h"
 
-#include "core/data/NoteNames.h"
-
 namespace holvinde {
 
 namespace {
 
-int PaneSlot(const BrowserState& state, int pane) {
-  return state.paneSlot[static_cast<size_t>(pane)];
+ShownFingering PaneShows(const BrowserState& state, int pane) {
+  return ShowSlot(state.table, state.naming, PaneNoteView(state),
+                  state.paneSlot[static_cast<size_t>(pane)]);
 }
 
 }  // namespace
 
+NoteView PaneNoteView(const BrowserState& state) {
+  return {state.noteBase, state.note, state.octave, state.displayTrill != 0};
+}
+
 std::string PaneInfoText(const BrowserState& state, int pane) {
-  return ExpandPlaceholders(state.naming, state.table.Text(PaneSlot(state, pane)), state.note,
-                            state.octave);
+  return PaneShows(state, pane).info.text;
 }
 
 InfoBoxContent InfoBoxContentFor(const BrowserState& state, int pane) {
-  const int slot = PaneSlot(state, pane);
-  const ResolvedFingering resolved =
-      ResolveFingeringCode(state.table, state.table.Code(slot), state.noteBase);
-  InfoBoxContent content;
-  content.code = ApplyTrillDisplay(resolved.code, resolved.direction, state.displayTrill != 0);
-  content.direction = resolved.direction;
-  content.shadeFlag = state.table.Shade(slot);
-  content.text = PaneInfoText(state, pane);
-  return content;
+  const ShownFingering shown = PaneShows(state, pane);
+  return {shown.drawn, shown.marker, shown.shade, shown.info.text};
 }
 
 }  // namespace holvinde

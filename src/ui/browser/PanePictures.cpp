@@ -11,56 +11,41 @@
 
 namespace holvinde {
 
-namespace {
-
 using namespace ids;
 
-constexpr std::string_view kNone = " ";
-
-}  // namespace
-
-void DrawFingeringPane(BrowserState& state, Window& window, Canvas& canvas, int pane, int slot,
-                       const ResolvedFingering& resolved) {
+void DrawFingeringPane(Window& window, Canvas& canvas, int pane, const ShownFingering& shown) {
   const auto i = static_cast<size_t>(pane);
-  if (state.table.Shade(slot)) window.Show(kPaneShade[i], true);
-  if (!state.table.Text(slot).empty()) window.Show(kPaneInfoButton[i], true);
-  const std::string drawn =
-      ApplyTrillDisplay(resolved.code, resolved.direction, state.displayTrill != 0);
-  DrawFingeringPicture(canvas, kPanePicture[i], kPanePictureOrigin, drawn);
-  const std::string marker = DirectionMarker(drawn, resolved.direction);
-  if (!marker.empty()) {
-    window.SetText(kPaneCaret[i], marker);
+  if (shown.shade) window.Show(kPaneShade[i], true);
+  if (shown.info.given) window.Show(kPaneInfoButton[i], true);
+  DrawFingeringPicture(canvas, kPanePicture[i], kPanePictureOrigin, shown.drawn);
+  if (!shown.marker.empty()) {
+    window.SetText(kPaneCaret[i], shown.marker);
     window.Show(kPaneCaret[i], true);
   }
   // What the picture shows, for a screen reader.
-  window.SetDescription(kPanePicture[i], DescribeFingering(drawn, marker));
+  window.SetDescription(kPanePicture[i], DescribeFingering(shown.drawn, shown.marker));
 }
 
 void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pane,
-                     const std::string& path, const std::string& fallback) {
+                     const std::string& path, const ShownText& fallback) {
   if (canvas.DrawImageFile(kPanePicture[static_cast<size_t>(pane)], 0, 0, path)) return;
-  if (!fallback.empty()) SetPaneMessage(state, window, pane, 'm', fallback);
+  if (fallback.given) SetPaneMessage(state, window, pane, 'm', fallback);
 }
 
 void DrawStaff(BrowserState& state, Window& window, Canvas& canvas) {
-  const size_t octave = StaffRow(state.octave);
-  if (state.customStaff == 0) {
-    // The size picks the staff: the soprano's and sopranino's carry the "(8)".
-    canvas.DrawBitmap(kStaffPicture, 0, 0,
-                      StaffPictureFor(CurrentInstrumentSize(state), static_cast<int>(octave)));
+  // The size picks the staff: the soprano's and sopranino's carry the "(8)".
+  const ShownStaff staff =
+      ChooseStaff(CurrentInstrumentSize(state), state.octave, state.customStaff,
+                  state.customStaffPictures, state.customStaffTexts);
+  if (!staff.custom) canvas.DrawBitmap(kStaffPicture, 0, 0, staff.pictureId);
+  if (!staff.custom ||
+      (staff.HasPictureFile() && canvas.DrawImageFile(kStaffPicture, 0, 0, staff.picturePath))) {
     window.Show(kReadMeBanner, false);
     window.Show(kStaffText, false);
     window.Show(kStaffPicture, true);
     return;
   }
-  const std::string& picture = state.customStaffPictures[octave];
-  if (picture != kNone && canvas.DrawImageFile(kStaffPicture, 0, 0, picture)) {
-    window.Show(kReadMeBanner, false);
-    window.Show(kStaffText, false);
-    window.Show(kStaffPicture, true);
-    return;
-  }
-  window.SetText(kReadMeBanner, state.customStaffTexts[octave]);
+  window.SetText(kReadMeBanner, staff.text);
   window.SetText(kStaffText, " ");
   window.Show(kStaffPicture, false);
   window.Show(kReadMeBanner, true);
@@ -69,8 +54,8 @@ void DrawStaff(BrowserState& state, Window& window, Canvas& canvas) {
 
 void ResetCustomStaff(BrowserState& state) {
   state.customStaff = 0;
-  state.customStaffPictures.fill(std::string(kNone));
-  state.customStaffTexts.fill(std::string(kNone));
+  state.customStaffPictures.fill(std::string(kNoCustomStaff));
+  state.customStaffTexts.fill(std::string(kNoCustomStaff));
 }
 
 int StaffNoteAt(int x, int y, bool readMeMode) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/data/FingeringCode.h"
+#include "core/data/ShownFingering.h"
 #include "platform/Canvas.h"
 #include "platform/Window.h"
 #include "ui/browser/BrowserState.h"
@@ -12,14 +12,13 @@ namespace holvinde {
 // Everything a pane shows for a fingering: the "shade windway" text and the
 // Info button from the slot the pane shows, the picture of the fingering as
 // displayed with or without trill fingers, and the direction marker.
-void DrawFingeringPane(BrowserState& state, Window& window, Canvas& canvas, int pane, int slot,
-                       const ResolvedFingering& resolved);
+void DrawFingeringPane(Window& window, Canvas& canvas, int pane, const ShownFingering& shown);
 
 // Draws the image file at the path in the pane, at the pane's origin. When
-// it cannot be loaded, a non-empty fallback message is shown in the pane
-// instead; otherwise nothing.
+// it cannot be loaded, a given fallback message (expanded) is shown in the
+// pane instead; otherwise nothing.
 void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pane,
-                     const std::string& path, const std::string& fallback);
+                     const std::string& path, const ShownText& fallback);
 
 // The staff of the current type and octave, or the custom staff of the file
 // on view (its picture, or its text when the picture cannot be loaded).

@@ -4,6 +4,7 @@
 #include "core/data/ShownFingering.h"
 #include "core/data/SlotIndex.h"
 #include "ui/browser/InstrumentView.h"
+#include "ui/browser/PaneInfo.h"
 #include "ui/browser/PanePictures.h"
 #include "ui/browser/WindowControls.h"
 
@@ -25,39 +26,32 @@ std::string Expand(const BrowserState& state, const std::string& text) {
 // one; the other panes end a pending wide message with anything but a
 // message.
 void ShowEntry(BrowserState& state, Window& window, Canvas& canvas, int pane, int slot) {
-  const ResolvedFingering resolved =
-      ResolveFingeringCode(state.table, state.table.Code(slot), state.noteBase);
-  if (resolved.hasPictureSuffix)
-    DrawPictureFile(state, window, canvas, pane, resolved.pictureSuffix, {});
-  const std::string text(FreeText(resolved.code));
-  switch (FormOf(resolved.code)) {
+  const ShownFingering shown = ShowSlot(state.table, state.naming, PaneNoteView(state), slot);
+  if (shown.hasPictureSuffix)
+    DrawPictureFile(state, window, canvas, pane, shown.pictureSuffix, ShownText{});
+  switch (shown.form) {
     case CodeForm::Message:
-      SetPaneMessage(state, window, pane, 'm', text);
+      SetPaneMessage(state, window, pane, 'm', shown.text);
       return;
     case CodeForm::WideMessage:
       if (pane == 0) {
-        SetPaneMessage(state, window, pane, 'm', text);
+        SetPaneMessage(state, window, pane, 'm', shown.text);
       } else {
         state.wideFlag = false;
-        SetPaneMessage(state, window, pane, 'w', text);
+        SetPaneMessage(state, window, pane, 'w', shown.text);
       }
       return;
     case CodeForm::Label:
       state.wideFlag = false;
-      SetPaneLabel(state, window, pane, text);
+      SetPaneLabel(window, pane, shown.text);
       return;
-    case CodeForm::PictureFile: {
+    case CodeForm::PictureFile:
       state.wideFlag = false;
-      const auto comma = text.find(',');
-      const std::string path = text.substr(0, comma);
-      const std::string fallback =
-          comma == std::string::npos ? std::string() : text.substr(comma + 1);
-      DrawPictureFile(state, window, canvas, pane, path, fallback);
+      DrawPictureFile(state, window, canvas, pane, shown.picturePath, shown.text);
       return;
-    }
     default:
       state.wideFlag = false;
-      DrawFingeringPane(state, window, canvas, pane, slot, resolved);
+      DrawFingeringPane(window, canvas, pane, shown);
       state.paneSlot[static_cast<size_t>(pane)] = slot;
       return;
   }
@@ -105,13 +99,12 @@ int BuildVisibleList(BrowserState& state, Window& window, bool readMe) {
   state.pageOffset = 0;
   state.pageNumber = 1;
   state.visibleCount = 0;
-  for (int position = 1; position < kPositionsPerNote; ++position) {
-    const int slot = state.noteBase + position;
-    if (IsValidSlot(slot) && IsListedInPanes(state.table.Code(slot)))
-      state.visibleSlots[static_cast<size_t>(state.visibleCount++)] = slot;
+  for (const ListedSlot& listed : ListedSlots(state.table, state.noteBase)) {
+    if (listed.alternate == 0)
+      state.standardVisible = true;
+    else
+      state.visibleSlots[static_cast<size_t>(state.visibleCount++)] = listed.slot;
   }
-  state.standardVisible =
-      IsValidSlot(state.noteBase) && IsListedInPanes(state.table.Code(state.noteBase));
   state.noteCaption = BuildNoteCaption(state.naming, state.note, state.octave);
   state.panelText = state.noteCaption;
   return state.noteBase;
@@ -137,11 +130,10 @@ void ClearPanes(BrowserState& state, Window& window) {
 }
 
 void SetPaneMessage(BrowserState& state, Window& window, int pane, char kind,
-                    const std::string& text) {
-  const std::string expanded = text.empty() ? std::string() : Expand(state, text);
+                    const ShownText& text) {
   if (state.wideFlag) {
     state.wideFlag = false;
-    state.pendingWideText += expanded;
+    state.pendingWideText += text.text;
     if (!state.pendingWideText.empty()) {
       WidenPane(state, window, pane - 1);
       const int box = kPaneTextBox[static_cast<size_t>(pane - 1)];
@@ -153,19 +145,19 @@ void SetPaneMessage(BrowserState& state, Window& window, int pane, char kind,
   state.pendingWideText.clear();
   if (kind == 'w' && !IsRowEnd(pane)) {
     state.wideFlag = true;
-    state.pendingWideText = expanded;
+    state.pendingWideText = text.text;
   }
-  if (!text.empty()) {
+  if (text.given) {
     const int box = kPaneTextBox[static_cast<size_t>(pane)];
-    window.SetText(box, expanded);
+    window.SetText(box, text.text);
     window.Show(box, true);
   }
 }
 
-void SetPaneLabel(BrowserState& state, Window& window, int pane, const std::string& text) {
-  if (text.empty()) return;
+void SetPaneLabel(Window& window, int pane, const ShownText& text) {
+  if (!text.given) return;
   const int label = kPaneLabel[static_cast<size_t>(pane)];
-  window.SetText(label, Expand(state, text));
+  window.SetText(label, text.text);
   window.Show(label, true);
 }
 

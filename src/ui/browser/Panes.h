@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/ShownFingering.h"
 #include "platform/Canvas.h"
 #include "platform/Window.h"
 #include "ui/browser/BrowserState.h"
@@ -20,12 +21,14 @@ int BuildVisibleList(BrowserState& state, Window& window, bool readMe);
 // "shade windway" text, and gives widened panes their width back.
 void ClearPanes(BrowserState& state, Window& window);
 
-// A message in a pane's text box; kind 'w' (wide) lets a following 'm'
-// message join it in one double-width box.
+// A message (expanded) in a pane's text box; kind 'w' (wide) lets a
+// following 'm' message join it in one double-width box. A message that is
+// not given shows no box.
 void SetPaneMessage(BrowserState& state, Window& window, int pane, char kind,
-                    const std::string& text);
-// A text in a pane's label line; an empty text leaves the pane empty.
-void SetPaneLabel(BrowserState& state, Window& window, int pane, const std::string& text);
+                    const ShownText& text);
+// A text (expanded) in a pane's label line; a label that is not given
+// leaves the pane empty.
+void SetPaneLabel(Window& window, int pane, const ShownText& text);
 // Panes 0, 4 and 8 are never widened.
 void WidenPane(BrowserState& state, Window& window, int pane);
 void RestorePaneWidth(BrowserState& state, Window& window, int pane);

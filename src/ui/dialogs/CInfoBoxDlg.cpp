@@ -25,7 +25,6 @@ void CInfoBoxDlg::OnPaint(Canvas& canvas) {
   Window& window = Wnd();
   window.Show(kInfoBoxShade, shadeFlag);
   DrawFingeringPicture(canvas, 0, kInfoBoxPictureOrigin, code);
-  const std::string marker = DirectionMarker(code, direction);
   if (!marker.empty()) {
     window.SetText(kInfoBoxMarker, marker);
     window.Show(kInfoBoxMarker, true);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/data/FingeringCode.h"
 #include "platform/Dialog.h"
 
 namespace holvinde {
@@ -21,8 +20,8 @@ class CInfoBoxDlg : public Dialog {
   // F1 opens the Info page "hidc_info0".
   bool OnHelp() override;
 
-  std::string code;  // the fingering as drawn (trill display applied)
-  TrillDirection direction = TrillDirection::Down;
+  std::string code;    // the fingering as drawn (trill display applied)
+  std::string marker;  // its direction marker: "^", "v" or empty
   bool shadeFlag = false;
   std::string programDirectory;  // where the help folder lies
   std::string text;              // the expanded info text

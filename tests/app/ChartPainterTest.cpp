@@ -1,0 +1,85 @@
+// The chart painter draws a custom staff's picture file where the layout
+// puts it, kept to its parts, and the staff's text in its place when the
+// file cannot be loaded as an image.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+#include "TempFolder.h"
+#include "qt/ChartPainter.h"
+
+namespace holvinde {
+namespace {
+
+// A page of 100 x 60 points painted at one pixel a point on white.
+QImage Paint(const ChartPage& page) {
+  QImage image(100, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintChartPage(painter, page, -1);
+  painter.end();
+  return image;
+}
+
+int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QColor)>& is) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) count += is(image.pixelColor(x, y)) ? 1 : 0;
+  return count;
+}
+
+bool Red(QColor c) {
+  return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+bool Dark(QColor c) {
+  return c.lightness() < 128;
+}
+
+// A 20 x 10 picture file, red all over, and a page that shows it twice at
+// scale 1: whole at (0, 0), and clipped to its left 5 pixels at (50, 30).
+class ChartImageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QImage red(20, 10, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    path = folder.PathOf("staff.png");
+    ASSERT_TRUE(red.save(QString::fromStdString(path)));
+    file.parts.push_back({0, 0, 1, false, {}});
+    file.parts.push_back({50, 30, 1, true, {50, 30, 5, 10}});
+    file.fallback.push_back({{0, 40, 100, 12}, "Staff text", 9, false, TextAlign::Left});
+  }
+  test::TempFolder folder;
+  std::string path;
+  ChartImageFile file;
+};
+
+TEST_F(ChartImageTest, PictureFileShowsAtItsPartsOnly) {
+  file.path = path;
+  ChartPage page;
+  page.imageFiles.push_back(file);
+  const QImage image = Paint(page);
+  EXPECT_EQ(CountPixels(image, QRect(0, 0, 20, 10), Red), 200);
+  EXPECT_EQ(CountPixels(image, QRect(50, 30, 5, 10), Red), 50);
+  EXPECT_EQ(CountPixels(image, QRect(55, 30, 20, 10), Red), 0) << "outside the clip";
+  EXPECT_EQ(CountPixels(image, QRect(0, 40, 100, 12), Dark), 0) << "no fallback text";
+}
+
+TEST_F(ChartImageTest, FallbackTextWhenThePictureCannotBeLoaded) {
+  const std::string notAnImage = folder.Write("text.bmp", "not a picture");
+  for (const std::string& missing : {folder.PathOf("missing.png"), notAnImage, folder.Path()}) {
+    SCOPED_TRACE(missing);
+    file.path = missing;
+    ChartPage page;
+    page.imageFiles.push_back(file);
+    const QImage image = Paint(page);
+    EXPECT_EQ(CountPixels(image, image.rect(), Red), 0);
+    EXPECT_GT(CountPixels(image, QRect(0, 40, 100, 12), Dark), 20) << "the staff text";
+  }
+}
+
+}  // namespace
+}  // namespace holvinde
