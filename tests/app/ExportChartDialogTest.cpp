@@ -107,7 +107,7 @@ TEST_F(ExportChartDialogTest, AFailedWriteIsShownWithItsReason) {
 
 // The chart's staff is the one the window shows: the instrument size's, or
 // the custom staff of the file on view.
-TEST_F(ChartCommandTest, TheStaffIsTheOneTheWindowShows) {
+TEST_F(ExportChartDialogTest, TheStaffIsTheOneTheWindowShows) {
   StartWithExporter();
   const auto exportChart = [&] {
     services.modalScripts.push_back([](HeadlessWindow& w) { w.Click(kOk); });
