@@ -1,14 +1,16 @@
 #include "qt/ChartWriter.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <memory>
+#include <string_view>
 
 #include "core/charts/ChartLayout.h"
+#include "core/io/AtomicFileWriter.h"
 #include "qt/ChartPainter.h"
 
 namespace holvinde {
@@ -21,9 +23,9 @@ QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool PaintPdf(QSaveFile& file, const ChartDocument& document, const ChartTitles& titles,
+bool PaintPdf(QIODevice& device, const ChartDocument& document, const ChartTitles& titles,
               const ChartOptions& options) {
-  QPdfWriter writer(&file);
+  QPdfWriter writer(&device);
   writer.setResolution(72);
   writer.setPageSize(
       QPageSize(options.paper == PaperKind::Letter ? QPageSize::Letter : QPageSize::A4));
@@ -39,12 +41,12 @@ bool PaintPdf(QSaveFile& file, const ChartDocument& document, const ChartTitles&
   return painter.end();
 }
 
-bool PaintSvg(QSaveFile& file, const ChartDocument& document, const ChartTitles& titles,
+bool PaintSvg(QIODevice& device, const ChartDocument& document, const ChartTitles& titles,
               const ChartOptions& options) {
   const double pages = static_cast<double>(document.pages.size());
   const QSizeF size(document.width, document.height * pages + kSvgPageGap * (pages - 1));
   QSvgGenerator generator;
-  generator.setOutputDevice(&file);
+  generator.setOutputDevice(&device);
   generator.setResolution(72);
   generator.setSize(size.toSize());
   generator.setViewBox(QRectF(QPointF(0, 0), size));
@@ -83,15 +85,24 @@ ChartWriteResult WriteChart(const std::string& path, ChartFormat format,
   const QtTextMeasure measure;
   const ChartDocument document = LayoutChart(notes, titles, options, measure);
 
-  QSaveFile file(QString::fromLocal8Bit(path.c_str()));
-  if (!file.open(QIODevice::WriteOnly)) return {false, 0, file.errorString().toStdString()};
-  const bool painted = format == ChartFormat::Pdf ? PaintPdf(file, document, titles, options)
-                                                  : PaintSvg(file, document, titles, options);
+  // The chart is painted into memory and written by the program's one
+  // writer, as reports are: a link keeps pointing at the new chart, an old
+  // file keeps its mode and owner and stays as it was when anything fails.
+  AtomicFileWriter file(path);
+  if (!file.Open()) return {false, 0, file.Error().message()};
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const bool painted = format == ChartFormat::Pdf ? PaintPdf(buffer, document, titles, options)
+                                                  : PaintSvg(buffer, document, titles, options);
+  buffer.close();
   if (!painted) {
-    file.cancelWriting();
+    file.Discard();
     return {false, 0, "the chart could not be drawn"};
   }
-  if (!file.commit()) return {false, 0, file.errorString().toStdString()};
+  if (!file.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) ||
+      !file.Commit())
+    return {false, 0, file.Error().message()};
   return {true, static_cast<int>(document.pages.size()), {}};
 }
 
