@@ -8,6 +8,7 @@
 #include "core/reports/ReportOptions.h"
 #include "core/resources/VectorPicture.h"
 #include "qt/PicturePainter.h"
+#include "qt/QtText.h"
 
 namespace holvinde {
 
@@ -37,10 +38,6 @@ const QPaintDevice& MeasuringDevice() {
     return image;
   }();
   return device;
-}
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A hatch of black lines on white, for trill holes in Black&White: the
@@ -97,7 +94,7 @@ void PaintOnePicture(QPainter& painter, const ChartPicture& picture, int recorde
 double QtTextMeasure::Width(std::string_view text, double pointSize, bool bold) const {
   const QFontMetricsF metrics(ChartFont(pointSize, bold),
                               const_cast<QPaintDevice*>(&MeasuringDevice()));
-  return metrics.horizontalAdvance(FromUtf8(text));
+  return metrics.horizontalAdvance(BytesToQString(std::string(text)));
 }
 
 void PaintChartPage(QPainter& painter, const ChartPage& page, int recorderColor) {
@@ -122,7 +119,7 @@ void PaintChartPage(QPainter& painter, const ChartPage& page, int recorderColor)
     const QFont font = ChartFont(text.pointSize, text.bold);
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
-    const QString line = FromUtf8(text.text);
+    const QString line = BytesToQString(text.text);
     const double width = metrics.horizontalAdvance(line);
     double x = text.box.x;
     if (text.align == TextAlign::Centre) x += (text.box.width - width) / 2;

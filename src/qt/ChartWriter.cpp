@@ -12,6 +12,7 @@
 #include "core/charts/ChartLayout.h"
 #include "core/io/AtomicFileWriter.h"
 #include "qt/ChartPainter.h"
+#include "qt/QtText.h"
 
 namespace holvinde {
 
@@ -19,8 +20,25 @@ namespace {
 
 constexpr double kSvgPageGap = 12;
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// Texts of fingering files are bytes of either encoding, names and captions
+// too. Each is read whole by the program's rule, as the window reads it, and
+// handed to the layout as UTF-8, which it measures and wraps.
+std::string DisplayUtf8(const std::string& bytes) {
+  const QByteArray utf8 = BytesToQString(bytes).toUtf8();
+  return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+std::vector<ChartNote> DisplayNotes(std::vector<ChartNote> notes) {
+  for (ChartNote& note : notes) {
+    note.name = DisplayUtf8(note.name);
+    for (ChartFingering& fingering : note.fingerings) {
+      fingering.label = DisplayUtf8(fingering.label);
+      fingering.marker = DisplayUtf8(fingering.marker);
+      fingering.text = DisplayUtf8(fingering.text);
+    }
+    for (std::string& message : note.messages) message = DisplayUtf8(message);
+  }
+  return notes;
 }
 
 bool PaintPdf(QIODevice& device, const ChartDocument& document, const ChartTitles& titles,
@@ -30,7 +48,7 @@ bool PaintPdf(QIODevice& device, const ChartDocument& document, const ChartTitle
   writer.setPageSize(
       QPageSize(options.paper == PaperKind::Letter ? QPageSize::Letter : QPageSize::A4));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  writer.setTitle(FromUtf8(titles.caption + " - " + titles.instrument));
+  writer.setTitle(BytesToQString(titles.caption + " - " + titles.instrument));
   writer.setCreator(QStringLiteral("Holvinde"));
   QPainter painter;
   if (!painter.begin(&writer)) return false;
@@ -50,7 +68,7 @@ bool PaintSvg(QIODevice& device, const ChartDocument& document, const ChartTitle
   generator.setResolution(72);
   generator.setSize(size.toSize());
   generator.setViewBox(QRectF(QPointF(0, 0), size));
-  generator.setTitle(FromUtf8(titles.caption + " - " + titles.instrument));
+  generator.setTitle(BytesToQString(titles.caption + " - " + titles.instrument));
   QPainter painter;
   if (!painter.begin(&generator)) return false;
   for (std::size_t i = 0; i < document.pages.size(); ++i) {
@@ -83,11 +101,12 @@ ChartWriteResult WriteChart(const std::string& path, ChartFormat format,
                             const ChartOptions& options) {
   const auto qt = StartQtIfNeeded();
   const QtTextMeasure measure;
-  const ChartDocument document = LayoutChart(notes, titles, options, measure);
+  const ChartTitles shownTitles{DisplayUtf8(titles.caption), DisplayUtf8(titles.instrument)};
+  const ChartDocument document = LayoutChart(DisplayNotes(notes), shownTitles, options, measure);
 
   // The chart is painted into memory and written by the program's one
-  // writer, as reports are: a link keeps pointing at the new chart, an old
-  // file keeps its mode and owner and stays as it was when anything fails.
+  // writer, as reports are: every hard link sees the new chart, an old file
+  // keeps its mode and owner and stays as it was when anything fails.
   AtomicFileWriter file(path);
   if (!file.Open()) return {false, 0, file.Error().message()};
   QByteArray bytes;

@@ -93,6 +93,17 @@ for text in "Alto recorder in F" "BuiltIn Fingerings" "closed" "trill finger" "P
   [ "$(grep -c -- "$text" all.txt)" -ge 1 ] || fail "all.pdf lacks '$text'"
 done
 [ "$(grep -c 'trill finger ' all.txt)" -ge 3 ] || fail "the key is not on every page"
+# Each text is read as the window reads it: valid UTF-8 as UTF-8, anything
+# else (here Windows-1252) byte by byte as Windows-1252.
+printf 'C\xc9tude\r\nNfn1\r\nF00dmcaf\xe9 au lait \x80 5\r\n' >cp1252.txt
+printf 'Nfn1\r\nF00dmna\xc3\xafve caf\xc3\xa9\r\n' >utf8.txt
+"$cli" chart --file cp1252.txt cp1252.pdf >/dev/null || fail "chart of a Windows-1252 file exit $?"
+"$cli" chart --file utf8.txt utf8.pdf >/dev/null || fail "chart of a UTF-8 file exit $?"
+pdftotext cp1252.pdf cp1252-text.txt
+pdftotext utf8.pdf utf8-text.txt
+grep -q 'café au lait € 5' cp1252-text.txt || fail "cp1252.pdf lacks 'café au lait € 5'"
+grep -q 'Étude' cp1252-text.txt || fail "cp1252.pdf lacks its caption 'Étude'"
+grep -q 'naïve café' utf8-text.txt || fail "utf8.pdf lacks 'naïve café'"
 pdffonts all.pdf | awk 'NR > 2 && $(NF-4) != "yes" { bad = 1 } END { exit bad }' ||
   fail "a font of all.pdf is not embedded"
 exit $((failures > 0))
