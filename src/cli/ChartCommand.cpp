@@ -128,8 +128,10 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
 
   const ChartWriteResult result =
       WriteChart(outPath, *request.format, notes, titles, request.options);
-  if (!result.ok) {
-    err << "holvinde-cli chart: " << outPath << ": " << result.message << "\n";
+  if (!result.outcome) {
+    const Outcome& failure = result.outcome;
+    err << "holvinde-cli chart: " << outPath << ": "
+        << (failure.reason ? failure.reason.message() : failure.message) << "\n";
     return kExitFailed;
   }
   out << "Chart written to " << outPath << " (" << result.pages

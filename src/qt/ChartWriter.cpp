@@ -108,7 +108,11 @@ ChartWriteResult WriteChart(const std::string& path, ChartFormat format,
   // writer, as reports are: every hard link sees the new chart, an old file
   // keeps its mode and owner and stays as it was when anything fails.
   AtomicFileWriter file(path);
-  if (!file.Open()) return {false, 0, file.Error().message()};
+  const auto cannotWrite = [&file, &path] {
+    return ChartWriteResult{
+        Outcome::Failure(std::string(kCannotWriteChartMessage), path, file.Error())};
+  };
+  if (!file.Open()) return cannotWrite();
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -117,12 +121,12 @@ ChartWriteResult WriteChart(const std::string& path, ChartFormat format,
   buffer.close();
   if (!painted) {
     file.Discard();
-    return {false, 0, "the chart could not be drawn"};
+    return {Outcome::Failure("the chart could not be drawn", path)};
   }
   if (!file.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) ||
       !file.Commit())
-    return {false, 0, file.Error().message()};
-  return {true, static_cast<int>(document.pages.size()), {}};
+    return cannotWrite();
+  return {Outcome::Success(), static_cast<int>(document.pages.size())};
 }
 
 }  // namespace holvinde

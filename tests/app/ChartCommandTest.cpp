@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <system_error>
+
 #include "DialogTestSupport.h"
 #include "core/resources/ResourceIds.h"
 #include "ui/dialogs/CChartDlg.h"
@@ -13,22 +16,22 @@ namespace cd = ids::chart;
 // Remembers what File > Export Chart... asked to write.
 class RecordingExporter : public ChartExporter {
  public:
-  bool Export(const std::string& path, bool svg, const std::vector<ChartNote>& notes,
-              const ChartTitles& titles, const ChartOptions& options, std::string& error) override {
-    calls.push_back({path, svg, notes.size(), titles, options});
-    if (!fail) return true;
-    error = "No such file or directory";
-    return false;
+  ChartWriteResult Export(const std::string& path, ChartFormat format,
+                          const std::vector<ChartNote>& notes, const ChartTitles& titles,
+                          const ChartOptions& options) override {
+    calls.push_back({path, format, notes.size(), titles, options});
+    if (failure) return {*failure};
+    return {Outcome::Success(), 1};
   }
   struct Call {
     std::string path;
-    bool svg;
+    ChartFormat format;
     std::size_t notes;
     ChartTitles titles;
     ChartOptions options;
   };
   std::vector<Call> calls;
-  bool fail = false;
+  std::optional<Outcome> failure;
 };
 
 class ChartCommandTest : public testing::BrowserWithDialogsTest {
@@ -62,7 +65,7 @@ TEST_F(ChartCommandTest, DialogChoicesReachTheExporterAndStayForTheNextTime) {
   ASSERT_EQ(exporter.calls.size(), 1u);
   const RecordingExporter::Call& call = exporter.calls[0];
   EXPECT_EQ(call.path, dir.string() + "/c.svg");
-  EXPECT_TRUE(call.svg);
+  EXPECT_EQ(call.format, ChartFormat::Svg);
   EXPECT_EQ(call.notes, 36u);
   EXPECT_EQ(call.titles.caption, "BuiltIn Fingerings");
   EXPECT_EQ(call.titles.instrument, "Alto recorder in F");
@@ -89,17 +92,36 @@ TEST_F(ChartCommandTest, DialogChoicesReachTheExporterAndStayForTheNextTime) {
 }
 
 TEST_F(ChartCommandTest, AFailedWriteIsShownWithItsReason) {
+  const std::string path = dir.string() + "/none/c.pdf";
+  struct Case {
+    const char* name;
+    Outcome failure;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"system reason",
+       Outcome::Failure("Cannot write chart file", path,
+                        std::make_error_code(std::errc::no_such_file_or_directory)),
+       "Cannot write chart file " + path + ": No such file or directory"},
+      {"no system reason", Outcome::Failure("the chart could not be drawn", path),
+       "Cannot write chart file " + path + ": the chart could not be drawn"},
+  };
   StartWithExporter();
-  exporter.fail = true;
-  services.modalScripts.push_back([](HeadlessWindow& w) { w.Click(kOk); });
-  services.fileDialogAnswers.push_back(dir.string() + "/none/c.pdf");
-  window.MenuCommand(kCmdExportChart);
-  ASSERT_EQ(exporter.calls.size(), 1u);
-  EXPECT_FALSE(exporter.calls[0].svg);
-  EXPECT_EQ(exporter.calls[0].notes, 12u);
-  ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_EQ(services.messages[0].text,
-            "Cannot write chart file " + dir.string() + "/none/c.pdf: No such file or directory");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    exporter.calls.clear();
+    services.messages.clear();
+    exporter.failure = c.failure;
+    services.modalScripts.push_back([](HeadlessWindow& w) { w.Click(kOk); });
+    services.fileDialogAnswers.push_back(path);
+    window.MenuCommand(kCmdExportChart);
+    ASSERT_EQ(exporter.calls.size(), 1u);
+    EXPECT_EQ(exporter.calls[0].format, ChartFormat::Pdf);
+    EXPECT_EQ(exporter.calls[0].notes, 12u);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, c.shown);
+    EXPECT_EQ(services.messages[0].title, "Holvinde file I/O error");
+  }
 }
 
 }  // namespace

@@ -86,18 +86,24 @@ void CFingeringDlg::OnExportChart(int /*id*/) {
   const auto path = Platform().SaveFileDialog(this, fileDialog);
   if (!path) return;
   // The name chooses the format: SVG for ".svg", PDF for everything else.
-  const bool svg = path->size() >= 4 && (path->compare(path->size() - 4, 4, ".svg") == 0 ||
-                                         path->compare(path->size() - 4, 4, ".SVG") == 0);
+  const bool svgName = path->size() >= 4 && (path->compare(path->size() - 4, 4, ".svg") == 0 ||
+                                             path->compare(path->size() - 4, 4, ".SVG") == 0);
+  const ChartFormat format = svgName ? ChartFormat::Svg : ChartFormat::Pdf;
 
   const std::vector<ChartNote> notes =
       BuildChartContent(state.table, state.naming, state.displayTrill != 0, options);
   const ChartTitles titles{state.builtInView != 0 ? "BuiltIn Fingerings" : state.fileCaption,
                            RecorderTypeName(state.naming.recorderType)};
-  std::string error = "charts cannot be written by this program";
-  if (chartExporter_ == nullptr ||
-      !chartExporter_->Export(*path, svg, notes, titles, options, error))
-    Platform().MessageBox(this, "Cannot write chart file " + *path + ": " + error,
+  const Outcome written =
+      chartExporter_ != nullptr
+          ? chartExporter_->Export(*path, format, notes, titles, options).outcome
+          : Outcome::Failure("charts cannot be written by this program", *path);
+  if (!written) {
+    // The system's reason when there is one, else what went wrong.
+    const std::string why = written.reason ? written.reason.message() : written.message;
+    Platform().MessageBox(this, std::string(kCannotWriteChartMessage) + " " + *path + ": " + why,
                           std::string(kReportErrorTitle), MessageBoxIcon::Warning);
+  }
 }
 
 void CFingeringDlg::OnPreferences(int /*id*/) {
