@@ -78,8 +78,10 @@ int RunPitchCommand(const std::vector<std::string>& args, std::ostream& out, std
     return 2;
   }
   const WavReadResult wav = ReadWavFile(request.path);
-  if (!wav.ok) {
-    err << "holvinde-cli pitch: " << request.path << ": " << wav.error << "\n";
+  if (!wav.outcome) {
+    const Outcome& failure = wav.outcome;
+    err << "holvinde-cli pitch: " << request.path << ": "
+        << (failure.reason ? failure.reason.message() : failure.message) << "\n";
     return 1;
   }
   NoteNaming naming;

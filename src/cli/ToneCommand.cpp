@@ -68,10 +68,12 @@ int RunToneCommand(const std::vector<std::string>& args, std::ostream& out, std:
   }
 
   const double hertz = SoundingFrequency(size, *note, *octave, request.sound.referencePitch);
-  const std::string problem =
+  const Outcome written =
       WriteWavFile(request.path, SynthesizeRecorderTone(hertz), kToneSampleRate);
-  if (!problem.empty()) {
-    err << "holvinde-cli tone: " << request.path << ": " << problem << "\n";
+  if (!written) {
+    err << "holvinde-cli tone: " << request.path << ": " << written.message;
+    if (written.reason) err << " (" << written.reason.message() << ")";
+    err << "\n";
     return 1;
   }
   NoteNaming naming;
