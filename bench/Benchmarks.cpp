@@ -248,8 +248,8 @@ void BM_SaveBuiltIn(benchmark::State& state) {
   FillBuiltIn(live);
   const std::string path = Scratch().Path() + "builtin.txt";
   for (auto _ : state) {
-    const SaveBuiltInResult result = SaveBuiltIn(path, live, saved, builtInView);
-    if (!result.written) state.SkipWithError("chart not written");
+    const Outcome result = SaveBuiltIn(path, live, saved, builtInView);
+    if (!result) state.SkipWithError("chart not written");
   }
   state.SetBytesProcessed(state.iterations() * FileSize(path));
   state.SetLabel(builtInView ? "chart on view" : "file on view");

@@ -15,10 +15,9 @@ int RunDumpBuiltInCommand(const std::vector<std::string>& args, std::ostream& /*
   FingeringTable live;
   FillBuiltIn(live);
   FingeringTable saved;
-  const SaveBuiltInResult result = SaveBuiltIn(args[0], live, saved, /*builtInView=*/true);
-  for (const FileMessage& message : result.messages)
-    WriteFailureLine(err, "dump-builtin", args[0], message.text, result.error);
-  return result.written ? kExitOk : kExitFailed;
+  const Outcome written = SaveBuiltIn(args[0], live, saved, /*builtInView=*/true);
+  if (!written) WriteFailureLine(err, "dump-builtin", args[0], written.message, written.reason);
+  return written ? kExitOk : kExitFailed;
 }
 
 CliCommand DumpBuiltInCommand() {

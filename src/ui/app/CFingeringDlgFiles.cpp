@@ -43,11 +43,6 @@ FileDialogOptions TextFileDialog(bool overwritePrompt) {
   return FileDialogOptions{"txt", "*.txt", kTextFileFilter, overwritePrompt};
 }
 
-void ShowMessages(Dialog& owner, const std::vector<FileMessage>& messages) {
-  for (const auto& message : messages)
-    owner.Platform().MessageBox(&owner, message.text, message.title, MessageBoxIcon::Warning);
-}
-
 }  // namespace
 
 bool CFingeringDlg::LoadFile(LoadKind kind, const std::string& chosenPath,
@@ -193,11 +188,13 @@ void CFingeringDlg::OnSaveBuiltIn(int /*id*/) {
   // The dump puts the built-in set in place for the writing when a file's
   // set is on view and gives that set back afterwards; the ReadMe button
   // is not touched, so it needs no restoring.
-  const SaveBuiltInResult result =
-      SaveBuiltIn(*chosen, state.table, state.savedTable, state.builtInView == 1);
-  ShowMessages(*this, result.messages);
-  if (!result.written) return;
-  state.loadMessage = result.loadMessage;
+  const Outcome saved = SaveBuiltIn(*chosen, state.table, state.savedTable, state.builtInView == 1);
+  if (!saved) {
+    Platform().MessageBox(this, saved.message, std::string(kFileIoErrorTitle),
+                          MessageBoxIcon::Warning);
+    return;
+  }
+  state.loadMessage = std::string(kBuiltInSavedMessage);
   Wnd().Invalidate();
 }
 
