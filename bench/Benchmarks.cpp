@@ -88,7 +88,7 @@ void BM_LoadFingeringFile(benchmark::State& state) {
   int errors = 0;
   for (auto _ : state) {
     const LoadResult result = LoadFingeringFile(request, table, naming, file);
-    if (!result.loaded) state.SkipWithError("load failed");
+    if (!result.outcome.ok) state.SkipWithError("load failed");
     errors = result.errorCount;
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
@@ -109,7 +109,7 @@ void BM_LoadExternalWithLog(benchmark::State& state) {
   LoadedFileState file;
   for (auto _ : state) {
     const LoadResult result = LoadFingeringFile(request, table, naming, file);
-    if (!result.loaded) state.SkipWithError("load failed");
+    if (!result.outcome.ok) state.SkipWithError("load failed");
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
   state.counters["log_bytes"] = static_cast<double>(FileSize(Scratch().Path() + "hvdlog.txt"));
@@ -212,7 +212,8 @@ void BM_AllNotesReport(benchmark::State& state) {
     request.kind = LoadKind::Learn;
     request.programDirectory = Scratch().Path();
     LoadedFileState file;
-    if (!LoadFingeringFile(request, table, naming, file).loaded) state.SkipWithError("load failed");
+    if (!LoadFingeringFile(request, table, naming, file).outcome.ok)
+      state.SkipWithError("load failed");
     browser.builtInView = false;
     browser.fileCaption = file.fileCaption;
     browser.readMeAvailable = file.readMeAvailable == 1;
@@ -277,7 +278,7 @@ std::vector<FingeringSearchSet> AllSearchSets() {
     FingeringTable generated;
     NoteNaming fileNaming;
     LoadedFileState file;
-    if (!LoadFingeringFile(request, generated, fileNaming, file).loaded)
+    if (!LoadFingeringFile(request, generated, fileNaming, file).outcome.ok)
       std::fprintf(stderr, "generated file not loaded\n");
     while (sets.size() < 6) sets.push_back(BuildSearchSet("generated", generated, naming));
   }

@@ -16,13 +16,10 @@ void WriteFailureLine(std::ostream& err, std::string_view command, std::string_v
 
 void WriteLoadMessages(std::ostream& err, std::string_view command, const std::string& path,
                        const LoadResult& result) {
-  for (std::size_t i = 0; i < result.messages.size(); ++i) {
-    const bool last = i + 1 == result.messages.size();
-    const bool withReason = last && !result.loaded;
-    WriteFailureLine(err, command,
-                     withReason && !result.errorPath.empty() ? result.errorPath : path,
-                     result.messages[i].text, withReason ? result.error : std::error_code());
-  }
+  const Outcome& outcome = result.outcome;
+  for (const FileMessage& message : LoadMessages(result))
+    WriteFailureLine(err, command, !outcome && !outcome.path.empty() ? outcome.path : path,
+                     message.text, outcome ? std::error_code() : outcome.reason);
 }
 
 }  // namespace holvinde::cli

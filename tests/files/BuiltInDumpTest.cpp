@@ -139,7 +139,7 @@ TEST(SaveBuiltIn, FileLoadsBackAsTheChartWithoutErrors) {
   naming.recorderType = kBass;
   LoadedFileState file;
   const LoadResult loadResult = LoadFingeringFile(request, loaded, naming, file);
-  ASSERT_TRUE(loadResult.loaded);
+  ASSERT_TRUE(loadResult.outcome.ok);
   EXPECT_EQ(loadResult.errorCount, 0);
   EXPECT_EQ(loadResult.loadMessage, "File loaded OK; no errors detected");
   FingeringTable expected = BuiltInTable();

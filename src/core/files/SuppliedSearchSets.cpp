@@ -40,10 +40,10 @@ void AddLoaded(SuppliedSearchSets& out, const LoadRequest& request, const std::s
   NoteNaming fileNaming;
   LoadedFileState file;
   const LoadResult result = LoadFingeringFile(request, table, fileNaming, file);
-  if (!result.loaded) {
+  if (!result.outcome.ok) {
     if (reportProblems) {
       std::string line = name + ": cannot be read";
-      if (!result.messages.empty()) line += " (" + result.messages.front().text + ")";
+      if (!result.outcome.message.empty()) line += " (" + result.outcome.message + ")";
       out.problems.push_back(line);
     }
     return;

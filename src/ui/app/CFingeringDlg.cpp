@@ -204,11 +204,11 @@ bool CFingeringDlg::ApplyLoadResult(const LoadResult& result) {
   auto showMessages = [&] {
     // A box titled with the file's path also shows the path in full below
     // its text: the desktop may shorten a long title.
-    for (const auto& message : result.messages)
+    for (const auto& message : LoadMessages(result))
       Platform().DetailedMessageBox(this, message.text, message.title, MessageBoxIcon::Warning,
                                     message.title == result.path ? result.path : std::string());
   };
-  if (!result.loaded) {
+  if (!result.outcome.ok) {
     showMessages();
     return false;
   }

@@ -63,7 +63,7 @@ bool CFingeringDlg::LoadFile(LoadKind kind, const std::string& chosenPath,
   file.readMeMode = state.readMeMode ? 1 : 0;
   file.trillLocked = state.trillLocked ? 1 : 0;
   const LoadResult result = LoadFingeringFile(request, state.table, state.naming, file);
-  if (result.loaded) {
+  if (result.outcome.ok) {
     state.fileCaption = file.fileCaption;
     state.customStaff = file.staff.customStaff;
     state.customStaffPictures = file.staff.picturePaths;
