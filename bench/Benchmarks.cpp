@@ -227,8 +227,8 @@ void BM_AllNotesReport(benchmark::State& state) {
   PictureLibrary pictures(GetProgramDirectory());
   const std::string path = Scratch().Path() + (options.kind ? "report.rtf" : "report.txt");
   for (auto _ : state) {
-    const ReportOutcome outcome = CreateReport(path, table, browser, naming, options, pictures);
-    if (!outcome.ok()) state.SkipWithError("report not written");
+    const Outcome outcome = CreateReport(path, table, browser, naming, options, pictures);
+    if (!outcome) state.SkipWithError("report not written");
   }
   state.SetBytesProcessed(state.iterations() * FileSize(path));
   state.SetLabel(std::string(options.kind ? "rtf" : "text") +

@@ -166,17 +166,16 @@ int RunReportCommand(const std::vector<std::string>& args, const std::string& pr
     return out.good() ? kExitOk : kExitFailed;
   }
   PictureLibrary pictures(programDirectory);
-  const ReportOutcome outcome = CreateReport(outPath, set.table, state, set.naming, request.options,
-                                             pictures, request.paper.value_or(LocalePaperKind()));
-  if (!outcome.ok()) {
-    // Each message names its file: the picture library that failed, or the
-    // report; the first carries the system's reason.
-    for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
-      const bool aboutLibrary = outcome.status == ReportOutcome::LibraryFailed && i == 0;
-      const bool aboutReport = outcome.status != ReportOutcome::LibraryFailed;
-      WriteFailureLine(err, "report", aboutLibrary ? outcome.failedPath : outPath,
-                       outcome.messages[i], aboutLibrary || aboutReport ? outcome.reason : "");
-    }
+  const Outcome outcome = CreateReport(outPath, set.table, state, set.naming, request.options,
+                                       pictures, request.paper.value_or(LocalePaperKind()));
+  if (!outcome) {
+    // The first message names the file the failure is about (the picture
+    // library or the report) and carries the system's reason; a library
+    // failure then says that the report was not written.
+    const std::vector<std::string> messages = ReportFailureMessages(outcome);
+    for (std::size_t i = 0; i < messages.size(); ++i)
+      WriteFailureLine(err, "report", i == 0 ? outcome.path : outPath, messages[i],
+                       i == 0 ? outcome.reason : std::error_code());
     return kExitFailed;
   }
   out << "Report written to " << outPath << "\n";

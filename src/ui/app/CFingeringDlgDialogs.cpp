@@ -63,11 +63,11 @@ void CFingeringDlg::OnReport(int /*id*/) {
   reportState.builtInView = state.builtInView != 0;
   reportState.fileCaption = state.fileCaption;
   reportState.readMeAvailable = state.readMeAvailable;
-  const ReportOutcome outcome =
+  const Outcome outcome =
       CreateReport(*path, state.table, reportState, state.naming, options, *pictures_);
-  for (const auto& message : outcome.messages)
+  for (const auto& message : ReportFailureMessages(outcome))
     Platform().MessageBox(this, message, std::string(kReportErrorTitle), MessageBoxIcon::Warning);
-  if (outcome.ok() && options.openAfterWriting != 0)
+  if (outcome && options.openAfterWriting != 0)
     Platform().OpenWithDesktop(AbsolutePath(*path), state.programDirectory);
 }
 
