@@ -261,10 +261,10 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   result.outcome = Outcome::Success();
   result.errorCount = parser.ErrorCount();
   result.noteCaption = BuildNoteCaption(naming, request.note, request.octave);
-  result.trillSwitchEnabled = file.trillLocked == 0;
-  result.customTypeDisplay = naming.customNames == 1;
-  result.readMeButtonVisible = file.readMeAvailable == 1;
-  result.readMeView = file.readMeAvailable == 1 && file.readMeMode == 1;
+  result.trillSwitchEnabled = !file.trillLocked;
+  result.customTypeDisplay = naming.customNames;
+  result.readMeButtonVisible = file.readMeAvailable;
+  result.readMeView = file.readMeAvailable && file.readMeMode;
   result.versionWarning = parser.Version() == FingeringRecordParser::VersionCheck::Failed;
   result.loadMessage = std::string(LoadMessageFor(kind, result.errorCount));
   result.source = kind == LoadKind::Autoload ? 1 : 2;

@@ -49,7 +49,7 @@ void AddLoaded(SuppliedSearchSets& out, const LoadRequest& request, const std::s
     return;
   }
   NoteNaming shared = naming;
-  shared.customNames = 0;
+  shared.customNames = false;
   SelectNoteNames(shared, 0);
   FingeringSearchSet set = BuildSearchSet(name, table, shared);
   if (!set.fingerings.empty()) out.sets.push_back(std::move(set));

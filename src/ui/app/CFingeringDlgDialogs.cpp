@@ -59,15 +59,15 @@ void CFingeringDlg::OnReport(int /*id*/) {
   ReportBrowserState reportState;
   reportState.note = state.note;
   reportState.octave = state.octave;
-  reportState.displayTrill = state.displayTrill != 0;
-  reportState.builtInView = state.builtInView != 0;
+  reportState.displayTrill = state.displayTrill;
+  reportState.builtInView = state.builtInView;
   reportState.fileCaption = state.fileCaption;
   reportState.readMeAvailable = state.readMeAvailable;
   const Outcome outcome =
       CreateReport(*path, state.table, reportState, state.naming, options, *pictures_);
   for (const auto& message : ReportFailureMessages(outcome))
     Platform().MessageBox(this, message, std::string(kReportErrorTitle), MessageBoxIcon::Warning);
-  if (outcome && options.openAfterWriting != 0)
+  if (outcome && options.openAfterWriting)
     Platform().OpenWithDesktop(AbsolutePath(*path), state.programDirectory);
 }
 
@@ -91,8 +91,8 @@ void CFingeringDlg::OnExportChart(int /*id*/) {
   const ChartFormat format = svgName ? ChartFormat::Svg : ChartFormat::Pdf;
 
   const std::vector<ChartNote> notes =
-      BuildChartContent(state.table, state.naming, state.displayTrill != 0, options);
-  const ChartTitles titles{state.builtInView != 0 ? "BuiltIn Fingerings" : state.fileCaption,
+      BuildChartContent(state.table, state.naming, state.displayTrill, options);
+  const ChartTitles titles{state.builtInView ? "BuiltIn Fingerings" : state.fileCaption,
                            RecorderTypeName(state.naming.recorderType)};
   const Outcome written =
       chartExporter_ != nullptr

@@ -37,7 +37,7 @@ void CFingeringDlg::ShowPaneInfo(int pane, int mode) {
   Wnd().SetText(kMessageField, text);
   Wnd().SetText(kTextPanel, text);
   state.panelText = text;
-  const bool single = state.singleClickInfoBox == 1;
+  const bool single = state.singleClickInfoBox;
   if ((mode == 1 && single) || (mode == 2 && !single)) OpenInfoBox(pane);
 }
 

@@ -23,12 +23,8 @@ bool CChartDlg::OnInitDialog() {
 
 void CChartDlg::DoDataExchange(DataExchange& dx) {
   dx.Radio(cd::kOctave, options_.scope);
-  int alternates = options_.includeAlternates ? 1 : 0;
-  int texts = options_.includeText ? 1 : 0;
-  dx.Check(cd::kAlternates, alternates);
-  dx.Check(cd::kTexts, texts);
-  options_.includeAlternates = alternates != 0;
-  options_.includeText = texts != 0;
+  dx.Check(cd::kAlternates, options_.includeAlternates);
+  dx.Check(cd::kTexts, options_.includeText);
   // The first colour radio is the window's own colours (-1).
   int color = options_.recorderColor + 1;
   dx.Radio(cd::kWindowColors, color);
