@@ -247,7 +247,7 @@ void CFingeringDlg::OnPaint(Canvas& canvas) {
   // The type can change in many ways (radio, Preferences, a file's R
   // record); the Instrument items follow it here.
   UpdateInstrumentMenu(state, Wnd());
-  FillPanes(state, Wnd(), canvas, [this](int pane) { ShowPaneInfo(pane, 0); });
+  FillPanes(state, Wnd(), canvas, [this](int pane) { ShowPaneInfo(pane, InfoRequest::Redisplay); });
   FocusPendingPane();
 }
 
