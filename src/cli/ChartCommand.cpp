@@ -47,7 +47,7 @@ OptionTable ChartOptionTable(ChartRequest& request) {
                if (!color)
                  return "unknown colors '" + value +
                         "' (window, cyan-red, cyan-maroon, gray-red, gray-maroon or black-white)";
-               request.options.recorderColor = *color - 1;
+               request.options.colors = static_cast<ChartColors>(*color);
                return std::nullopt;
              }});
   table.Add({"--paper", "a4|letter", "the paper (default: the locale's, A4 unless Letter)",

@@ -69,13 +69,13 @@ void PaintRecoloured(QPainter& painter, const ChartPicture& picture, int recorde
   });
 }
 
-void PaintOnePicture(QPainter& painter, const ChartPicture& picture, int recorderColor) {
+void PaintOnePicture(QPainter& painter, const ChartPicture& picture, ChartColors colors) {
   painter.save();
   if (picture.clipped)
     painter.setClipRect(
         QRectF(picture.clip.x, picture.clip.y, picture.clip.width, picture.clip.height));
-  if (recorderColor >= 0) {
-    PaintRecoloured(painter, picture, recorderColor);
+  if (colors != ChartColors::Window) {
+    PaintRecoloured(painter, picture, ReportScheme(colors));
   } else if (const auto description = LoadVectorPicture(picture.bitmapId)) {
     // The window's colours, but the window's grey behind the pictures
     // becomes the paper's white.
@@ -97,12 +97,11 @@ double QtTextMeasure::Width(std::string_view text, double pointSize, bool bold) 
   return metrics.horizontalAdvance(BytesToQString(std::string(text)));
 }
 
-void PaintChartPage(QPainter& painter, const ChartPage& page, int recorderColor) {
+void PaintChartPage(QPainter& painter, const ChartPage& page, ChartColors colors) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  for (const ChartPicture& picture : page.pictures)
-    PaintOnePicture(painter, picture, recorderColor);
+  for (const ChartPicture& picture : page.pictures) PaintOnePicture(painter, picture, colors);
 
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(QColor(96, 96, 96), 0.5));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/charts/ChartOptions.h"
 #include "core/charts/ChartPage.h"
 #include "core/charts/TextMeasure.h"
 
@@ -18,8 +19,8 @@ class QtTextMeasure : public TextMeasure {
 };
 
 // Draws one laid-out page with its top-left corner at the painter's origin,
-// one unit one point. `recorderColor` -1 draws the pictures in the window's
-// own colours, as vectors; 0..4 in a report colour scheme.
-void PaintChartPage(QPainter& painter, const ChartPage& page, int recorderColor);
+// one unit one point. The pictures are drawn as vectors, in the window's own
+// colours or recoloured in a report scheme.
+void PaintChartPage(QPainter& painter, const ChartPage& page, ChartColors colors);
 
 }  // namespace holvinde

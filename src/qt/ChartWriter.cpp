@@ -54,7 +54,7 @@ bool PaintPdf(QIODevice& device, const ChartDocument& document, const ChartTitle
   if (!painter.begin(&writer)) return false;
   for (std::size_t i = 0; i < document.pages.size(); ++i) {
     if (i > 0) writer.newPage();
-    PaintChartPage(painter, document.pages[i], options.recorderColor);
+    PaintChartPage(painter, document.pages[i], options.colors);
   }
   return painter.end();
 }
@@ -75,7 +75,7 @@ bool PaintSvg(QIODevice& device, const ChartDocument& document, const ChartTitle
     painter.save();
     painter.translate(0, static_cast<double>(i) * (document.height + kSvgPageGap));
     painter.fillRect(QRectF(0, 0, document.width, document.height), Qt::white);
-    PaintChartPage(painter, document.pages[i], options.recorderColor);
+    PaintChartPage(painter, document.pages[i], options.colors);
     painter.restore();
   }
   return painter.end();

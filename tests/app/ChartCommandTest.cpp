@@ -73,7 +73,7 @@ TEST_F(ChartCommandTest, DialogChoicesReachTheExporterAndStayForTheNextTime) {
   EXPECT_EQ(call.options.octave, 1);
   EXPECT_FALSE(call.options.includeText);
   EXPECT_TRUE(call.options.includeAlternates);
-  EXPECT_EQ(call.options.recorderColor, kGrayRed);
+  EXPECT_EQ(call.options.colors, ChartColors::GrayRed);
   EXPECT_EQ(call.options.paper, PaperKind::Letter);
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(State().topic, (ContextHelpTopic{"hidc_chart", 82}));
