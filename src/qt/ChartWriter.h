@@ -8,8 +8,10 @@
 
 namespace holvinde {
 
-// Lays out and writes the chart of the notes to `path`, whole or not at all
-// (an existing file is replaced only by a complete chart). PDF: one page
+// Lays out the chart of the notes, paints it into memory and writes it to
+// `path` through AtomicFileWriter, as reports are written: an existing file
+// is replaced only by a complete chart; links, FIFOs and devices are
+// written through, and the file keeps its mode and owner. PDF: one page
 // per chart page, fonts embedded, text selectable. SVG: the pages one below
 // the other. Starts Qt for the call when no application runs. A failure
 // says "Cannot write chart file" with the system's reason, or that the
