@@ -88,7 +88,7 @@ void BM_LoadFingeringFile(benchmark::State& state) {
   int errors = 0;
   for (auto _ : state) {
     const LoadResult result = LoadFingeringFile(request, table, naming, file);
-    if (!result.loaded) state.SkipWithError("load failed");
+    if (!result.outcome.ok) state.SkipWithError("load failed");
     errors = result.errorCount;
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
@@ -109,7 +109,7 @@ void BM_LoadExternalWithLog(benchmark::State& state) {
   LoadedFileState file;
   for (auto _ : state) {
     const LoadResult result = LoadFingeringFile(request, table, naming, file);
-    if (!result.loaded) state.SkipWithError("load failed");
+    if (!result.outcome.ok) state.SkipWithError("load failed");
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
   state.counters["log_bytes"] = static_cast<double>(FileSize(Scratch().Path() + "hvdlog.txt"));
@@ -212,7 +212,8 @@ void BM_AllNotesReport(benchmark::State& state) {
     request.kind = LoadKind::Learn;
     request.programDirectory = Scratch().Path();
     LoadedFileState file;
-    if (!LoadFingeringFile(request, table, naming, file).loaded) state.SkipWithError("load failed");
+    if (!LoadFingeringFile(request, table, naming, file).outcome.ok)
+      state.SkipWithError("load failed");
     browser.builtInView = false;
     browser.fileCaption = file.fileCaption;
     browser.readMeAvailable = file.readMeAvailable == 1;
@@ -226,8 +227,8 @@ void BM_AllNotesReport(benchmark::State& state) {
   PictureLibrary pictures(GetProgramDirectory());
   const std::string path = Scratch().Path() + (options.kind ? "report.rtf" : "report.txt");
   for (auto _ : state) {
-    const ReportOutcome outcome = CreateReport(path, table, browser, naming, options, pictures);
-    if (!outcome.ok()) state.SkipWithError("report not written");
+    const Outcome outcome = CreateReport(path, table, browser, naming, options, pictures);
+    if (!outcome) state.SkipWithError("report not written");
   }
   state.SetBytesProcessed(state.iterations() * FileSize(path));
   state.SetLabel(std::string(options.kind ? "rtf" : "text") +
@@ -248,8 +249,8 @@ void BM_SaveBuiltIn(benchmark::State& state) {
   FillBuiltIn(live);
   const std::string path = Scratch().Path() + "builtin.txt";
   for (auto _ : state) {
-    const SaveBuiltInResult result = SaveBuiltIn(path, live, saved, builtInView);
-    if (!result.written) state.SkipWithError("chart not written");
+    const Outcome result = SaveBuiltIn(path, live, saved, builtInView);
+    if (!result) state.SkipWithError("chart not written");
   }
   state.SetBytesProcessed(state.iterations() * FileSize(path));
   state.SetLabel(builtInView ? "chart on view" : "file on view");
@@ -277,7 +278,7 @@ std::vector<FingeringSearchSet> AllSearchSets() {
     FingeringTable generated;
     NoteNaming fileNaming;
     LoadedFileState file;
-    if (!LoadFingeringFile(request, generated, fileNaming, file).loaded)
+    if (!LoadFingeringFile(request, generated, fileNaming, file).outcome.ok)
       std::fprintf(stderr, "generated file not loaded\n");
     while (sets.size() < 6) sets.push_back(BuildSearchSet("generated", generated, naming));
   }

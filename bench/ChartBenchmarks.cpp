@@ -28,7 +28,7 @@ void WriteBuiltInChart(benchmark::State& state, int scope, ChartFormat format) {
     const std::vector<ChartNote> notes = BuildChartContent(table, naming, true, options);
     const ChartWriteResult result =
         WriteChart(path, format, notes, {"BuiltIn Fingerings", RecorderTypeName(kAlto)}, options);
-    if (!result.ok) state.SkipWithError(result.message.c_str());
+    if (!result.outcome) state.SkipWithError(result.outcome.message.c_str());
   }
   std::remove(path.c_str());
 }

@@ -70,8 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LoadResult loaded = LoadFingeringFile(external, table, naming, file, whole);
 
   // Only text that looks like UTF-16 is refused, and then with its message.
-  if (!loaded.loaded) {
-    if (loaded.messages.size() != 1 || loaded.messages[0].text != kUtf16FileMessage) std::abort();
+  if (!loaded.outcome.ok) {
+    if (LoadMessages(loaded).size() != 1 || loaded.outcome.message != kUtf16FileMessage)
+      std::abort();
     return 0;
   }
 
@@ -87,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NoteNaming naming2;
     LoadedFileState file2;
     const LoadResult loaded2 = LoadFingeringFile(autoload, table2, naming2, file2, pieces);
-    if (!loaded2.loaded || !(table == table2) || !(file == file2) || !SameNames(naming, naming2))
+    if (!loaded2.outcome.ok || !(table == table2) || !(file == file2) ||
+        !SameNames(naming, naming2))
       std::abort();
     if (loaded.errorCount != loaded2.errorCount || loaded.noteCaption != loaded2.noteCaption)
       std::abort();

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   PictureLibrary library(Folder());
-  const PictureLibrary::LoadResult result = library.LoadPictureLibrary(color);
+  const Outcome result = library.LoadPictureLibrary(color);
   if (bytes.size() < static_cast<std::size_t>(kPictureLibrarySize)) {
     if (result.ok || result.message != kLibraryReadErrorMessage || library.LoadedColor())
       std::abort();

@@ -67,8 +67,8 @@ OptionTable ChartOptionTable(ChartRequest& request) {
                          "fingerings on one page",
                          [&request](int scope) { request.options.scope = scope; }));
   table.Add(OctaveOption(request.options.octave, "the octave of --scope octave (default 1)"));
-  table.Add(ColorsOption(request.options.recorderColor, /*windowFirst=*/true,
-                         "the pictures' colours: the window's (default) or a report scheme"));
+  table.Add(ChartColorsOption(request.options.colors,
+                              "the pictures' colours: the window's (default) or a report scheme"));
   table.Add(PaperOption(request.paper, "the paper (default: the locale's, A4 unless Letter)"));
   table.Add(FlagOption("--no-alternates", "the standard fingerings only",
                        [&request] { request.options.includeAlternates = false; }));
@@ -119,8 +119,8 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
   const PrivateRuntimeFolder runtimeFolder;
   const ChartWriteResult result =
       WriteChart(outPath, *request.format, notes, titles, request.options);
-  if (!result.ok) {
-    WriteFailureLine(err, kName, Outcome::Failure(result.message, outPath));
+  if (!result.outcome) {
+    WriteFailureLine(err, kName, result.outcome);
     return kExitFailed;
   }
   out << "Chart written to " << outPath << " (" << result.pages

@@ -34,11 +34,11 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
     LoadedFileState file;
     const LoadResult result = LoadFingeringFile(request, table, naming, file);
     // A load that failed part-way has printed part of its log.
-    if (logged || result.loaded) out << "\n";
+    if (logged || result.outcome.ok) out << "\n";
     out.flush();
     // Why the file could not be read, or the version warning.
     WriteLoadMessages(err, kName, path, result);
-    if (!result.loaded) {
+    if (!result.outcome.ok) {
       status = kExitBadInput;
       continue;
     }

@@ -129,13 +129,17 @@ OptionSpec PaperOption(std::optional<PaperKind>& paper, std::string help) {
   });
 }
 
-OptionSpec ColorsOption(int& recorderColor, bool windowFirst, std::string help) {
-  std::vector<std::string> choices;
-  if (windowFirst) choices.push_back("window");
+OptionSpec ReportColorsOption(int& recorderColor, std::string help) {
+  return ChoiceOption("--colors", "colors", kColorSchemes, std::move(help),
+                      [&recorderColor](int index) { recorderColor = kCyanRed + index; });
+}
+
+OptionSpec ChartColorsOption(ChartColors& colors, std::string help) {
+  std::vector<std::string> choices{"window"};
   choices.insert(choices.end(), kColorSchemes.begin(), kColorSchemes.end());
-  const int first = windowFirst ? kChartWindowColors : kCyanRed;
+  // The choices run in the order of ChartColors, the window's first.
   return ChoiceOption("--colors", "colors", std::move(choices), std::move(help),
-                      [&recorderColor, first](int index) { recorderColor = first + index; });
+                      [&colors](int index) { colors = static_cast<ChartColors>(index); });
 }
 
 }  // namespace holvinde::cli

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/OptionTable.h"
+#include "core/charts/ChartOptions.h"
 #include "core/reports/Paper.h"
 
 namespace holvinde::cli {
@@ -43,9 +44,12 @@ OptionSpec OctaveOption(int& octave, std::string help);
 // --paper a4|letter.
 OptionSpec PaperOption(std::optional<PaperKind>& paper, std::string help);
 
-// --colors: the colour schemes of the recorder pictures of reports, 0
-// (cyan-red) to 4 (black-white); with `windowFirst` "window" (-1, the
-// window's own colours) comes first.
-OptionSpec ColorsOption(int& recorderColor, bool windowFirst, std::string help);
+// --colors of reports: the colour schemes of the recorder pictures, 0
+// (cyan-red) to 4 (black-white).
+OptionSpec ReportColorsOption(int& recorderColor, std::string help);
+
+// --colors of charts: "window" (the window's own colours) first, then the
+// report schemes.
+OptionSpec ChartColorsOption(ChartColors& colors, std::string help);
 
 }  // namespace holvinde::cli

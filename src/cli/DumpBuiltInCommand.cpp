@@ -26,10 +26,9 @@ int RunDumpBuiltInCommand(const std::vector<std::string>& args, std::ostream& ou
     return out ? kExitOk : kExitFailed;
   }
   FingeringTable saved;
-  const SaveBuiltInResult result = SaveBuiltIn(path, live, saved, /*builtInView=*/true);
-  for (const FileMessage& message : result.messages)
-    WriteFailureLine(err, kName, Outcome::Failure(message.text, path, result.error));
-  return result.written ? kExitOk : kExitFailed;
+  const Outcome written = SaveBuiltIn(path, live, saved, /*builtInView=*/true);
+  if (!written) WriteFailureLine(err, kName, written);
+  return written ? kExitOk : kExitFailed;
 }
 
 CliCommand DumpBuiltInCommand() {

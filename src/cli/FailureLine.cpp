@@ -29,14 +29,16 @@ void WriteFailureLine(std::ostream& err, std::string_view command, const Outcome
 
 void WriteLoadMessages(std::ostream& err, std::string_view command, const std::string& path,
                        const LoadResult& result) {
-  for (std::size_t i = 0; i < result.messages.size(); ++i) {
-    const bool last = i + 1 == result.messages.size();
-    const bool withReason = last && !result.loaded;
+  const Outcome& outcome = result.outcome;
+  const std::vector<FileMessage> messages = LoadMessages(result);
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    // The last message of a failed load is the failure: it names the file
+    // that failed (an included one, say) and carries the system's reason.
+    const bool failure = !outcome && i + 1 == messages.size();
     WriteFailureLine(
         err, command,
-        Outcome::Failure(result.messages[i].text,
-                         withReason && !result.errorPath.empty() ? result.errorPath : path,
-                         withReason ? result.error : std::error_code()));
+        Outcome::Failure(messages[i].text, failure && !outcome.path.empty() ? outcome.path : path,
+                         failure ? outcome.reason : std::error_code()));
   }
 }
 

@@ -83,7 +83,7 @@ int RunFindCommand(const std::vector<std::string>& args, std::ostream& out, std:
     LoadedFileState file;
     const LoadResult result = LoadFingeringFile(load, table, naming, file);
     WriteLoadMessages(err, kName, *request.file, result);
-    if (!result.loaded) return kExitBadInput;
+    if (!result.outcome.ok) return kExitBadInput;
     viewName = *request.file;
   }
   if (request.recorderType) naming.recorderType = *request.recorderType;

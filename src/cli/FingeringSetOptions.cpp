@@ -33,7 +33,7 @@ bool LoadFingeringSet(const FingeringSetRequest& request, int octave, std::strin
     LoadedFileState file;
     const LoadResult result = LoadFingeringFile(load, set.table, set.naming, file);
     WriteLoadMessages(err, command, *request.file, result);
-    if (!result.loaded) return false;
+    if (!result.outcome.ok) return false;
     if (result.errorCount > 0)
       WriteFailureLine(
           err, command, *request.file,

@@ -63,8 +63,8 @@ int RunPitchCommand(const std::vector<std::string>& args, std::ostream& out, std
   }
   // A recording that cannot be read is an input that cannot be used.
   const WavReadResult wav = ReadWavFile(path);
-  if (!wav.ok) {
-    WriteFailureLine(err, kName, Outcome::Failure(wav.error, path));
+  if (!wav.outcome) {
+    WriteFailureLine(err, kName, wav.outcome);
     return kExitBadInput;
   }
   NoteNaming naming;

@@ -50,13 +50,13 @@ OptionTable ReportOptionTable(ReportRequest& request) {
                          "the report kind (default: by OUT's extension; PDF and SVG charts: "
                          "holvinde-cli chart)",
                          [&request](int kind) { request.kind = kind; }));
-  table.Add(ColorsOption(request.options.recorderColor, /*windowFirst=*/false,
-                         "the pictures' colours in RTF reports (default cyan-red)"));
+  table.Add(ReportColorsOption(request.options.recorderColor,
+                               "the pictures' colours in RTF reports (default cyan-red)"));
   table.Add(PaperOption(request.paper, "the paper of RTF reports (default: the locale's)"));
   table.Add(FlagOption("--no-text", "leave out info texts, messages and the legend",
-                       [&request] { request.options.includeText = 0; }));
+                       [&request] { request.options.includeText = false; }));
   table.Add(FlagOption("--no-wrap", "do not wrap texts at 68 characters (text reports)",
-                       [&request] { request.options.reformatLongLines = 0; }));
+                       [&request] { request.options.reformatLongLines = false; }));
   table.Add(FlagOption("--trill-wording",
                        "\"note obtained with trill fingers UP/DOWN\" for ^ and v",
                        [&request] { request.options.trillWording = 1; }));
@@ -116,17 +116,17 @@ int RunReportCommand(const std::vector<std::string>& args, const std::string& pr
     return out ? kExitOk : kExitFailed;
   }
   PictureLibrary pictures(programDirectory);
-  const ReportOutcome outcome = CreateReport(outPath, set.table, state, set.naming, request.options,
-                                             pictures, request.paper.value_or(LocalePaperKind()));
-  if (!outcome.ok()) {
-    // Each message names its file: the picture library that failed, or the
-    // report; the first carries the system's reason.
-    for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
-      const bool aboutLibrary = outcome.status == ReportOutcome::LibraryFailed && i == 0;
-      const bool aboutReport = outcome.status != ReportOutcome::LibraryFailed;
-      WriteFailureLine(err, kName, aboutLibrary ? outcome.failedPath : outPath, outcome.messages[i],
-                       aboutLibrary || aboutReport ? outcome.reason : "");
-    }
+  const Outcome outcome = CreateReport(outPath, set.table, state, set.naming, request.options,
+                                       pictures, request.paper.value_or(LocalePaperKind()));
+  if (!outcome) {
+    // The first message names the file the failure is about (the picture
+    // library or the report) and carries the system's reason; a library
+    // failure then says that the report was not written.
+    const std::vector<std::string> messages = ReportFailureMessages(outcome);
+    for (std::size_t i = 0; i < messages.size(); ++i)
+      WriteFailureLine(err, kName,
+                       Outcome::Failure(messages[i], i == 0 ? outcome.path : outPath,
+                                        i == 0 ? outcome.reason : std::error_code()));
     return kExitFailed;
   }
   out << "Report written to " << outPath << "\n";

@@ -61,9 +61,9 @@ int RunToneCommand(const std::vector<std::string>& args, std::ostream& out, std:
     out << EncodeWav(tone, kToneSampleRate);
     return out ? kExitOk : kExitFailed;
   }
-  const std::string problem = WriteWavFile(path, tone, kToneSampleRate);
-  if (!problem.empty()) {
-    WriteFailureLine(err, kName, Outcome::Failure(problem, path));
+  const Outcome written = WriteWavFile(path, tone, kToneSampleRate);
+  if (!written) {
+    WriteFailureLine(err, kName, written);
     return kExitFailed;
   }
   NoteNaming naming;

@@ -20,11 +20,11 @@ void DataExchange::Radio(int firstId, int& value) {
     window_.SetChecked(group[i], static_cast<int>(i) == value);
 }
 
-void DataExchange::Check(int id, int& value) {
+void DataExchange::Check(int id, bool& value) {
   if (save_)
-    value = window_.IsChecked(id) ? 1 : 0;
+    value = window_.IsChecked(id);
   else
-    window_.SetChecked(id, value != 0);
+    window_.SetChecked(id, value);
 }
 
 void DataExchange::Text(int id, std::string& value) {

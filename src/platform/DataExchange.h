@@ -16,8 +16,8 @@ class DataExchange {
   // The index of the checked button of the radio group that starts at
   // firstId (-1 when none is checked).
   void Radio(int firstId, int& value);
-  // A check box as 0 or 1.
-  void Check(int id, int& value);
+  // A check box as a flag.
+  void Check(int id, bool& value);
   void Text(int id, std::string& value);
 
  private:

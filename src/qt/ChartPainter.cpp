@@ -11,6 +11,7 @@
 #include "core/reports/ReportOptions.h"
 #include "core/resources/VectorPicture.h"
 #include "qt/PicturePainter.h"
+#include "qt/QtText.h"
 
 namespace holvinde {
 
@@ -42,10 +43,6 @@ const QPaintDevice& MeasuringDevice() {
   return device;
 }
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A hatch of black lines on white, for trill holes in Black&White: the
 // same diagonal pattern the report libraries use, as a tile that repeats.
 QBrush HatchBrush() {
@@ -75,13 +72,13 @@ void PaintRecoloured(QPainter& painter, const ChartPicture& picture, int recorde
   });
 }
 
-void PaintOnePicture(QPainter& painter, const ChartPicture& picture, int recorderColor) {
+void PaintOnePicture(QPainter& painter, const ChartPicture& picture, ChartColors colors) {
   painter.save();
   if (picture.clipped)
     painter.setClipRect(
         QRectF(picture.clip.x, picture.clip.y, picture.clip.width, picture.clip.height));
-  if (recorderColor >= 0) {
-    PaintRecoloured(painter, picture, recorderColor);
+  if (colors != ChartColors::Window) {
+    PaintRecoloured(painter, picture, ReportScheme(colors));
   } else if (const auto description = LoadVectorPicture(picture.bitmapId)) {
     // The window's colours, but the window's grey behind the pictures
     // becomes the paper's white.
@@ -99,7 +96,7 @@ void PaintText(QPainter& painter, const ChartText& text) {
   const QFont font = ChartFont(text.pointSize, text.bold);
   painter.setFont(font);
   const QFontMetricsF metrics(font, painter.device());
-  const QString line = FromUtf8(text.text);
+  const QString line = BytesToQString(text.text);
   const double width = metrics.horizontalAdvance(line);
   double x = text.box.x;
   if (text.align == TextAlign::Centre) x += (text.box.width - width) / 2;
@@ -141,15 +138,14 @@ void PaintImageFile(QPainter& painter, const ChartImageFile& file,
 double QtTextMeasure::Width(std::string_view text, double pointSize, bool bold) const {
   const QFontMetricsF metrics(ChartFont(pointSize, bold),
                               const_cast<QPaintDevice*>(&MeasuringDevice()));
-  return metrics.horizontalAdvance(FromUtf8(text));
+  return metrics.horizontalAdvance(BytesToQString(std::string(text)));
 }
 
-void PaintChartPage(QPainter& painter, const ChartPage& page, int recorderColor) {
+void PaintChartPage(QPainter& painter, const ChartPage& page, ChartColors colors) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  for (const ChartPicture& picture : page.pictures)
-    PaintOnePicture(painter, picture, recorderColor);
+  for (const ChartPicture& picture : page.pictures) PaintOnePicture(painter, picture, colors);
 
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(QColor(96, 96, 96), 0.5));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/charts/ChartOptions.h"
 #include "core/charts/ChartPage.h"
 #include "core/charts/TextMeasure.h"
 
@@ -18,10 +19,10 @@ class QtTextMeasure : public TextMeasure {
 };
 
 // Draws one laid-out page with its top-left corner at the painter's origin,
-// one unit one point. `recorderColor` -1 draws the pictures in the window's
-// own colours, as vectors; 0..4 in a report colour scheme. Picture files (a
-// custom staff) are read as the window reads them; one that cannot be read
-// gives way to its fallback texts.
-void PaintChartPage(QPainter& painter, const ChartPage& page, int recorderColor);
+// one unit one point. The pictures are drawn as vectors, in the window's own
+// colours or recoloured in a report scheme. Picture files (a custom staff)
+// are read as the window reads them; one that cannot be read gives way to
+// its fallback texts.
+void PaintChartPage(QPainter& painter, const ChartPage& page, ChartColors colors);
 
 }  // namespace holvinde

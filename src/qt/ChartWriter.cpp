@@ -1,15 +1,18 @@
 #include "qt/ChartWriter.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <memory>
+#include <string_view>
 
 #include "core/charts/ChartLayout.h"
+#include "core/io/AtomicFileWriter.h"
 #include "qt/ChartPainter.h"
+#include "qt/QtText.h"
 
 namespace holvinde {
 
@@ -17,45 +20,62 @@ namespace {
 
 constexpr double kSvgPageGap = 12;
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// Texts of fingering files are bytes of either encoding, names and captions
+// too. Each is read whole by the program's rule, as the window reads it, and
+// handed to the layout as UTF-8, which it measures and wraps.
+std::string DisplayUtf8(const std::string& bytes) {
+  const QByteArray utf8 = BytesToQString(bytes).toUtf8();
+  return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-bool PaintPdf(QSaveFile& file, const ChartDocument& document, const ChartTitles& titles,
+std::vector<ChartNote> DisplayNotes(std::vector<ChartNote> notes) {
+  for (ChartNote& note : notes) {
+    note.name = DisplayUtf8(note.name);
+    for (ChartFingering& fingering : note.fingerings) {
+      fingering.label = DisplayUtf8(fingering.label);
+      fingering.marker = DisplayUtf8(fingering.marker);
+      fingering.text = DisplayUtf8(fingering.text);
+    }
+    for (std::string& message : note.messages) message = DisplayUtf8(message);
+  }
+  return notes;
+}
+
+bool PaintPdf(QIODevice& device, const ChartDocument& document, const ChartTitles& titles,
               const ChartOptions& options) {
-  QPdfWriter writer(&file);
+  QPdfWriter writer(&device);
   writer.setResolution(72);
   writer.setPageSize(
       QPageSize(options.paper == PaperKind::Letter ? QPageSize::Letter : QPageSize::A4));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  writer.setTitle(FromUtf8(titles.caption + " - " + titles.instrument));
+  writer.setTitle(BytesToQString(titles.caption + " - " + titles.instrument));
   writer.setCreator(QStringLiteral("Holvinde"));
   QPainter painter;
   if (!painter.begin(&writer)) return false;
   for (std::size_t i = 0; i < document.pages.size(); ++i) {
     if (i > 0) writer.newPage();
-    PaintChartPage(painter, document.pages[i], options.recorderColor);
+    PaintChartPage(painter, document.pages[i], options.colors);
   }
   return painter.end();
 }
 
-bool PaintSvg(QSaveFile& file, const ChartDocument& document, const ChartTitles& titles,
+bool PaintSvg(QIODevice& device, const ChartDocument& document, const ChartTitles& titles,
               const ChartOptions& options) {
   const double pages = static_cast<double>(document.pages.size());
   const QSizeF size(document.width, document.height * pages + kSvgPageGap * (pages - 1));
   QSvgGenerator generator;
-  generator.setOutputDevice(&file);
+  generator.setOutputDevice(&device);
   generator.setResolution(72);
   generator.setSize(size.toSize());
   generator.setViewBox(QRectF(QPointF(0, 0), size));
-  generator.setTitle(FromUtf8(titles.caption + " - " + titles.instrument));
+  generator.setTitle(BytesToQString(titles.caption + " - " + titles.instrument));
   QPainter painter;
   if (!painter.begin(&generator)) return false;
   for (std::size_t i = 0; i < document.pages.size(); ++i) {
     painter.save();
     painter.translate(0, static_cast<double>(i) * (document.height + kSvgPageGap));
     painter.fillRect(QRectF(0, 0, document.width, document.height), Qt::white);
-    PaintChartPage(painter, document.pages[i], options.recorderColor);
+    PaintChartPage(painter, document.pages[i], options.colors);
     painter.restore();
   }
   return painter.end();
@@ -81,18 +101,32 @@ ChartWriteResult WriteChart(const std::string& path, ChartFormat format,
                             const ChartOptions& options) {
   const auto qt = StartQtIfNeeded();
   const QtTextMeasure measure;
-  const ChartDocument document = LayoutChart(notes, titles, options, measure);
+  const ChartTitles shownTitles{DisplayUtf8(titles.caption), DisplayUtf8(titles.instrument)};
+  const ChartDocument document = LayoutChart(DisplayNotes(notes), shownTitles, options, measure);
 
-  QSaveFile file(QString::fromLocal8Bit(path.c_str()));
-  if (!file.open(QIODevice::WriteOnly)) return {false, 0, file.errorString().toStdString()};
-  const bool painted = format == ChartFormat::Pdf ? PaintPdf(file, document, titles, options)
-                                                  : PaintSvg(file, document, titles, options);
+  // The chart is painted into memory and written by the program's one
+  // writer, as reports are: every hard link sees the new chart, an old file
+  // keeps its mode and owner and stays as it was when anything fails.
+  AtomicFileWriter file(path);
+  const auto cannotWrite = [&file, &path] {
+    return ChartWriteResult{
+        Outcome::Failure(std::string(kCannotWriteChartMessage), path, file.Error())};
+  };
+  if (!file.Open()) return cannotWrite();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const bool painted = format == ChartFormat::Pdf ? PaintPdf(buffer, document, titles, options)
+                                                  : PaintSvg(buffer, document, titles, options);
+  buffer.close();
   if (!painted) {
-    file.cancelWriting();
-    return {false, 0, "the chart could not be drawn"};
+    file.Discard();
+    return {Outcome::Failure("the chart could not be drawn", path)};
   }
-  if (!file.commit()) return {false, 0, file.errorString().toStdString()};
-  return {true, static_cast<int>(document.pages.size()), {}};
+  if (!file.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) ||
+      !file.Commit())
+    return cannotWrite();
+  return {Outcome::Success(), static_cast<int>(document.pages.size())};
 }
 
 }  // namespace holvinde

@@ -4,21 +4,18 @@
 #include <vector>
 
 #include "core/charts/ChartContent.h"
+#include "core/charts/ChartExporter.h"
 
 namespace holvinde {
 
-enum class ChartFormat { Pdf, Svg };
-
-struct ChartWriteResult {
-  bool ok = false;
-  int pages = 0;
-  std::string message;  // why nothing was written
-};
-
-// Lays out and writes the chart of the notes to `path`, whole or not at all
-// (an existing file is replaced only by a complete chart). PDF: one page
+// Lays out the chart of the notes, paints it into memory and writes it to
+// `path` through AtomicFileWriter, as reports are written: an existing file
+// is replaced only by a complete chart; links, FIFOs and devices are
+// written through, and the file keeps its mode and owner. PDF: one page
 // per chart page, fonts embedded, text selectable. SVG: the pages one below
-// the other. Starts Qt for the call when no application runs.
+// the other. Starts Qt for the call when no application runs. A failure
+// says "Cannot write chart file" with the system's reason, or that the
+// chart could not be drawn.
 ChartWriteResult WriteChart(const std::string& path, ChartFormat format,
                             const std::vector<ChartNote>& notes, const ChartTitles& titles,
                             const ChartOptions& options);

@@ -4,13 +4,10 @@
 
 namespace holvinde {
 
-bool QtChartExporter::Export(const std::string& path, bool svg, const std::vector<ChartNote>& notes,
-                             const ChartTitles& titles, const ChartOptions& options,
-                             std::string& error) {
-  const ChartWriteResult result =
-      WriteChart(path, svg ? ChartFormat::Svg : ChartFormat::Pdf, notes, titles, options);
-  if (!result.ok) error = result.message;
-  return result.ok;
+ChartWriteResult QtChartExporter::Export(const std::string& path, ChartFormat format,
+                                         const std::vector<ChartNote>& notes,
+                                         const ChartTitles& titles, const ChartOptions& options) {
+  return WriteChart(path, format, notes, titles, options);
 }
 
 }  // namespace holvinde

@@ -7,8 +7,9 @@ namespace holvinde {
 // Charts of File > Export Chart... through Qt's PDF and SVG painters.
 class QtChartExporter : public ChartExporter {
  public:
-  bool Export(const std::string& path, bool svg, const std::vector<ChartNote>& notes,
-              const ChartTitles& titles, const ChartOptions& options, std::string& error) override;
+  ChartWriteResult Export(const std::string& path, ChartFormat format,
+                          const std::vector<ChartNote>& notes, const ChartTitles& titles,
+                          const ChartOptions& options) override;
 };
 
 }  // namespace holvinde

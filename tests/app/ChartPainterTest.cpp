@@ -20,7 +20,7 @@ QImage Paint(const ChartPage& page) {
   QImage image(100, 60, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintChartPage(painter, page, -1);
+  PaintChartPage(painter, page, ChartColors::Window);
   painter.end();
   return image;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <system_error>
+
 #include "DialogTestSupport.h"
 #include "core/resources/ResourceIds.h"
 #include "ui/dialogs/CChartDlg.h"
@@ -13,25 +16,25 @@ namespace cd = ids::chart;
 // Remembers what File > Export Chart... asked to write.
 class RecordingExporter : public ChartExporter {
  public:
-  bool Export(const std::string& path, bool svg, const std::vector<ChartNote>& notes,
-              const ChartTitles& titles, const ChartOptions& options, std::string& error) override {
+  ChartWriteResult Export(const std::string& path, ChartFormat format,
+                          const std::vector<ChartNote>& notes, const ChartTitles& titles,
+                          const ChartOptions& options) override {
     std::vector<ShownStaff> staffs;
     for (const ChartNote& note : notes) staffs.push_back(note.staff);
-    calls.push_back({path, svg, notes.size(), titles, options, staffs});
-    if (!fail) return true;
-    error = "No such file or directory";
-    return false;
+    calls.push_back({path, format, notes.size(), titles, options, staffs});
+    if (failure) return {*failure};
+    return {Outcome::Success(), 1};
   }
   struct Call {
     std::string path;
-    bool svg;
+    ChartFormat format;
     std::size_t notes;
     ChartTitles titles;
     ChartOptions options;
     std::vector<ShownStaff> staffs;  // each note's
   };
   std::vector<Call> calls;
-  bool fail = false;
+  std::optional<Outcome> failure;
 };
 
 class ExportChartDialogTest : public testing::BrowserWithDialogsTest {
@@ -65,7 +68,7 @@ TEST_F(ExportChartDialogTest, DialogChoicesReachTheExporterAndStayForTheNextTime
   ASSERT_EQ(exporter.calls.size(), 1u);
   const RecordingExporter::Call& call = exporter.calls[0];
   EXPECT_EQ(call.path, dir.string() + "/c.svg");
-  EXPECT_TRUE(call.svg);
+  EXPECT_EQ(call.format, ChartFormat::Svg);
   EXPECT_EQ(call.notes, 36u);
   EXPECT_EQ(call.titles.caption, "BuiltIn Fingerings");
   EXPECT_EQ(call.titles.instrument, "Alto recorder in F");
@@ -73,7 +76,7 @@ TEST_F(ExportChartDialogTest, DialogChoicesReachTheExporterAndStayForTheNextTime
   EXPECT_EQ(call.options.octave, 1);
   EXPECT_FALSE(call.options.includeText);
   EXPECT_TRUE(call.options.includeAlternates);
-  EXPECT_EQ(call.options.recorderColor, kGrayRed);
+  EXPECT_EQ(call.options.colors, ChartColors::GrayRed);
   EXPECT_EQ(call.options.paper, PaperKind::Letter);
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(State().topic, (ContextHelpTopic{"hidc_chart", 82}));
@@ -92,17 +95,36 @@ TEST_F(ExportChartDialogTest, DialogChoicesReachTheExporterAndStayForTheNextTime
 }
 
 TEST_F(ExportChartDialogTest, AFailedWriteIsShownWithItsReason) {
+  const std::string path = dir.string() + "/none/c.pdf";
+  struct Case {
+    const char* name;
+    Outcome failure;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"system reason",
+       Outcome::Failure("Cannot write chart file", path,
+                        std::make_error_code(std::errc::no_such_file_or_directory)),
+       "Cannot write chart file " + path + ": No such file or directory"},
+      {"no system reason", Outcome::Failure("the chart could not be drawn", path),
+       "Cannot write chart file " + path + ": the chart could not be drawn"},
+  };
   StartWithExporter();
-  exporter.fail = true;
-  services.modalScripts.push_back([](HeadlessWindow& w) { w.Click(kOk); });
-  services.fileDialogAnswers.push_back(dir.string() + "/none/c.pdf");
-  window.MenuCommand(kCmdExportChart);
-  ASSERT_EQ(exporter.calls.size(), 1u);
-  EXPECT_FALSE(exporter.calls[0].svg);
-  EXPECT_EQ(exporter.calls[0].notes, 12u);
-  ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_EQ(services.messages[0].text,
-            "Cannot write chart file " + dir.string() + "/none/c.pdf: No such file or directory");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    exporter.calls.clear();
+    services.messages.clear();
+    exporter.failure = c.failure;
+    services.modalScripts.push_back([](HeadlessWindow& w) { w.Click(kOk); });
+    services.fileDialogAnswers.push_back(path);
+    window.MenuCommand(kCmdExportChart);
+    ASSERT_EQ(exporter.calls.size(), 1u);
+    EXPECT_EQ(exporter.calls[0].format, ChartFormat::Pdf);
+    EXPECT_EQ(exporter.calls[0].notes, 12u);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, c.shown);
+    EXPECT_EQ(services.messages[0].title, "Holvinde file I/O error");
+  }
 }
 
 // The chart's staff is the one the window shows: the instrument size's, or

@@ -157,7 +157,7 @@ TEST(QtDialogs, ExportChartShowsItsChoicesAndKeepsClicks) {
   QTest::mouseClick(Find<QRadioButton>(window, cd::kLetter), Qt::LeftButton);
   EXPECT_EQ(dialog.Options().scope, kChartOverview);
   EXPECT_FALSE(dialog.Options().includeText);
-  EXPECT_EQ(dialog.Options().recorderColor, kBlackWhite);
+  EXPECT_EQ(dialog.Options().colors, ChartColors::BlackWhite);
   EXPECT_EQ(dialog.Options().paper, PaperKind::Letter);
   ProcessEvents();
   Screenshot(window, "export-chart.png");

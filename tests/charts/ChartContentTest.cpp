@@ -108,5 +108,23 @@ TEST(ChartColors, SchemesOfTheReports) {
   EXPECT_EQ(ChartColor(kTrillRed, kBlackWhite, 1, 0), kWhite);
 }
 
+TEST(ChartColors, EachChoiceButTheWindowsIsAReportScheme) {
+  struct Case {
+    ChartColors colors;
+    RecorderColor scheme;
+  };
+  const Case cases[] = {
+      {ChartColors::CyanRed, kCyanRed},       {ChartColors::CyanMaroon, kCyanMaroon},
+      {ChartColors::GrayRed, kGrayRed},       {ChartColors::GrayMaroon, kGrayMaroon},
+      {ChartColors::BlackWhite, kBlackWhite},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReportScheme(c.colors), c.scheme) << static_cast<int>(c.colors);
+  // The choices follow the dialog's radio buttons: the window's first, then
+  // the schemes in the report dialog's order.
+  EXPECT_EQ(static_cast<int>(ChartColors::Window), 0);
+  for (const Case& c : cases) EXPECT_EQ(static_cast<int>(c.colors), c.scheme + 1);
+}
+
 }  // namespace
 }  // namespace holvinde

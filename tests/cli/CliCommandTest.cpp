@@ -183,22 +183,29 @@ TEST(CommonOptions, ChoicesInAnyCaseAndOneWordingForABadOne) {
 
   // Report schemes count from 0; the chart puts the window's colours first.
   int color = 99;
-  const OptionSpec report = ColorsOption(color, /*windowFirst=*/false, "");
-  const OptionSpec chart = ColorsOption(color, /*windowFirst=*/true, "");
+  ChartColors chartColors = ChartColors::BlackWhite;
+  const OptionSpec report = ReportColorsOption(color, "");
+  const OptionSpec chart = ChartColorsOption(chartColors, "");
   EXPECT_EQ(report.choices.front(), "cyan-red");
   EXPECT_EQ(chart.choices.front(), "window");
   const struct {
-    const OptionSpec* option;
     const char* value;
     int color;
-  } colors[] = {{&report, "cyan-red", 0},
-                {&report, "black-white", 4},
-                {&chart, "window", -1},
-                {&chart, "cyan-red", 0},
-                {&chart, "GRAY-MAROON", 3}};
-  for (const auto& c : colors) {
-    EXPECT_FALSE(c.option->apply(c.value)) << c.value;
+  } reportColors[] = {{"cyan-red", 0}, {"black-white", 4}, {"Gray-Red", 2}};
+  for (const auto& c : reportColors) {
+    EXPECT_FALSE(report.apply(c.value)) << c.value;
     EXPECT_EQ(color, c.color) << c.value;
+  }
+  const struct {
+    const char* value;
+    ChartColors colors;
+  } chartChoices[] = {{"window", ChartColors::Window},
+                      {"cyan-red", ChartColors::CyanRed},
+                      {"GRAY-MAROON", ChartColors::GrayMaroon},
+                      {"black-white", ChartColors::BlackWhite}};
+  for (const auto& c : chartChoices) {
+    EXPECT_FALSE(chart.apply(c.value)) << c.value;
+    EXPECT_EQ(chartColors, c.colors) << c.value;
   }
   EXPECT_TRUE(report.apply("window"));
 

@@ -63,7 +63,7 @@ TEST_F(SoundCommands, ToneSoundsAtTheInstrumentsPitch) {
     const RunResult r = RunCommand(RunToneCommand, args);
     ASSERT_EQ(r.code, 0) << r.err;
     const WavReadResult wav = ReadWavFile(Path("t.wav"));
-    ASSERT_TRUE(wav.ok) << wav.error;
+    ASSERT_TRUE(wav.outcome.ok) << wav.outcome.message;
     EXPECT_EQ(wav.sampleRate, 48000);
     EXPECT_EQ(wav.channels, 1);
     EXPECT_EQ(wav.bitsPerSample, 16);
@@ -100,7 +100,7 @@ TEST_F(SoundCommands, PitchNamesEachHalfSecond) {
 }
 
 TEST_F(SoundCommands, PitchReportsSilence) {
-  ASSERT_EQ(WriteWavFile(Path("quiet.wav"), std::vector<float>(30000, 0.0f), 48000), "");
+  ASSERT_TRUE(WriteWavFile(Path("quiet.wav"), std::vector<float>(30000, 0.0f), 48000).ok);
   const RunResult r = RunCommand(RunPitchCommand, {Path("quiet.wav")});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "0.0 s: no pitch\n0.5 s: no pitch\n");

@@ -38,6 +38,39 @@ grep -q '<svg' chart.out || fail "--format svg wrote no SVG"
 [ ! -e notes.txt ] || fail "a refused chart left a file"
 "$cli" chart nowhere/x.pdf >/dev/null 2>&1
 [ $? -eq 1 ] || fail "an unwritable chart does not exit with 1"
+
+# A chart is saved as a report is: into every hard link of the file, through
+# a symbolic link to the real file and through a FIFO, keeping the file's
+# mode; a chart that cannot be written whole leaves the old file as it was.
+echo old >linked.pdf
+ln linked.pdf second.pdf
+chmod 640 linked.pdf
+"$cli" chart linked.pdf >/dev/null || fail "chart over a hard link exit $?"
+[ "$(head -c 5 second.pdf)" = '%PDF-' ] || fail "the other hard link kept the old content"
+[ "$(stat -c %a linked.pdf)" = 640 ] || fail "the chart changed the mode to $(stat -c %a linked.pdf)"
+echo old >real.svg
+ln -s real.svg link.svg
+"$cli" chart link.svg >/dev/null || fail "chart through a symbolic link exit $?"
+[ -L link.svg ] || fail "the symbolic link was replaced"
+grep -q '<svg' real.svg || fail "the file behind the symbolic link has no chart"
+mkfifo chart.fifo
+timeout 20 cat chart.fifo >from-fifo.pdf &
+reader=$!
+timeout 20 "$cli" chart --format pdf chart.fifo >/dev/null || fail "chart into a FIFO exit $?"
+# A writer that replaced the FIFO never opened it: end the waiting reader.
+[ -p chart.fifo ] || { fail "the FIFO was replaced"; kill $reader 2>/dev/null; }
+wait $reader
+[ "$(head -c 5 from-fifo.pdf)" = '%PDF-' ] || fail "no PDF came through the FIFO"
+echo old >kept.pdf
+(
+  trap '' XFSZ
+  ulimit -f 8
+  "$cli" chart --scope all kept.pdf >/dev/null 2>&1
+)
+[ $? -eq 1 ] || fail "a chart that does not fit (8 KiB limit) does not exit with 1"
+[ "$(cat kept.pdf)" = old ] || fail "a failed chart changed the old file"
+[ -z "$(find . -name '.hvd-*')" ] || fail "a failed chart left its temporary file"
+
 "$cli" report --note Q x.txt >/dev/null 2>err.txt
 grep -q 'accepted: F, F#, Gb' err.txt || fail "a bad note does not list the names: $(cat err.txt)"
 "$cli" report - >out.txt || fail "report - exit $?"
@@ -77,6 +110,18 @@ done
 [ "$(grep -c 'trill finger ' all.txt)" -ge 3 ] || fail "the key is not on every page"
 pdftotext staffs.pdf staffs.txt
 grep -q 'Sounding an octave' staffs.txt || fail "staffs.pdf lacks the custom staff text"
+
+# Each text is read as the window reads it: valid UTF-8 as UTF-8, anything
+# else (here Windows-1252) byte by byte as Windows-1252.
+printf 'C\xc9tude\r\nNfn1\r\nF00dmcaf\xe9 au lait \x80 5\r\n' >cp1252.txt
+printf 'Nfn1\r\nF00dmna\xc3\xafve caf\xc3\xa9\r\n' >utf8.txt
+"$cli" chart --file cp1252.txt cp1252.pdf >/dev/null || fail "chart of a Windows-1252 file exit $?"
+"$cli" chart --file utf8.txt utf8.pdf >/dev/null || fail "chart of a UTF-8 file exit $?"
+pdftotext cp1252.pdf cp1252-text.txt
+pdftotext utf8.pdf utf8-text.txt
+grep -q 'café au lait € 5' cp1252-text.txt || fail "cp1252.pdf lacks 'café au lait € 5'"
+grep -q 'Étude' cp1252-text.txt || fail "cp1252.pdf lacks its caption 'Étude'"
+grep -q 'naïve café' utf8-text.txt || fail "utf8.pdf lacks 'naïve café'"
 pdffonts all.pdf | awk 'NR > 2 && $(NF-4) != "yes" { bad = 1 } END { exit bad }' ||
   fail "a font of all.pdf is not embedded"
 exit $((failures > 0))

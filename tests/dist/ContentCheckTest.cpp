@@ -57,7 +57,7 @@ ChartSet SuppliedSet(LoadKind kind, std::vector<int> types, bool baroque = true)
   request.programDirectory = HOLVINDE_DIST_DIR;
   LoadedFileState file;
   const LoadResult result = LoadFingeringFile(request, set.table, set.naming, file);
-  EXPECT_TRUE(result.loaded) << set.name;
+  EXPECT_TRUE(result.outcome.ok) << set.name;
   EXPECT_EQ(result.errorCount, 0) << set.name;
   set.types = std::move(types);
   set.baroque = baroque;

@@ -61,9 +61,9 @@ class SuppliedFileTest : public testing::TestWithParam<SuppliedFile> {};
 TEST_P(SuppliedFileTest, LoadsWithoutErrorsAndSetsItsState) {
   const SuppliedFile& expected = GetParam();
   const LoadedSet set = LoadSupplied(expected.kind, kPlayerType);
-  ASSERT_TRUE(set.result.loaded) << set.result.path;
+  ASSERT_TRUE(set.result.outcome.ok) << set.result.path;
   EXPECT_EQ(set.result.errorCount, 0);
-  EXPECT_TRUE(set.result.messages.empty());
+  EXPECT_TRUE(LoadMessages(set.result).empty());
   EXPECT_EQ(set.result.loadMessage, "File loaded OK; no errors detected");
   EXPECT_EQ(set.naming.recorderType,
             expected.recorderType == kKeepsPlayerType ? kPlayerType : expected.recorderType);
@@ -81,7 +81,7 @@ TEST_P(SuppliedFileTest, LoadsWithoutErrorsAndSetsItsState) {
 
 TEST_P(SuppliedFileTest, EveryNoteHasAStandardEntryAndNoPictureIsNeeded) {
   const LoadedSet set = LoadSupplied(GetParam().kind);
-  ASSERT_TRUE(set.result.loaded);
+  ASSERT_TRUE(set.result.outcome.ok);
   for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
     const std::string& standard = set.table.Code(base);
     ASSERT_FALSE(standard.empty()) << "slot " << base;
@@ -101,7 +101,7 @@ TEST_P(SuppliedFileTest, EveryNoteHasAStandardEntryAndNoPictureIsNeeded) {
 // naming mode: no placeholder is malformed or left over.
 TEST_P(SuppliedFileTest, TextsExpandCompletelyInEveryNamingMode) {
   LoadedSet set = LoadSupplied(GetParam().kind);
-  ASSERT_TRUE(set.result.loaded);
+  ASSERT_TRUE(set.result.outcome.ok);
   for (int mode : {kModeFull, kModeNormal, kModeFlat, kModeSharp}) {
     set.naming.enharmonicMode = mode;
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -178,7 +178,7 @@ char TrillMarkOf(std::string_view code) {
 
 TEST(NormtrilTest, EveryTrillEntryMarksTrillFingersAndNamesItsInterval) {
   const LoadedSet set = LoadSupplied(LoadKind::Normtril);
-  ASSERT_TRUE(set.result.loaded);
+  ASSERT_TRUE(set.result.outcome.ok);
   int trills = 0;
   for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
     for (int position = 1; position < kPositionsPerNote; ++position) {
@@ -208,7 +208,7 @@ TEST(NormtrilTest, EveryTrillEntryMarksTrillFingersAndNamesItsInterval) {
 
 TEST(TurntrilTest, EveryTrillReferenceShowsTheUpperNoteWithTrillFingersUp) {
   const LoadedSet set = LoadSupplied(LoadKind::Turntril);
-  ASSERT_TRUE(set.result.loaded);
+  ASSERT_TRUE(set.result.outcome.ok);
   int references = 0;
   for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
     for (int position = 1; position < kPositionsPerNote; ++position) {
@@ -238,8 +238,8 @@ TEST(TurntrilTest, EveryTrillReferenceShowsTheUpperNoteWithTrillFingersUp) {
 TEST(TurntrilTest, HoldsEveryTrillOfNormtril) {
   const LoadedSet normal = LoadSupplied(LoadKind::Normtril);
   const LoadedSet turned = LoadSupplied(LoadKind::Turntril);
-  ASSERT_TRUE(normal.result.loaded);
-  ASSERT_TRUE(turned.result.loaded);
+  ASSERT_TRUE(normal.result.outcome.ok);
+  ASSERT_TRUE(turned.result.outcome.ok);
   for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
     for (int position = 1; position < kPositionsPerNote; ++position) {
       const std::string& code = normal.table.Code(base + position);
@@ -266,7 +266,7 @@ TEST(TurntrilTest, HoldsEveryTrillOfNormtril) {
 
 TEST(LearnTest, OpensWithItsReadMeAndCoversTheFirstYear) {
   const LoadedSet set = LoadSupplied(LoadKind::Learn);
-  ASSERT_TRUE(set.result.loaded);
+  ASSERT_TRUE(set.result.outcome.ok);
   EXPECT_TRUE(set.result.readMeButtonVisible);
   EXPECT_EQ(FormOf(set.table.Code(kReadMeBase)), CodeForm::Message);
   int readMeEntries = 0;
@@ -285,7 +285,7 @@ TEST(LearnTest, OpensWithItsReadMeAndCoversTheFirstYear) {
 
 TEST(TamsketTest, GivesGermanNamesForAllThreeOctaves) {
   LoadedSet set = LoadSupplied(LoadKind::Tamsket);
-  ASSERT_TRUE(set.result.loaded);
+  ASSERT_TRUE(set.result.outcome.ok);
   static constexpr std::array<std::string_view, 12> kGerman = {"f", "fis", "g",   "gis", "a",  "b",
                                                                "h", "c",   "cis", "d",   "es", "e"};
   for (int octave = 0; octave < 3; ++octave) {
@@ -308,7 +308,7 @@ TEST(TamsketTest, GivesGermanNamesForAllThreeOctaves) {
 // of the second: thumb and holes 1 to 4 for F, the fork 0 123-567 for F#.
 TEST(GermanTest, GivesTheGermanFingeringsAndSaysWhereTheyDiffer) {
   const LoadedSet set = LoadSupplied(LoadKind::German);
-  ASSERT_TRUE(set.result.loaded);
+  ASSERT_TRUE(set.result.outcome.ok);
   EXPECT_EQ(set.naming.recorderType, kSoprano);
   EXPECT_TRUE(set.result.readMeView);
   struct Note {

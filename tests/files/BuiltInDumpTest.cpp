@@ -127,10 +127,7 @@ TEST(SaveBuiltIn, FileLoadsBackAsTheChartWithoutErrors) {
   TempFolder folder;
   FingeringTable live = BuiltInTable();
   FingeringTable saved;
-  const SaveBuiltInResult saveResult =
-      SaveBuiltIn(folder.PathOf("dump.txt"), live, saved, /*builtInView=*/true);
-  ASSERT_TRUE(saveResult.written);
-  EXPECT_EQ(saveResult.loadMessage, "BuiltIn Fingerings written successfully to disk");
+  ASSERT_TRUE(SaveBuiltIn(folder.PathOf("dump.txt"), live, saved, /*builtInView=*/true).ok);
   EXPECT_EQ(saved, FingeringTable{});  // kept aside set untouched in built-in view
 
   LoadRequest request;
@@ -142,7 +139,7 @@ TEST(SaveBuiltIn, FileLoadsBackAsTheChartWithoutErrors) {
   naming.recorderType = kBass;
   LoadedFileState file;
   const LoadResult loadResult = LoadFingeringFile(request, loaded, naming, file);
-  ASSERT_TRUE(loadResult.loaded);
+  ASSERT_TRUE(loadResult.outcome.ok);
   EXPECT_EQ(loadResult.errorCount, 0);
   EXPECT_EQ(loadResult.loadMessage, "File loaded OK; no errors detected");
   FingeringTable expected = BuiltInTable();
@@ -166,7 +163,7 @@ TEST(SaveBuiltIn, WritesTheChartWhileAFileIsOnViewAndRestoresIt) {
   fileSet.SetCode(4003, "dlReadMe");
   FingeringTable live = fileSet;
   FingeringTable saved;
-  ASSERT_TRUE(SaveBuiltIn(folder.PathOf("dump.txt"), live, saved, false).written);
+  ASSERT_TRUE(SaveBuiltIn(folder.PathOf("dump.txt"), live, saved, false).ok);
   EXPECT_EQ(live, fileSet);
   EXPECT_EQ(ReadBytes(folder.PathOf("dump.txt")), BuiltInDumpText(BuiltInTable()));
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"dump.txt"});
@@ -177,7 +174,7 @@ TEST(SaveBuiltIn, ReplacesAnExistingFileWhole) {
   test::WriteBytes(folder.PathOf("dump.txt"), std::string(100000, 'x'));
   FingeringTable live = BuiltInTable();
   FingeringTable saved;
-  ASSERT_TRUE(SaveBuiltIn(folder.PathOf("dump.txt"), live, saved, true).written);
+  ASSERT_TRUE(SaveBuiltIn(folder.PathOf("dump.txt"), live, saved, true).ok);
   EXPECT_EQ(ReadBytes(folder.PathOf("dump.txt")), BuiltInDumpText(BuiltInTable()));
 }
 
@@ -190,38 +187,33 @@ TEST(SaveBuiltIn, FailuresAreReportedAndChangeNothing) {
   FingeringTable saved;
 
   // The folder does not exist: nothing can be created there.
-  SaveBuiltInResult result = SaveBuiltIn(folder.PathOf("none/dump.txt"), live, saved, false);
-  EXPECT_FALSE(result.written);
-  EXPECT_EQ(
-      result.messages,
-      (std::vector<FileMessage>{{"Cannot open output file", std::string(kFileIoErrorTitle)}}));
-  EXPECT_TRUE(result.loadMessage.empty());
+  const std::string nowhere = folder.PathOf("none/dump.txt");
+  Outcome result = SaveBuiltIn(nowhere, live, saved, false);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, "Cannot open output file");
+  EXPECT_EQ(result.path, nowhere);
   EXPECT_EQ(live, fileSet);
-
-  EXPECT_EQ(result.error, std::make_error_code(std::errc::no_such_file_or_directory));
+  EXPECT_EQ(result.reason, std::make_error_code(std::errc::no_such_file_or_directory));
 
   // A folder in the way: no file can take its place.
   std::filesystem::create_directories(folder.PathOf("dump.txt/inside"));
   result = SaveBuiltIn(folder.PathOf("dump.txt"), live, saved, false);
-  EXPECT_FALSE(result.written);
-  EXPECT_EQ(
-      result.messages,
-      (std::vector<FileMessage>{{"Cannot open output file", std::string(kFileIoErrorTitle)}}));
-  EXPECT_EQ(result.error, std::make_error_code(std::errc::is_a_directory));
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, "Cannot open output file");
+  EXPECT_EQ(result.path, folder.PathOf("dump.txt"));
+  EXPECT_EQ(result.reason, std::make_error_code(std::errc::is_a_directory));
 
   // A full disk: the bytes do not fit, and the user is told.
   if (std::filesystem::exists("/dev/full")) {
     std::filesystem::create_symlink("/dev/full", folder.PathOf("full.txt"));
     result = SaveBuiltIn(folder.PathOf("full.txt"), live, saved, false);
-    EXPECT_FALSE(result.written);
-    EXPECT_EQ(
-        result.messages,
-        (std::vector<FileMessage>{{"Cannot write output file", std::string(kFileIoErrorTitle)}}));
-    EXPECT_EQ(result.error, std::make_error_code(std::errc::no_space_on_device));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "Cannot write output file");
+    EXPECT_EQ(result.path, folder.PathOf("full.txt"));
+    EXPECT_EQ(result.reason, std::make_error_code(std::errc::no_space_on_device));
     EXPECT_EQ(live, fileSet);
     std::filesystem::remove(folder.PathOf("full.txt"));
   }
-  EXPECT_TRUE(result.loadMessage.empty());
   EXPECT_EQ(live, fileSet);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"dump.txt"});
 }

@@ -93,13 +93,13 @@ class LoaderTest : public testing::Test {
 
 TEST_F(LoaderTest, LogOfTwoLinesAsTheFormatShowsIt) {
   const LoadResult result = LoadExternal("Nfn1\r\nXyz");
-  EXPECT_TRUE(result.loaded);
+  EXPECT_TRUE(result.outcome.ok);
   EXPECT_EQ(ReadBytes(folder.PathOf("hvdlog.txt")),
             "Nfn1\r\nXyz\r\n->ERROR on line above: Invalid record code (column 1)\r\n1 errors");
   EXPECT_EQ(result.errorCount, 1);
   EXPECT_EQ(result.loadMessage,
             "Some errors detected - see HVDLOG.TXT (records with no errors were loaded)");
-  EXPECT_TRUE(result.messages.empty());
+  EXPECT_TRUE(LoadMessages(result).empty());
 }
 
 TEST_F(LoaderTest, LogHoldsEveryLineAsSeenWithItsErrors) {
@@ -143,12 +143,12 @@ TEST_F(LoaderTest, LogHoldsEveryLineAsSeenWithItsErrors) {
   EXPECT_EQ(table.Text(0), "Standard");
   EXPECT_EQ(file.fileCaption, "Chart");
   // The version warning comes after the load.
-  ASSERT_EQ(result.messages.size(), 1u);
-  EXPECT_EQ(result.messages[0].title, "Version Error");
-  EXPECT_EQ(result.messages[0].text,
+  ASSERT_EQ(LoadMessages(result).size(), 1u);
+  EXPECT_EQ(LoadMessages(result)[0].title, "Version Error");
+  EXPECT_EQ(LoadMessages(result)[0].text,
             "External file requires more recent version of Program to display properly. See "
             "Help for how to get latest version.");
-  EXPECT_EQ(result.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(LoadMessages(result)[0].icon, MessageIcon::Warning);
 }
 
 TEST_F(LoaderTest, NoErrorLogEndsWithZeroErrorsAndReplacesAnOldLog) {
@@ -173,7 +173,7 @@ TEST_F(LoaderTest, LogGoesToTheSinkInBoundedPiecesAndWritesNoFile) {
   for (int i = 0; i < 50000; ++i) input += "Q\n";
   WriteBytes(request.chosenPath, input);
   const LoadResult result = Load(request);
-  EXPECT_TRUE(result.loaded);
+  EXPECT_TRUE(result.outcome.ok);
   std::string expected;
   for (int i = 0; i < 50000; ++i)
     expected += "Q\r\n->ERROR on line above: Invalid record code (column 1)\r\n";
@@ -189,7 +189,7 @@ TEST_F(LoaderTest, NoSinkNoLogFileMakesNoLog) {
   request.writeLogFile = false;
   WriteBytes(request.chosenPath, "Q\nNfn1\nF00dmX\n");
   const LoadResult result = Load(request);
-  EXPECT_TRUE(result.loaded);
+  EXPECT_TRUE(result.outcome.ok);
   EXPECT_EQ(result.errorCount, 1);
   EXPECT_EQ(table.Code(0), "dmX");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"chart.txt"});
@@ -198,7 +198,7 @@ TEST_F(LoaderTest, NoSinkNoLogFileMakesNoLog) {
 TEST_F(LoaderTest, SuppliedFileWritesNoLogAndPointsToHelp) {
   WriteBytes(folder.PathOf("learn.txt"), "Nfn1\nXyz\n");
   const LoadResult result = Load(SuppliedRequest(LoadKind::Learn));
-  EXPECT_TRUE(result.loaded);
+  EXPECT_TRUE(result.outcome.ok);
   EXPECT_EQ(result.errorCount, 1);
   EXPECT_EQ(result.loadMessage,
             "Some errors detected - see Autoload in HELP for how to diagnose the problem");
@@ -208,7 +208,7 @@ TEST_F(LoaderTest, SuppliedFileWritesNoLogAndPointsToHelp) {
 TEST_F(LoaderTest, SuccessfulLoadReplacesTheWholeSet) {
   const LoadResult result =
       LoadExternal("Nbf1\r\nF10dr110\r\nIText\r\nIshade\r\nH1Others\r\nNng3\r\nF99dmTop\r\n");
-  ASSERT_TRUE(result.loaded);
+  ASSERT_TRUE(result.outcome.ok);
   FingeringTable expected;
   expected.SetCode(510, "dr110");
   expected.SetText(510, "Text");
@@ -228,7 +228,7 @@ TEST_F(LoaderTest, SuccessfulLoadReplacesTheWholeSet) {
 
 TEST_F(LoaderTest, EmptyFileLoadsAnEmptySet) {
   const LoadResult result = LoadExternal("");
-  EXPECT_TRUE(result.loaded);
+  EXPECT_TRUE(result.outcome.ok);
   EXPECT_EQ(table, FingeringTable{});
   EXPECT_EQ(file.fileCaption, "");
   EXPECT_EQ(result.loadMessage, "File loaded OK; no errors detected");
@@ -243,7 +243,7 @@ TEST_F(LoaderTest, FileStateAndWhatTheWindowDoes) {
              "Rb\nCTrills\nO2staff.bmp,Staff\nNfn1;Do\nNgn1;Re\nNgn2;Re2\n"
              "F00dc-c-c-c-c-c-c-c-c-c-o-20\nNrm1\nF00dmRead me\n");
   const LoadResult result = Load(request);
-  ASSERT_TRUE(result.loaded);
+  ASSERT_TRUE(result.outcome.ok);
   EXPECT_EQ(result.errorCount, 0);
   EXPECT_EQ(naming.recorderType, kBass);
   EXPECT_EQ(file.fileCaption, "Trills");
@@ -263,7 +263,7 @@ TEST_F(LoaderTest, FileStateAndWhatTheWindowDoes) {
   EXPECT_EQ(table.Code(4000), "dmRead me");
   EXPECT_EQ(result.source, 2);
   EXPECT_EQ(result.quickLoad, 1);
-  EXPECT_TRUE(result.messages.empty());
+  EXPECT_TRUE(LoadMessages(result).empty());
 }
 
 TEST_F(LoaderTest, ReadMeNotShownWithMode0) {
@@ -275,11 +275,11 @@ TEST_F(LoaderTest, ReadMeNotShownWithMode0) {
 
 TEST_F(LoaderTest, LastVersionRecordDecidesTheWarning) {
   const LoadResult passedLast = LoadExternal("V900\nV285\n");
-  EXPECT_TRUE(passedLast.messages.empty());
+  EXPECT_TRUE(LoadMessages(passedLast).empty());
   EXPECT_EQ(passedLast.errorCount, 1);
   const LoadResult failedLast = LoadExternal("V100\nV286\n");
-  ASSERT_EQ(failedLast.messages.size(), 1u);
-  EXPECT_EQ(failedLast.messages[0].title, "Version Error");
+  ASSERT_EQ(LoadMessages(failedLast).size(), 1u);
+  EXPECT_EQ(LoadMessages(failedLast)[0].title, "Version Error");
 }
 
 TEST_F(LoaderTest, SourceAndQuickLoadByKind) {
@@ -291,14 +291,14 @@ TEST_F(LoaderTest, SourceAndQuickLoadByKind) {
   for (const auto& [kind, quickLoad] : supplied) {
     WriteBytes(folder.PathOf(std::string(LoadKindFileName(kind))), "");
     const LoadResult result = Load(SuppliedRequest(kind));
-    EXPECT_TRUE(result.loaded) << LoadKindFileName(kind);
+    EXPECT_TRUE(result.outcome.ok) << LoadKindFileName(kind);
     EXPECT_EQ(result.path, folder.PathOf(std::string(LoadKindFileName(kind))));
     EXPECT_EQ(result.source, 2);
     EXPECT_EQ(result.quickLoad, quickLoad);
   }
   WriteBytes(folder.PathOf("hvdauto.txt"), "");
   const LoadResult autoload = Load(SuppliedRequest(LoadKind::Autoload));
-  EXPECT_TRUE(autoload.loaded);
+  EXPECT_TRUE(autoload.outcome.ok);
   EXPECT_EQ(autoload.source, 1);
   EXPECT_EQ(autoload.quickLoad, -1);
   const LoadResult external = LoadExternal("");
@@ -348,15 +348,16 @@ TEST_P(OpenFailures, ChangeNothing) {
   }
   const LiveSnapshot before = Snapshot();
   const LoadResult result = Load(request);
-  EXPECT_FALSE(result.loaded);
+  EXPECT_FALSE(result.outcome.ok);
   std::vector<FileMessage> expected = c.messages;
   for (auto& message : expected)
     if (message.title == "PATH") message.title = path;
-  EXPECT_EQ(result.messages, expected);
+  EXPECT_EQ(LoadMessages(result), expected);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_TRUE(result.loadMessage.empty());
   EXPECT_FALSE(PathExists(folder.PathOf("hvdlog.txt")));
-  EXPECT_TRUE(result.error) << "the system's reason is kept";
+  EXPECT_TRUE(result.outcome.reason) << "the system's reason is kept";
+  EXPECT_EQ(result.outcome.path, path);
 }
 
 const FileMessage kCannotOpenAtPath{"Cannot open input file (Used by another program?)", "PATH"};
@@ -406,9 +407,9 @@ TEST_F(LoaderTest, LogThatCannotBeCreatedStopsTheLoad) {
   WriteBytes(request.chosenPath, "Nfn1\nF00dmNew\n");
   const LiveSnapshot before = Snapshot();
   const LoadResult result = Load(request);
-  EXPECT_FALSE(result.loaded);
+  EXPECT_FALSE(result.outcome.ok);
   EXPECT_EQ(
-      result.messages,
+      LoadMessages(result),
       (std::vector<FileMessage>{
           {"Unable to open output LOG file. Therefore unable to process input file", kIoTitle}}));
   EXPECT_EQ(Snapshot(), before);
@@ -418,12 +419,13 @@ TEST_F(LoaderTest, FolderAtTheLogPathStopsTheLoad) {
   std::filesystem::create_directories(folder.PathOf("hvdlog.txt/inside"));
   const LiveSnapshot before = Snapshot();
   const LoadResult result = LoadExternal("Nfn1\nF00dmNew\n");
-  EXPECT_FALSE(result.loaded);
+  EXPECT_FALSE(result.outcome.ok);
   EXPECT_EQ(
-      result.messages,
+      LoadMessages(result),
       (std::vector<FileMessage>{
           {"Unable to open output LOG file. Therefore unable to process input file", kIoTitle}}));
-  EXPECT_EQ(result.error, std::make_error_code(std::errc::is_a_directory));
+  EXPECT_EQ(result.outcome.reason, std::make_error_code(std::errc::is_a_directory));
+  EXPECT_EQ(result.outcome.path, folder.PathOf("hvdlog.txt"));
   EXPECT_EQ(Snapshot(), before);
   // No temporary log is left behind.
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"chart.txt", "hvdlog.txt"}));
@@ -431,7 +433,7 @@ TEST_F(LoaderTest, FolderAtTheLogPathStopsTheLoad) {
 
 TEST_F(LoaderTest, Utf8ByteOrderMarkIsSkippedAndNotLogged) {
   const LoadResult result = LoadExternal("\xEF\xBB\xBFNfn1\r\nF00dmFirst\r\n");
-  EXPECT_TRUE(result.loaded);
+  EXPECT_TRUE(result.outcome.ok);
   EXPECT_EQ(result.errorCount, 0);
   EXPECT_EQ(table.Code(0), "dmFirst");
   EXPECT_EQ(ReadBytes(folder.PathOf("hvdlog.txt")), "Nfn1\r\nF00dmFirst\r\n0 errors");
@@ -451,8 +453,8 @@ TEST_F(LoaderTest, Utf16IsRefusedWholeWithAHintAndChangesNothing) {
       SCOPED_TRACE(std::string(bigEndian ? "big" : "little") + (withMark ? " with" : " without"));
       const LiveSnapshot before = Snapshot();
       const LoadResult result = LoadExternal(Utf16("Nfn1\r\nF00dmFirst\r\n", bigEndian, withMark));
-      EXPECT_FALSE(result.loaded);
-      EXPECT_EQ(result.messages,
+      EXPECT_FALSE(result.outcome.ok);
+      EXPECT_EQ(LoadMessages(result),
                 (std::vector<FileMessage>{{std::string(kUtf16FileMessage), kIoTitle}}));
       EXPECT_EQ(Snapshot(), before);
       EXPECT_EQ(ReadBytes(folder.PathOf("hvdlog.txt")), "previous log");
@@ -462,15 +464,15 @@ TEST_F(LoaderTest, Utf16IsRefusedWholeWithAHintAndChangesNothing) {
   // A supplied file names itself in the title, as its other messages do.
   WriteBytes(folder.PathOf("learn.txt"), Utf16("Nfn1\r\n", false, true));
   const LoadResult supplied = Load(SuppliedRequest(LoadKind::Learn));
-  EXPECT_FALSE(supplied.loaded);
+  EXPECT_FALSE(supplied.outcome.ok);
   EXPECT_EQ(
-      supplied.messages,
+      LoadMessages(supplied),
       (std::vector<FileMessage>{{std::string(kUtf16FileMessage), folder.PathOf("learn.txt")}}));
 }
 
 TEST_F(LoaderTest, EightBitTextWithAStrayNulIsNoUtf16) {
   const LoadResult result = LoadExternal(std::string("Nfn1\r\nF00dmA\0B\r\n", 16));
-  EXPECT_TRUE(result.loaded);
+  EXPECT_TRUE(result.outcome.ok);
   EXPECT_EQ(table.Code(0), std::string("dmA\0B", 5));
 }
 
@@ -515,14 +517,15 @@ TEST_F(LoaderTest, ReadErrorPartWayChangesNothing) {
     const FailingFileAccess files(bytes, 5);  // 80 bytes, most of the records
     const LiveSnapshot before = Snapshot();
     const LoadResult result = LoadFingeringFile(request, table, naming, file, files);
-    EXPECT_FALSE(result.loaded);
-    EXPECT_EQ(result.messages, (std::vector<FileMessage>{{"Cannot read input file", result.path}}));
+    EXPECT_FALSE(result.outcome.ok);
+    EXPECT_EQ(LoadMessages(result),
+              (std::vector<FileMessage>{{"Cannot read input file", result.path}}));
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(folder.Entries().empty());  // no log, no temporary file
   }
   // The same bytes read to their end do load.
   const FailingFileAccess whole(bytes, 100);
-  EXPECT_TRUE(LoadFingeringFile(ExternalRequest(), table, naming, file, whole).loaded);
+  EXPECT_TRUE(LoadFingeringFile(ExternalRequest(), table, naming, file, whole).outcome.ok);
   EXPECT_EQ(file.fileCaption, "New caption");
   EXPECT_EQ(file.trillLocked, 1);
 }

@@ -42,7 +42,8 @@ class ProbeDialog : public Dialog {
   void OnDestroy() override { ++destroys; }
 
   int inits = 0, destroys = 0;
-  int type = 1, trill = 1;
+  int type = 1;
+  bool trill = true;
   std::string message = "hello";
   std::string picturePath;
   bool pictureLoaded = false;
@@ -81,7 +82,7 @@ TEST_F(HeadlessWindowTest, DataExchangeMovesMembersBothWays) {
   EXPECT_FALSE(window.IsChecked(kTypeSoprano));
   dialog.UpdateData(true);
   EXPECT_EQ(dialog.type, 2);
-  EXPECT_EQ(dialog.trill, 0);
+  EXPECT_FALSE(dialog.trill);
   window.SetChecked(kTypeBass, false);
   dialog.UpdateData(true);
   EXPECT_EQ(dialog.type, -1);

@@ -30,7 +30,7 @@ std::string Library(char tag) {
 
 class CreateReportTest : public ::testing::Test {
  protected:
-  ReportOutcome Create(const std::string& path) {
+  Outcome Create(const std::string& path) {
     return CreateReport(path, in.table, in.state, in.naming, in.options, pictures);
   }
   std::size_t FilesInDir() const {
@@ -47,9 +47,9 @@ class CreateReportTest : public ::testing::Test {
 TEST_F(CreateReportTest, WritesTheWholeReportAndReplacesAnOldFile) {
   const std::string path = dir.File("report.txt");
   WriteWholeFile(path, std::string(100000, 'o'));
-  const ReportOutcome outcome = Create(path);
-  EXPECT_TRUE(outcome.ok());
-  EXPECT_TRUE(outcome.messages.empty());
+  const Outcome outcome = Create(path);
+  EXPECT_TRUE(outcome.ok);
+  EXPECT_TRUE(ReportFailureMessages(outcome).empty());
   EXPECT_EQ(ReadWholeFile(path), in.Report());
   EXPECT_EQ(FilesInDir(), 1u) << "no temporary file is left";
   EXPECT_FALSE(pictures.LoadedColor()) << "text reports do not load pictures";
@@ -58,9 +58,11 @@ TEST_F(CreateReportTest, WritesTheWholeReportAndReplacesAnOldFile) {
 TEST_F(CreateReportTest, CannotOpenCreatesNothing) {
   for (const std::string& path :
        {dir.File("no/such/folder/report.txt"), dir.Path(), std::string()}) {
-    const ReportOutcome outcome = Create(path);
-    EXPECT_EQ(outcome.status, ReportOutcome::CannotOpen) << path;
-    EXPECT_EQ(outcome.messages, std::vector<std::string>{"Cannot open report file"});
+    const Outcome outcome = Create(path);
+    EXPECT_FALSE(outcome.ok) << path;
+    EXPECT_EQ(outcome.path, path);
+    EXPECT_TRUE(outcome.reason) << path;
+    EXPECT_EQ(ReportFailureMessages(outcome), std::vector<std::string>{"Cannot open report file"});
   }
   EXPECT_EQ(FilesInDir(), 0u);
 }
@@ -80,12 +82,17 @@ TEST_F(CreateReportTest, FailedLibraryLeavesTheOldReportAsItWas) {
     const char* name;
     std::function<void()> layOut;  // puts the library in its state
     std::string message;
+    std::string reason;
   };
   const Case cases[] = {
-      {"missing", [] {}, missing},
-      {"short", [&] { WriteWholeFile(library, Library('G').substr(1)); }, short_},
-      {"fifo", [&] { ASSERT_EQ(::mkfifo(library.c_str(), 0600), 0); }, cannotOpen},
-      {"folder", [&] { std::filesystem::create_directory(library); }, cannotOpen},
+      {"missing", [] {}, missing, "No such file or directory"},
+      {"short", [&] { WriteWholeFile(library, Library('G').substr(1)); }, short_,
+       "the file has 29783 bytes, 29784 are needed"},
+      {"empty", [&] { WriteWholeFile(library, ""); }, short_,
+       "the file has 0 bytes, 29784 are needed"},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(library.c_str(), 0600), 0); }, cannotOpen,
+       "not a regular file (a device, pipe or socket)"},
+      {"folder", [&] { std::filesystem::create_directory(library); }, cannotOpen, "Is a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,11 +101,12 @@ TEST_F(CreateReportTest, FailedLibraryLeavesTheOldReportAsItWas) {
     for (const bool oldReport : {true, false}) {
       const std::string path = dir.File("report.rtf");
       if (oldReport) WriteWholeFile(path, "old contents");
-      const ReportOutcome outcome = Create(path);
-      EXPECT_EQ(outcome.status, ReportOutcome::LibraryFailed);
-      EXPECT_EQ(outcome.messages, (std::vector<std::string>{c.message, cannotLoad}));
-      EXPECT_EQ(outcome.failedPath, library);
-      EXPECT_FALSE(outcome.reason.empty());
+      const Outcome outcome = Create(path);
+      EXPECT_FALSE(outcome.ok);
+      EXPECT_EQ(ReportFailureMessages(outcome), (std::vector<std::string>{c.message, cannotLoad}));
+      EXPECT_EQ(outcome.path, library);
+      EXPECT_TRUE(outcome.reason) << "an empty file has a reason too";
+      EXPECT_EQ(outcome.reason.message(), c.reason);
       EXPECT_EQ(std::filesystem::exists(path), oldReport);
       EXPECT_EQ(ReadWholeFile(path), oldReport ? "old contents" : "");
       EXPECT_EQ(FilesInDir(), oldReport ? 1u : 0u);
@@ -112,25 +120,29 @@ TEST_F(CreateReportTest, LibraryStaysLoadedAcrossReports) {
   WriteWholeFile(programDir.File("blkwht.rbl"), Library('B'));
   in.options.kind = kWordprocessorReport;
   const std::string path = dir.File("report.rtf");
-  ASSERT_TRUE(Create(path).ok());
+  ASSERT_TRUE(Create(path).ok);
   EXPECT_NE(ReadWholeFile(path).find("R1;R5;"), std::string::npos);
 
   // The same scheme again, with a text report between: the file is not read.
   std::filesystem::remove(programDir.File("cyanred.rbl"));
   in.options.kind = kTextReport;
-  ASSERT_TRUE(Create(dir.File("between.txt")).ok());
+  ASSERT_TRUE(Create(dir.File("between.txt")).ok);
   in.options.kind = kWordprocessorReport;
-  ASSERT_TRUE(Create(path).ok());
+  ASSERT_TRUE(Create(path).ok);
   EXPECT_EQ(pictures.LoadedColor(), kCyanRed);
 
   in.options.recorderColor = kBlackWhite;
-  ASSERT_TRUE(Create(path).ok());
+  ASSERT_TRUE(Create(path).ok);
   EXPECT_NE(ReadWholeFile(path).find("B1;B5;"), std::string::npos);
 
   // Back to the first scheme: its file is read again, and it is gone.
   in.options.recorderColor = kCyanRed;
-  const ReportOutcome outcome = Create(path);
-  EXPECT_EQ(outcome.status, ReportOutcome::LibraryFailed);
+  const Outcome outcome = Create(path);
+  EXPECT_EQ(ReportFailureMessages(outcome),
+            (std::vector<std::string>{
+                "Missing RBL file for selected recorder color. Cannot produce report.",
+                "Cannot load recorder picture lib. Cannot create rtf report."}));
+  EXPECT_EQ(outcome.path, programDir.File("cyanred.rbl"));
   EXPECT_FALSE(pictures.LoadedColor());
 }
 
@@ -146,12 +158,14 @@ TEST_F(CreateReportTest, WriteFailureIsReportedAndLeavesNoFile) {
   rlimit small = old;
   small.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const ReportOutcome outcome = Create(path);
+  const Outcome outcome = Create(path);
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
 
-  EXPECT_EQ(outcome.status, ReportOutcome::CannotWrite);
-  EXPECT_EQ(outcome.messages, std::vector<std::string>{"Cannot write report file"});
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(ReportFailureMessages(outcome), std::vector<std::string>{"Cannot write report file"});
+  EXPECT_EQ(outcome.path, path);
+  EXPECT_EQ(outcome.reason, std::make_error_code(std::errc::file_too_large));
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(FilesInDir(), 0u);
 }

@@ -32,7 +32,7 @@ TEST(WavFile, WritesSixteenBitMonoThatReadsBack) {
   EXPECT_EQ(bytes.substr(0, 4), "RIFF");
   EXPECT_EQ(bytes.substr(36, 4), "data");
   const WavReadResult read = DecodeWav(bytes);
-  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_TRUE(read.outcome.ok) << read.outcome.message;
   EXPECT_EQ(read.sampleRate, 48000);
   EXPECT_EQ(read.channels, 1);
   EXPECT_EQ(read.bitsPerSample, 16);
@@ -62,7 +62,7 @@ TEST(WavFile, ReadsCommonPcmAndFloatLayouts) {
   };
   for (const Case& c : cases) {
     const WavReadResult read = DecodeWav(c.file);
-    ASSERT_TRUE(read.ok) << c.what << ": " << read.error;
+    ASSERT_TRUE(read.outcome.ok) << c.what << ": " << read.outcome.message;
     ASSERT_EQ(read.samples.size(), c.expected.size()) << c.what;
     for (std::size_t i = 0; i < c.expected.size(); ++i)
       EXPECT_NEAR(read.samples[i], c.expected[i], 1e-6) << c.what << " " << i;
@@ -89,8 +89,9 @@ TEST(WavFile, RefusesWhatItCannotReadWithAReason) {
   };
   for (const Case& c : cases) {
     const WavReadResult read = DecodeWav(c.bytes);
-    EXPECT_FALSE(read.ok) << c.what;
-    EXPECT_NE(read.error.find(c.reason), std::string::npos) << c.what << ": " << read.error;
+    EXPECT_FALSE(read.outcome.ok) << c.what;
+    EXPECT_NE(read.outcome.message.find(c.reason), std::string::npos)
+        << c.what << ": " << read.outcome.message;
   }
 }
 
@@ -98,7 +99,7 @@ TEST(WavFile, CutOffDataReadsWhatIsThere) {
   std::string bytes = EncodeWav({0.1f, 0.2f, 0.3f}, 48000);
   bytes.resize(bytes.size() - 3);  // a recording stopped mid-sample
   const WavReadResult read = DecodeWav(bytes);
-  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_TRUE(read.outcome.ok) << read.outcome.message;
   EXPECT_EQ(read.samples.size(), 1u);
 }
 
@@ -106,12 +107,46 @@ TEST(WavFile, FileRoundTripAndMissingFile) {
   const auto dir = std::filesystem::temp_directory_path() / "holvinde-wav-test";
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "tone.wav").string();
-  ASSERT_EQ(WriteWavFile(path, {0.5f, -0.5f}, 48000), "");
+  ASSERT_TRUE(WriteWavFile(path, {0.5f, -0.5f}, 48000).ok);
   const WavReadResult read = ReadWavFile(path);
-  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_TRUE(read.outcome.ok) << read.outcome.message;
   EXPECT_EQ(read.samples.size(), 2u);
-  EXPECT_FALSE(ReadWavFile((dir / "missing.wav").string()).ok);
-  EXPECT_NE(WriteWavFile((dir / "no-such-dir" / "x.wav").string(), {0.0f}, 48000), "");
+  std::filesystem::remove_all(dir);
+}
+
+// Each failure names its step, the file and, where the system gave one, its
+// reason.
+TEST(WavFile, FailuresNameTheFileAndTheReason) {
+  const auto dir = std::filesystem::temp_directory_path() / "holvinde-wav-fail-test";
+  std::filesystem::create_directories(dir);
+  const std::string missing = (dir / "missing.wav").string();
+  const std::string noFolder = (dir / "no-such-dir" / "x.wav").string();
+  const std::string notWav = (dir / "not.wav").string();
+  std::ofstream(notWav) << "plain text";
+  const std::error_code noEntry = std::make_error_code(std::errc::no_such_file_or_directory);
+  struct Case {
+    const char* what;
+    Outcome outcome;
+    Outcome expected;
+  };
+  const Case cases[] = {
+      {"read a missing file", ReadWavFile(missing).outcome,
+       Outcome::Failure("cannot open the file", missing, noEntry)},
+      {"read no WAV", ReadWavFile(notWav).outcome,
+       Outcome::Failure("not a WAV file (no RIFF/WAVE header)", notWav)},
+      {"write into a missing folder", WriteWavFile(noFolder, {0.0f}, 48000),
+       Outcome::Failure("cannot create the file", noFolder, noEntry)},
+      {"write over a folder", WriteWavFile(dir.string(), {0.0f}, 48000),
+       Outcome::Failure("cannot create the file", dir.string(),
+                        std::make_error_code(std::errc::is_a_directory))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(c.outcome.ok);
+    EXPECT_EQ(c.outcome.message, c.expected.message);
+    EXPECT_EQ(c.outcome.path, c.expected.path);
+    EXPECT_EQ(c.outcome.reason, c.expected.reason);
+  }
   std::filesystem::remove_all(dir);
 }
 

@@ -1,21 +1,36 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/charts/ChartContent.h"
+#include "core/io/Outcome.h"
 
 namespace holvinde {
+
+// The file formats of a chart.
+enum class ChartFormat { Pdf, Svg };
+
+// The message of a chart that could not be written for a system's reason.
+inline constexpr std::string_view kCannotWriteChartMessage = "Cannot write chart file";
+
+// What writing a chart gives: whether it worked (on failure the message, the
+// chart's path and the system's reason) and, when it did, its page count.
+struct ChartWriteResult {
+  Outcome outcome;
+  int pages = 0;
+};
 
 // Writes a laid-out chart to a file; the window's side supplies it (Qt's
 // PDF and SVG painters), tests a recording one.
 class ChartExporter {
  public:
   virtual ~ChartExporter() = default;
-  // True when the file was written whole; otherwise `error` says why.
-  virtual bool Export(const std::string& path, bool svg, const std::vector<ChartNote>& notes,
-                      const ChartTitles& titles, const ChartOptions& options,
-                      std::string& error) = 0;
+  // Writes the chart of the notes to `path` in `format`, whole or not at all.
+  virtual ChartWriteResult Export(const std::string& path, ChartFormat format,
+                                  const std::vector<ChartNote>& notes, const ChartTitles& titles,
+                                  const ChartOptions& options) = 0;
 };
 
 }  // namespace holvinde

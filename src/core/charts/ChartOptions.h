@@ -12,15 +12,33 @@ enum ChartScope : int {
   kChartOverview = 2,  // the standard fingering of all 36 notes on one page
 };
 
-// Pictures in the window's own colours (wood, blue, red), drawn as vectors;
-// the report schemes 0..4 (RecorderColor) are the other choices.
-inline constexpr int kChartWindowColors = -1;
+// The pictures' colours: the window's own (wood, blue, red), or one of the
+// report schemes, in the order of the Export Chart dialog's radio buttons.
+enum class ChartColors { Window, CyanRed, CyanMaroon, GrayRed, GrayMaroon, BlackWhite };
+
+// The report scheme of colours other than the window's.
+constexpr RecorderColor ReportScheme(ChartColors colors) {
+  switch (colors) {
+    case ChartColors::CyanRed:
+      return kCyanRed;
+    case ChartColors::CyanMaroon:
+      return kCyanMaroon;
+    case ChartColors::GrayRed:
+      return kGrayRed;
+    case ChartColors::GrayMaroon:
+      return kGrayMaroon;
+    case ChartColors::Window:
+    case ChartColors::BlackWhite:
+      break;
+  }
+  return kBlackWhite;
+}
 
 // The choices of File > Export Chart... and of holvinde-cli chart.
 struct ChartOptions {
   int scope = kChartOctave;
-  int octave = 0;                          // 0..2, for kChartOctave
-  int recorderColor = kChartWindowColors;  // or a report scheme (RecorderColor)
+  int octave = 0;  // 0..2, for kChartOctave
+  ChartColors colors = ChartColors::Window;
   bool includeAlternates = true;
   bool includeText = true;
   PaperKind paper = PaperKind::A4;

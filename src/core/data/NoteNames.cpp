@@ -47,7 +47,7 @@ int NoteCodeIndex(std::string_view code) {
 }
 
 void SelectNoteNames(NoteNaming& naming, int octave) {
-  if (naming.customNames == 1) {
+  if (naming.customNames) {
     naming.currentNoteNames = CustomTableFor(naming, octave);
     return;
   }
@@ -80,7 +80,7 @@ void ResetCustomNames(NoteNaming& naming) {
   naming.customNoteNames[0].fill(" ");
   naming.customNoteNames[1].fill(std::string(kUnsetCustomName));
   naming.customNoteNames[2].fill(std::string(kUnsetCustomName));
-  naming.customNames = 0;
+  naming.customNames = false;
 }
 
 std::string ExpandPlaceholders(const NoteNaming& naming, std::string_view text, int note,
@@ -118,7 +118,7 @@ std::string ExpandPlaceholders(const NoteNaming& naming, std::string_view text, 
     const int offset = sign == '+' ? n : -n;
     const int index = Wrap12(note + offset);
     const NoteNameTable* names;
-    if (naming.customNames == 1) {
+    if (naming.customNames) {
       const int absolute = octave * 12 + note + offset;
       names = &naming.customNoteNames[absolute > 23 ? 2 : absolute >= 12 ? 1 : 0];
     } else if (kind == '%') {

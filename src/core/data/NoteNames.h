@@ -31,7 +31,7 @@ inline constexpr std::string_view kUnsetCustomName = "vwxyz";
 struct NoteNaming {
   int recorderType = kAlto;
   int enharmonicMode = kModeFull;
-  int customNames = 0;
+  bool customNames = false;
   std::array<NoteNameTable, 3> customNoteNames;  // octave 1, 2, 3
   NoteNameTable currentNoteNames = kFullNamesFromF;
 
@@ -46,7 +46,7 @@ void SelectNoteNames(NoteNaming& naming, int octave);
 // A note outside 0..11 gives an empty name.
 std::string BuildNoteCaption(const NoteNaming& naming, int note, int octave);
 
-// Octave-1 names " ", octave-2 and -3 names "vwxyz", customNames 0.
+// Octave-1 names " ", octave-2 and -3 names "vwxyz", customNames off.
 void ResetCustomNames(NoteNaming& naming);
 
 // The text with every note placeholder ("%%+02", "%b-01", "%#+00") and "%n"

@@ -130,16 +130,10 @@ std::string BuiltInDumpText(const FingeringTable& table) {
   return out.Take();
 }
 
-SaveBuiltInResult SaveBuiltIn(const std::string& path, FingeringTable& live, FingeringTable& saved,
-                              bool builtInView) {
-  SaveBuiltInResult result;
+Outcome SaveBuiltIn(const std::string& path, FingeringTable& live, FingeringTable& saved,
+                    bool builtInView) {
   AtomicFileWriter out(path);
-  if (!out.Open()) {
-    result.messages.push_back(
-        FileMessage{"Cannot open output file", std::string(kFileIoErrorTitle)});
-    result.error = out.Error();
-    return result;
-  }
+  if (!out.Open()) return Outcome::Failure("Cannot open output file", path, out.Error());
   // The dump always holds the built-in chart: put it in place for the
   // writing when a file's set is on view, and put the file's set back after.
   if (!builtInView) {
@@ -149,15 +143,8 @@ SaveBuiltInResult SaveBuiltIn(const std::string& path, FingeringTable& live, Fin
   }
   const bool ok = out.Write(BuiltInDumpText(live)) && out.Commit();
   if (!builtInView) live = saved;
-  if (!ok) {
-    result.messages.push_back(
-        FileMessage{"Cannot write output file", std::string(kFileIoErrorTitle)});
-    result.error = out.Error();
-    return result;
-  }
-  result.written = true;
-  result.loadMessage = "BuiltIn Fingerings written successfully to disk";
-  return result;
+  if (!ok) return Outcome::Failure("Cannot write output file", path, out.Error());
+  return Outcome::Success();
 }
 
 }  // namespace holvinde

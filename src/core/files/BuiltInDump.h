@@ -3,11 +3,11 @@
 // Writing the built-in chart as a fingering file (File > Save Built-in...).
 
 #include <string>
-#include <system_error>
-#include <vector>
+#include <string_view>
 
 #include "core/data/FingeringTable.h"
 #include "core/files/FileMessage.h"
+#include "core/io/Outcome.h"
 
 namespace holvinde {
 
@@ -17,15 +17,9 @@ namespace holvinde {
 // line ends in CR LF. Reads slots 0..3599 and the headings.
 std::string BuiltInDumpText(const FingeringTable& table);
 
-struct SaveBuiltInResult {
-  bool written = false;
-  // Message boxes to show when the file could not be written.
-  std::vector<FileMessage> messages;
-  // Why it could not be written, in the system's words.
-  std::error_code error;
-  // Shown once in the message field at the next repaint; empty unless written.
-  std::string loadMessage;
-};
+// Shown once in the message field after the built-in chart was written.
+inline constexpr std::string_view kBuiltInSavedMessage =
+    "BuiltIn Fingerings written successfully to disk";
 
 // Writes the built-in chart to `path`, whole or not at all. When `builtInView`
 // is false (a file's set is on view), the built-in chart is put in place in
@@ -33,8 +27,10 @@ struct SaveBuiltInResult {
 // live set is then restored exactly; `saved` is left holding that copy. When
 // `builtInView` is true, `live` already holds the chart and `saved` (the
 // file's set kept aside) is not touched. The External ReadMe button keeps its
-// state either way.
-SaveBuiltInResult SaveBuiltIn(const std::string& path, FingeringTable& live, FingeringTable& saved,
-                              bool builtInView);
+// state either way. A failure says "Cannot open output file" or "Cannot
+// write output file" (a message box titled kFileIoErrorTitle), with the path
+// and the system's reason.
+Outcome SaveBuiltIn(const std::string& path, FingeringTable& live, FingeringTable& saved,
+                    bool builtInView);
 
 }  // namespace holvinde

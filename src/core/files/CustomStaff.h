@@ -8,14 +8,14 @@ namespace holvinde {
 // The staff pictures or texts a fingering file gives with its O records, one
 // entry per octave (1, 2, 3). A single blank means none.
 struct CustomStaff {
-  int customStaff = 0;  // 1 when the file on view gave any O record
+  bool customStaff = false;  // the file on view gave an O record
   std::array<std::string, 3> picturePaths{" ", " ", " "};
   std::array<std::string, 3> staffTexts{" ", " ", " "};
 
   bool operator==(const CustomStaff&) const = default;
 };
 
-// customStaff 0, every picture path and staff text a single blank.
+// customStaff off, every picture path and staff text a single blank.
 void ResetCustomStaff(CustomStaff& staff);
 
 // The staff with each relative picture path read from `folder`, as the

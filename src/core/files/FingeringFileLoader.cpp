@@ -21,14 +21,17 @@ constexpr std::size_t kReadBufferSize = 4096;
 constexpr std::size_t kLogFlushSize = 64 * 1024;
 
 constexpr std::string_view kErrorLinePrefix = "->ERROR on line above: ";
-constexpr std::string_view kVersionTitle = "Version Error";
 
-FileMessage IoMessage(std::string_view text) {
-  return FileMessage{std::string(text), std::string(kFileIoErrorTitle)};
+// Records why nothing was loaded in `result`: the message shown in a box
+// titled `title`, the file it is about and the system's reason.
+void Fail(LoadResult& result, std::string_view message, std::string title, std::string path,
+          std::error_code reason = {}) {
+  result.outcome = Outcome::Failure(std::string(message), std::move(path), reason);
+  result.messageTitle = std::move(title);
 }
 
-FileMessage PathMessage(std::string_view text, const std::string& path) {
-  return FileMessage{std::string(text), path};
+std::string IoTitle() {
+  return std::string(kFileIoErrorTitle);
 }
 
 std::string LogPath(const std::string& currentDirectory) {
@@ -46,25 +49,25 @@ std::unique_ptr<InputFile> OpenInput(LoadKind kind, const std::string& path,
   std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
   std::unique_ptr<InputFile> input = exists ? files.OpenForReading(path, error) : nullptr;
   if (input) return input;
-  result.error = error;
-  result.errorPath = path;
   switch (kind) {
     case LoadKind::Autoload:
-      // No autoload file is no fault: the built-in chart stays.
-      if (exists)
-        result.messages.push_back(
-            IoMessage("Found HVDAUTO.TXT, but unable to open it (Used by another program?)"));
+      // No autoload file is no fault: the built-in chart stays, and no box
+      // is shown.
+      Fail(result,
+           exists ? "Found HVDAUTO.TXT, but unable to open it (Used by another program?)" : "",
+           IoTitle(), path, error);
       break;
     case LoadKind::External:
-      result.messages.push_back(IoMessage(exists
-                                              ? "Cannot open input file (Used by another program?)"
-                                              : "Requested file does not exist"));
+      Fail(result,
+           exists ? "Cannot open input file (Used by another program?)"
+                  : "Requested file does not exist",
+           IoTitle(), path, error);
       break;
     default:
-      result.messages.push_back(
-          PathMessage(exists ? "Cannot open input file (Used by another program?)"
-                             : "Missing file, cannot open",
-                      path));
+      Fail(result,
+           exists ? "Cannot open input file (Used by another program?)"
+                  : "Missing file, cannot open",
+           path, path, error);
       break;
   }
   return nullptr;
@@ -132,6 +135,15 @@ std::string_view LoadMessageFor(LoadKind kind, int errorCount) {
 
 }  // namespace
 
+std::vector<FileMessage> LoadMessages(const LoadResult& result) {
+  std::vector<FileMessage> messages;
+  if (!result.outcome && !result.outcome.message.empty())
+    messages.push_back(FileMessage{result.outcome.message, result.messageTitle});
+  if (result.versionWarning)
+    messages.push_back(FileMessage{std::string(kVersionWarning), std::string(kVersionTitle)});
+  return messages;
+}
+
 std::string_view LoadKindFileName(LoadKind kind) {
   switch (kind) {
     case LoadKind::Autoload:
@@ -173,10 +185,8 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   if (external && request.writeLogFile) {
     logFile.emplace(LogPath(request.currentDirectory));
     if (!logFile->Open()) {
-      result.messages.push_back(
-          IoMessage("Unable to open output LOG file. Therefore unable to process input file"));
-      result.error = logFile->Error();
-      result.errorPath = logFile->Path();
+      Fail(result, "Unable to open output LOG file. Therefore unable to process input file",
+           IoTitle(), logFile->Path(), logFile->Error());
       return result;
     }
   }
@@ -204,11 +214,7 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   bool ended = false;
   auto read = [&](std::size_t size) {
     const long got = input->Read(buffer, size);
-    if (got < 0) {
-      result.messages.push_back(PathMessage("Cannot read input file", result.path));
-      result.error = input->Error();
-      result.errorPath = result.path;
-    }
+    if (got < 0) Fail(result, "Cannot read input file", result.path, result.path, input->Error());
     ended = got == 0;
     return got;
   };
@@ -220,10 +226,9 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   // UTF-16 text would give an error on every line and load nothing useful:
   // refuse it whole, saying how to save the file instead.
   if (LooksLikeUtf16(head)) {
-    result.messages.push_back(kind == LoadKind::External || kind == LoadKind::Autoload
-                                  ? IoMessage(kUtf16FileMessage)
-                                  : PathMessage(kUtf16FileMessage, result.path));
-    result.errorPath = result.path;
+    Fail(result, kUtf16FileMessage,
+         kind == LoadKind::External || kind == LoadKind::Autoload ? IoTitle() : result.path,
+         result.path);
     return result;
   }
   // Many editors start UTF-8 text with a byte-order mark; it is no part of
@@ -242,9 +247,7 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   if (external) {
     log.Add(std::to_string(parser.ErrorCount()) + " errors");
     if (!log.Commit()) {
-      result.messages.push_back(IoMessage("Cannot write output file"));
-      result.error = logFile->Error();
-      result.errorPath = logFile->Path();
+      Fail(result, "Cannot write output file", IoTitle(), logFile->Path(), logFile->Error());
       return result;
     }
   }
@@ -255,19 +258,14 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   file = std::move(parser.FileState());
   SelectNoteNames(naming, request.octave);
 
-  result.loaded = true;
+  result.outcome = Outcome::Success();
   result.errorCount = parser.ErrorCount();
   result.noteCaption = BuildNoteCaption(naming, request.note, request.octave);
-  result.trillSwitchEnabled = file.trillLocked == 0;
-  result.customTypeDisplay = naming.customNames == 1;
-  result.readMeButtonVisible = file.readMeAvailable == 1;
-  result.readMeView = file.readMeAvailable == 1 && file.readMeMode == 1;
-  if (parser.Version() == FingeringRecordParser::VersionCheck::Failed) {
-    result.messages.push_back(FileMessage{
-        "External file requires more recent version of Program to display properly. See Help "
-        "for how to get latest version.",
-        std::string(kVersionTitle)});
-  }
+  result.trillSwitchEnabled = !file.trillLocked;
+  result.customTypeDisplay = naming.customNames;
+  result.readMeButtonVisible = file.readMeAvailable;
+  result.readMeView = file.readMeAvailable && file.readMeMode;
+  result.versionWarning = parser.Version() == FingeringRecordParser::VersionCheck::Failed;
   result.loadMessage = std::string(LoadMessageFor(kind, result.errorCount));
   result.source = kind == LoadKind::Autoload ? 1 : 2;
   const bool hasButton = kind != LoadKind::Autoload && kind != LoadKind::German && !external;

@@ -4,13 +4,13 @@
 //
 // A load is a transaction: the records go into a staged table, staged note
 // naming and staged file state; only a file read to its end replaces the live
-// set. Whenever LoadFingeringFile returns loaded == false, the table, the
+// set. Whenever LoadFingeringFile returns a failed outcome, the table, the
 // naming and the file state are exactly as they were.
 //
 // The loader never touches the window. Its LoadResult says what the window
 // does afterwards:
-//   - always: show `messages` in order (warning icon, OK button);
-//   - when `loaded`:
+//   - always: show LoadMessages(result) in order (warning icon, OK button);
+//   - when the outcome is ok:
 //       builtInView = 0, View > Built-in Fingerings enabled and unchecked;
 //       LockTrillDisplay(trillSwitchEnabled) (the trill display is on after
 //         every load; a locked file greys the switch);
@@ -30,7 +30,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "core/data/FingeringTable.h"
@@ -39,6 +38,7 @@
 #include "core/files/FileFormat.h"
 #include "core/files/FileMessage.h"
 #include "core/files/LoadedFileState.h"
+#include "core/io/Outcome.h"
 
 namespace holvinde {
 
@@ -86,23 +86,29 @@ struct LoadRequest {
   int note = 0;
 };
 
+// Shown after a load of a file whose V records ask for a newer program.
+inline constexpr std::string_view kVersionTitle = "Version Error";
+inline constexpr std::string_view kVersionWarning =
+    "External file requires more recent version of Program to display properly. See Help for "
+    "how to get latest version.";
+
 struct LoadResult {
-  // The file was opened and read to its end and replaced the live set,
-  // whatever the number of refused records.
-  bool loaded = false;
-  // Message boxes to show, in order: why nothing was loaded, or the version
-  // warning after a load.
-  std::vector<FileMessage> messages;
+  // ok: the file was opened and read to its end and replaced the live set,
+  // whatever the number of refused records. Otherwise why nothing was
+  // loaded: the message for the user (empty for a missing autoload file,
+  // which is no fault), the file it is about (the input or the log) and the
+  // system's reason when it gave one. Nothing is loaded until a load says so.
+  Outcome outcome = Outcome::Failure({});
+  // The title of the box that shows outcome.message: kFileIoErrorTitle, or
+  // the input's path for most messages about a supplied file.
+  std::string messageTitle;
+  // After a load: the file asks for a newer program (kVersionWarning).
+  bool versionWarning = false;
   // Shown once in the message field at the next repaint; empty unless loaded.
   std::string loadMessage;
   int errorCount = 0;
   // The input's full path (program directory + name, or the chosen path).
   std::string path;
-  // When nothing was loaded because a file could not be opened, read or
-  // written: the system's reason (empty otherwise).
-  std::error_code error;
-  // The file that `error` is about: `path`, or the log file.
-  std::string errorPath;
 
   // Only meaningful when loaded:
   int source = 0;                    // FileSource to set: 1 Autoload, 2 External
@@ -114,12 +120,17 @@ struct LoadResult {
   std::string noteCaption;           // BuildNoteCaption with the new names
 };
 
+// The message boxes a load asks the window to show, in order: why nothing
+// was loaded, or the version warning after a load (none for a missing
+// autoload file or a load without warning).
+std::vector<FileMessage> LoadMessages(const LoadResult& result);
+
 // Loads the file of `request` into the live set. On success the table holds
 // exactly the file's set (default headings changed by H records), `naming`
 // has the file's recorder type (unchanged without an R record), custom names
 // (completed from octave 1) and freshly selected current names, and `file`
 // the file's caption, staff, ReadMe and trill lock. On failure nothing
-// changes and `messages` says why (nothing at all for a missing autoload file).
+// changes and the outcome says why.
 LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, NoteNaming& naming,
                              LoadedFileState& file);
 

@@ -155,8 +155,8 @@ int FingeringRecordParser::Note(std::string_view line) {
   const std::string_view code = From(head, 1).substr(0, 2);
   if (code == "rm") {
     noteBase_ = kReadMeBase;
-    file_.readMeAvailable = 1;
-    file_.readMeMode = At(head, 3) == '0' ? 0 : 1;
+    file_.readMeAvailable = true;
+    file_.readMeMode = At(head, 3) != '0';
     return kRecordOk;
   }
   const int noteIndex = code.size() == 2 ? NoteCodeIndex(code) : -1;
@@ -173,7 +173,7 @@ int FingeringRecordParser::Note(std::string_view line) {
   // The name lists have 12 entries; "ng" has none of its own.
   if (noteIndex >= kNotesPerOctave) return kErrorNoteNameForNg;
   const std::string_view name = From(line, 5);
-  naming_.customNames = 1;
+  naming_.customNames = true;
   naming_.customNoteNames[octave][noteIndex] = name.empty() ? std::string(" ") : std::string(name);
   return kRecordOk;
 }
@@ -194,7 +194,7 @@ int FingeringRecordParser::OctaveStaff(std::string_view line) {
   if (octave < 0) return kErrorStaffOctave;
   file_.staff.picturePaths[octave] = std::move(picture);
   file_.staff.staffTexts[octave] = std::move(text);
-  file_.staff.customStaff = 1;
+  file_.staff.customStaff = true;
   return kRecordOk;
 }
 
@@ -235,7 +235,7 @@ int FingeringRecordParser::Fingering(std::string_view line) {
   } else if (At(proper, 23) == '2') {
     // Trill-mode digit 2 locks the trill display on, even in a code whose
     // length is then refused.
-    file_.trillLocked = 1;
+    file_.trillLocked = true;
   }
   if (proper.size() != wanted) return error;
 
@@ -255,7 +255,7 @@ int FingeringRecordParser::Info(std::string_view line) {
 }
 
 void FingeringRecordParser::CompleteCustomNames() {
-  if (naming_.customNames != 1) return;
+  if (!naming_.customNames) return;
   for (int octave = 1; octave < 3; ++octave)
     for (int note = 0; note < kNotesPerOctave; ++note)
       if (naming_.customNoteNames[octave][note] == kUnsetCustomName)

@@ -10,11 +10,11 @@ namespace holvinde {
 // table and the note naming. A load starts it afresh (empty caption, no
 // custom staff, no ReadMe, no trill lock) and the records fill it.
 struct LoadedFileState {
-  std::string fileCaption;  // text of the last C record, at most 80 characters
-  CustomStaff staff;        // O records
-  int readMeAvailable = 0;  // the file has an External ReadMe ("rm" N record)
-  int readMeMode = 0;       // the ReadMe is on view when the load ends
-  int trillLocked = 0;      // a full code with trill-mode digit 2 locks the trill display on
+  std::string fileCaption;       // text of the last C record, at most 80 characters
+  CustomStaff staff;             // O records
+  bool readMeAvailable = false;  // the file has an External ReadMe ("rm" N record)
+  bool readMeMode = false;       // the ReadMe is on view when the load ends
+  bool trillLocked = false;      // a full code with trill-mode digit 2 locks the trill display on
 
   bool operator==(const LoadedFileState&) const = default;
 };

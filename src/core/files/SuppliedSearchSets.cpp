@@ -40,16 +40,16 @@ void AddLoaded(SuppliedSearchSets& out, const LoadRequest& request, const std::s
   NoteNaming fileNaming;
   LoadedFileState file;
   const LoadResult result = LoadFingeringFile(request, table, fileNaming, file);
-  if (!result.loaded) {
+  if (!result.outcome.ok) {
     if (reportProblems) {
       std::string line = name + ": cannot be read";
-      if (!result.messages.empty()) line += " (" + result.messages.front().text + ")";
+      if (!result.outcome.message.empty()) line += " (" + result.outcome.message + ")";
       out.problems.push_back(line);
     }
     return;
   }
   NoteNaming shared = naming;
-  shared.customNames = 0;
+  shared.customNames = false;
   SelectNoteNames(shared, 0);
   FingeringSearchSet set = BuildSearchSet(name, table, shared);
   if (!set.fingerings.empty()) out.sets.push_back(std::move(set));

@@ -11,28 +11,21 @@ ReportSaveDialog ReportSaveDialogFor(int kind) {
   return {"txt", "*.txt", "Text files (*.txt)|*.txt|All files (*.*)|*.*||"};
 }
 
-ReportOutcome CreateReport(const std::string& path, const FingeringTable& table,
-                           const ReportBrowserState& state, const NoteNaming& naming,
-                           const ReportOptions& options, PictureLibrary& pictures,
-                           PaperKind paper) {
+Outcome CreateReport(const std::string& path, const FingeringTable& table,
+                     const ReportBrowserState& state, const NoteNaming& naming,
+                     const ReportOptions& options, PictureLibrary& pictures, PaperKind paper) {
   AtomicFileWriter file(path);
   if (!file.Open())
-    return {ReportOutcome::CannotOpen,
-            {std::string(kCannotOpenReportMessage)},
-            path,
-            file.Error().message()};
+    return Outcome::Failure(std::string(kCannotOpenReportMessage), path, file.Error());
 
   const bool rtf = options.kind == kWordprocessorReport;
   if (rtf) {
-    const PictureLibrary::LoadResult loaded = pictures.EnsureLoaded(options.recorderColor);
-    if (!loaded.ok) {
+    Outcome loaded = pictures.EnsureLoaded(options.recorderColor);
+    if (!loaded) {
       // Nothing has reached the report file yet: giving the writer up leaves
       // a file already at the path as it was, and creates none.
       file.Discard();
-      return {ReportOutcome::LibraryFailed,
-              {loaded.message, std::string(kCannotLoadPicturesMessage)},
-              loaded.path,
-              loaded.reason};
+      return loaded;
     }
   }
 
@@ -40,11 +33,15 @@ ReportOutcome CreateReport(const std::string& path, const FingeringTable& table,
   writer.SetPaper(paper);
   writer.WriteReport();
   if (!file.Write(writer.Output()) || !file.Commit())
-    return {ReportOutcome::CannotWrite,
-            {std::string(kCannotWriteReportMessage)},
-            path,
-            file.Error().message()};
-  return {};
+    return Outcome::Failure(std::string(kCannotWriteReportMessage), path, file.Error());
+  return Outcome::Success();
+}
+
+std::vector<std::string> ReportFailureMessages(const Outcome& outcome) {
+  if (outcome) return {};
+  std::vector<std::string> messages{outcome.message};
+  if (IsPictureLibraryMessage(outcome.message)) messages.emplace_back(kCannotLoadPicturesMessage);
+  return messages;
 }
 
 }  // namespace holvinde

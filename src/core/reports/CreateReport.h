@@ -6,6 +6,7 @@
 
 #include "core/data/FingeringTable.h"
 #include "core/data/NoteNames.h"
+#include "core/io/Outcome.h"
 #include "core/reports/Paper.h"
 #include "core/reports/PictureLibrary.h"
 #include "core/reports/ReportBrowserState.h"
@@ -28,34 +29,25 @@ struct ReportSaveDialog {
 
 ReportSaveDialog ReportSaveDialogFor(int kind);
 
-struct ReportOutcome {
-  enum Status {
-    Written,        // the report is complete at its path
-    CannotOpen,     // nothing was created
-    LibraryFailed,  // the picture library did not load; nothing was created or changed
-    CannotWrite,    // nothing was created
-  };
-  Status status = Written;
-  // Messages for the user, in order, each to be shown with kReportErrorTitle
-  // and a warning icon. Empty when the report was written.
-  std::vector<std::string> messages;
-  // The file a failure is about (the report or a picture library) and the
-  // system's reason, for the command line.
-  std::string failedPath;
-  std::string reason;
-
-  bool ok() const { return status == Written; }
-};
-
 // Writes the report that the options ask for to `path`, whole or not at all:
 // a report that fails for any reason (its picture library missing, short or
 // unreadable; a write error) leaves an existing file exactly as it was and
 // creates none. Word-processor reports first make sure the library of the
 // options' colour is in `pictures`. Shows nothing; opening the finished report is the
 // caller's business. Word-processor reports are laid out for `paper`.
-ReportOutcome CreateReport(const std::string& path, const FingeringTable& table,
-                           const ReportBrowserState& state, const NoteNaming& naming,
-                           const ReportOptions& options, PictureLibrary& pictures,
-                           PaperKind paper = LocalePaperKind());
+//
+// A failure's outcome is about the report (kCannotOpenReportMessage or
+// kCannotWriteReportMessage, `path` and the system's reason) or, when the
+// picture library failed, about the library (its message, its path and why).
+Outcome CreateReport(const std::string& path, const FingeringTable& table,
+                     const ReportBrowserState& state, const NoteNaming& naming,
+                     const ReportOptions& options, PictureLibrary& pictures,
+                     PaperKind paper = LocalePaperKind());
+
+// The messages a failed report shows, in order, each in a box titled
+// kReportErrorTitle with a warning icon: the outcome's message and, when the
+// picture library failed, kCannotLoadPicturesMessage after it. None after a
+// report that was written.
+std::vector<std::string> ReportFailureMessages(const Outcome& outcome);
 
 }  // namespace holvinde

@@ -2,11 +2,40 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <system_error>
 
 #include "core/io/RegularFileReader.h"
 
 namespace holvinde {
+
+namespace {
+
+// The reason a library file ended before its fragments: the error's value is
+// the file's size plus one (an empty file is a failure too), so that the
+// message can say how many bytes the file has.
+class ShortLibraryCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "holvinde-picture-library"; }
+  std::string message(int value) const override {
+    return "the file has " + std::to_string(value - 1) + " bytes, " +
+           std::to_string(kPictureLibrarySize) + " are needed";
+  }
+};
+
+std::error_code ShortLibraryError(long long size) {
+  static const ShortLibraryCategory category;
+  return {static_cast<int>(std::clamp<long long>(size, 0, INT_MAX - 1) + 1), category};
+}
+
+}  // namespace
+
+bool IsPictureLibraryMessage(std::string_view message) {
+  return message == kMissingLibraryMessage || message == kCannotOpenLibraryMessage ||
+         message == kLibraryReadErrorMessage;
+}
 
 std::string_view PictureLibraryFileName(int recorderColor) {
   switch (recorderColor) {
@@ -26,19 +55,20 @@ std::string_view PictureLibraryFileName(int recorderColor) {
 PictureLibrary::PictureLibrary(std::string programDirectory)
     : programDirectory_(std::move(programDirectory)) {}
 
-PictureLibrary::LoadResult PictureLibrary::LoadPictureLibrary(int recorderColor) {
+Outcome PictureLibrary::LoadPictureLibrary(int recorderColor) {
   loadedColor_.reset();
   for (auto& fragment : fragments_) fragment.clear();
 
   const std::string path = programDirectory_ + std::string(PictureLibraryFileName(recorderColor));
+  const auto fail = [&path](std::string_view message, std::error_code reason) {
+    return Outcome::Failure(std::string(message), path, reason);
+  };
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0)
-    return {false, std::string(kMissingLibraryMessage), path,
-            std::generic_category().message(errno)};
+    return fail(kMissingLibraryMessage, std::error_code(errno, std::generic_category()));
 
   RegularFileReader file;
-  if (!file.Open(path))
-    return {false, std::string(kCannotOpenLibraryMessage), path, file.Error().message()};
+  if (!file.Open(path)) return fail(kCannotOpenLibraryMessage, file.Error());
 
   std::array<std::string, kPictureFragmentCount> read;
   for (auto& fragment : read) {
@@ -46,13 +76,8 @@ PictureLibrary::LoadResult PictureLibrary::LoadPictureLibrary(int recorderColor)
     std::size_t filled = 0;
     while (filled < buffer.size()) {
       const long got = file.Read(buffer.data() + filled, buffer.size() - filled);
-      if (got < 0)
-        return {false, std::string(kLibraryReadErrorMessage), path, file.Error().message()};
-      if (got == 0) {
-        return {false, std::string(kLibraryReadErrorMessage), path,
-                "the file has " + std::to_string(file.Size()) + " bytes, " +
-                    std::to_string(kPictureLibrarySize) + " are needed"};
-      }
+      if (got < 0) return fail(kLibraryReadErrorMessage, file.Error());
+      if (got == 0) return fail(kLibraryReadErrorMessage, ShortLibraryError(file.Size()));
       filled += static_cast<std::size_t>(got);
     }
     const std::string_view bytes(buffer.data(), buffer.size());
@@ -60,11 +85,11 @@ PictureLibrary::LoadResult PictureLibrary::LoadPictureLibrary(int recorderColor)
   }
   fragments_ = std::move(read);
   loadedColor_ = recorderColor;
-  return {true, {}, {}, {}};
+  return Outcome::Success();
 }
 
-PictureLibrary::LoadResult PictureLibrary::EnsureLoaded(int recorderColor) {
-  if (loadedColor_ == recorderColor) return {true, {}, {}, {}};
+Outcome PictureLibrary::EnsureLoaded(int recorderColor) {
+  if (loadedColor_ == recorderColor) return Outcome::Success();
   return LoadPictureLibrary(recorderColor);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/io/Outcome.h"
+
 namespace holvinde {
 
 inline constexpr int kPictureFragmentCount = 34;
@@ -17,6 +19,9 @@ inline constexpr std::string_view kCannotOpenLibraryMessage =
     "Cannot open RBL file (Used by another program?)";
 inline constexpr std::string_view kLibraryReadErrorMessage = "Error reading RBL file";
 
+// Whether a message is one of the three above.
+bool IsPictureLibraryMessage(std::string_view message);
+
 // File name of the picture library of a recorderColor; values other than
 // 0..3 name the Black&White library.
 std::string_view PictureLibraryFileName(int recorderColor);
@@ -26,24 +31,19 @@ std::string_view PictureLibraryFileName(int recorderColor);
 // the scheme already in memory does not read the file again.
 class PictureLibrary {
  public:
-  struct LoadResult {
-    bool ok = false;
-    std::string message;  // one of the three library messages on failure
-    std::string path;     // the library file that failed
-    std::string reason;   // why, in the system's words where it gave any
-  };
-
   // programDirectory ends with its separator (or is empty for the current one).
   explicit PictureLibrary(std::string programDirectory);
 
   // Reads the library of recorderColor: 34 fragments of 876 bytes, each
   // used up to its first NUL; bytes after them are ignored. Only a regular
   // file is read (a FIFO or device there cannot be opened), and never more
-  // than the fragments. On failure no library stays loaded.
-  LoadResult LoadPictureLibrary(int recorderColor);
+  // than the fragments. On failure no library stays loaded, and the outcome
+  // gives one of the three library messages, the library's path and why: the
+  // system's reason, or for a short file how many bytes it has.
+  Outcome LoadPictureLibrary(int recorderColor);
 
   // Loads the library of recorderColor unless it is the one in memory.
-  LoadResult EnsureLoaded(int recorderColor);
+  Outcome EnsureLoaded(int recorderColor);
 
   // The colour whose fragments are in memory, if any.
   std::optional<int> LoadedColor() const { return loadedColor_; }

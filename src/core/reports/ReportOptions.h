@@ -17,13 +17,13 @@ enum RecorderColor : int {
 // What a report covers and how it is written. One record lives for the whole
 // run; it starts with these values and changes only through the report dialog.
 struct ReportOptions {
-  int includeText = 1;        // info texts, messages, labels, the ReadMe and the legend
-  int reformatLongLines = 1;  // wrap texts of text reports at 68 characters
+  bool includeText = true;        // info texts, messages, labels, the ReadMe and the legend
+  bool reformatLongLines = true;  // wrap texts of text reports at 68 characters
   int scope = kCurrentNote;
   int kind = kTextReport;
-  int recorderColor = kCyanRed;  // picture library of word-processor reports
-  int trillWording = 0;          // trill remarks in words instead of "^" and "v"
-  int openAfterWriting = 0;      // open the finished report in its application
+  int recorderColor = kCyanRed;   // picture library of word-processor reports
+  bool trillWording = false;      // trill remarks in words instead of "^" and "v"
+  bool openAfterWriting = false;  // open the finished report in its application
 
   bool operator==(const ReportOptions&) const = default;
 };

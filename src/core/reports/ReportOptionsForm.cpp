@@ -24,7 +24,7 @@ const RadioGroup* GroupOf(int controlId) {
   return nullptr;
 }
 
-int ReportOptions::*CheckBoxField(int controlId) {
+bool ReportOptions::*CheckBoxField(int controlId) {
   switch (controlId) {
     case rd::kIncludeText:
       return &ReportOptions::includeText;
@@ -44,13 +44,13 @@ int ReportOptions::*CheckBoxField(int controlId) {
 bool ReportOptionsForm::IsChecked(int controlId) const {
   if (const RadioGroup* group = GroupOf(controlId))
     return options_.*(group->field) == controlId - group->first;
-  if (auto field = CheckBoxField(controlId)) return options_.*field != 0;
+  if (auto field = CheckBoxField(controlId)) return options_.*field;
   return false;
 }
 
 bool ReportOptionsForm::IsEnabled(int controlId) const {
   if (controlId == rd::kReformatLongLines)
-    return options_.kind == kTextReport && options_.includeText == 1;
+    return options_.kind == kTextReport && options_.includeText;
   if (controlId >= rd::kCyanRed && controlId <= rd::kBlackWhite)
     return options_.kind == kWordprocessorReport;
   return true;
@@ -64,7 +64,7 @@ bool ReportOptionsForm::Click(int controlId) {
     return true;
   }
   if (auto field = CheckBoxField(controlId)) {
-    options_.*field = options_.*field != 0 ? 0 : 1;
+    options_.*field = !(options_.*field);
     return true;
   }
   return false;

@@ -20,10 +20,10 @@ struct StartupSettings {
 
   int recorderType() const { return preferences.type; }
   int octave() const { return preferences.octave; }
-  int displayTrill() const { return preferences.displayTrill; }
-  int largeTextPanel() const { return preferences.expand; }
+  bool displayTrill() const { return preferences.displayTrill != 0; }
+  bool largeTextPanel() const { return preferences.expand != 0; }
   int enharmonicMode() const { return preferences.enharmonics; }
-  int singleClickInfoBox() const { return preferences.oneClk; }
+  bool singleClickInfoBox() const { return preferences.oneClk != 0; }
   InitialFileDisplay initialFile() const {
     return static_cast<InitialFileDisplay>(preferences.file);
   }

@@ -37,7 +37,7 @@ PitchReading ReadFrequency(double frequency, InstrumentSize size, double referen
 std::string ReadingNoteName(const NoteNaming& naming, const PitchReading& reading) {
   NoteNaming names = naming;
   const bool inChart = reading.octave >= 0 && reading.octave <= 2;
-  if (!inChart) names.customNames = 0;
+  if (!inChart) names.customNames = false;
   SelectNoteNames(names, inChart ? reading.octave : 0);
   return names.currentNoteNames[static_cast<std::size_t>(reading.note)];
 }

@@ -36,9 +36,9 @@ std::uint32_t GetU32(std::string_view bytes, std::size_t at) {
   return GetU16(bytes, at) | GetU16(bytes, at + 2) << 16;
 }
 
-WavReadResult Refuse(std::string reason) {
+WavReadResult Refuse(std::string message, std::string path = {}, std::error_code reason = {}) {
   WavReadResult result;
-  result.error = std::move(reason);
+  result.outcome = Outcome::Failure(std::move(message), std::move(path), reason);
   return result;
 }
 
@@ -157,7 +157,6 @@ WavReadResult DecodeWav(std::string_view bytes) {
       const std::size_t frames = dataSize / fmt.blockAlign;
       if (frames == 0) return Refuse("WAV file holds no samples");
       WavReadResult result;
-      result.ok = true;
       result.sampleRate = static_cast<int>(fmt.sampleRate);
       result.channels = static_cast<int>(fmt.channels);
       result.bitsPerSample = static_cast<int>(fmt.bits);
@@ -180,28 +179,27 @@ WavReadResult DecodeWav(std::string_view bytes) {
   return Refuse(haveFormat ? "WAV file has no data chunk" : "WAV file has no format chunk");
 }
 
-std::string WriteWavFile(const std::string& path, const std::vector<float>& samples,
-                         int sampleRate) {
-  // The reason is taken from errno right after the step that failed.
-  const auto reason = [](const char* what) {
-    const int error = errno;
-    return error != 0 ? std::string(what) + " (" + std::strerror(error) + ")" : std::string(what);
-  };
+Outcome WriteWavFile(const std::string& path, const std::vector<float>& samples, int sampleRate) {
   AtomicFileWriter writer(path);
-  errno = 0;
-  if (!writer.Open()) return reason("cannot create the file");
-  if (!writer.Write(EncodeWav(samples, sampleRate))) return reason("cannot write the file");
-  if (!writer.Commit()) return reason("cannot put the file in place");
-  return {};
+  const auto fail = [&](const char* step) { return Outcome::Failure(step, path, writer.Error()); };
+  if (!writer.Open()) return fail("cannot create the file");
+  if (!writer.Write(EncodeWav(samples, sampleRate))) return fail("cannot write the file");
+  if (!writer.Commit()) return fail("cannot put the file in place");
+  return Outcome::Success();
 }
 
 WavReadResult ReadWavFile(const std::string& path) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Refuse(std::strerror(errno != 0 ? errno : ENOENT));
+  if (!in)
+    return Refuse("cannot open the file", path,
+                  std::error_code(errno != 0 ? errno : ENOENT, std::generic_category()));
   std::ostringstream contents;
   contents << in.rdbuf();
-  if (in.bad()) return Refuse("read error");
-  return DecodeWav(contents.str());
+  if (in.bad()) return Refuse("read error", path);
+  WavReadResult result = DecodeWav(contents.str());
+  if (!result.outcome) result.outcome.path = path;
+  return result;
 }
 
 }  // namespace holvinde

@@ -155,7 +155,7 @@ bool CFingeringDlg::OnInitDialog() {
                          static_cast<int>(mode) == state.naming.enharmonicMode);
 
   state.note = 0;
-  state.builtInView = 1;
+  state.builtInView = true;
   state.readMeAvailable = false;
   state.readMeMode = false;
 
@@ -189,9 +189,9 @@ bool CFingeringDlg::OnInitDialog() {
 
 void CFingeringDlg::UpdateCheckMarks() {
   Window& window = Wnd();
-  window.CheckMenuItem(kCmdSingleClickInfoBox, state.singleClickInfoBox == 1);
-  window.CheckMenuItem(kCmdTrillFingers, state.displayTrill == 1);
-  window.CheckMenuItem(kCmdLargeTextPanel, state.largeTextPanel == 1);
+  window.CheckMenuItem(kCmdSingleClickInfoBox, state.singleClickInfoBox);
+  window.CheckMenuItem(kCmdTrillFingers, state.displayTrill);
+  window.CheckMenuItem(kCmdLargeTextPanel, state.largeTextPanel);
   SetTopic(state, "hidc_largetext", 132);
 }
 
@@ -204,11 +204,11 @@ bool CFingeringDlg::ApplyLoadResult(const LoadResult& result) {
   auto showMessages = [&] {
     // A box titled with the file's path also shows the path in full below
     // its text: the desktop may shorten a long title.
-    for (const auto& message : result.messages)
+    for (const auto& message : LoadMessages(result))
       Platform().DetailedMessageBox(this, message.text, message.title, MessageBoxIcon::Warning,
                                     message.title == result.path ? result.path : std::string());
   };
-  if (!result.loaded) {
+  if (!result.outcome.ok) {
     showMessages();
     return false;
   }
@@ -216,7 +216,7 @@ bool CFingeringDlg::ApplyLoadResult(const LoadResult& result) {
   // built-in set can be put on view.
   state.source = result.source;
   state.quickLoad = result.quickLoad;
-  state.builtInView = 0;
+  state.builtInView = false;
   window.EnableMenuItem(kCmdBuiltInView, true);
   window.CheckMenuItem(kCmdBuiltInView, false);
   LockTrillDisplay(result.trillSwitchEnabled);
@@ -231,7 +231,7 @@ bool CFingeringDlg::ApplyLoadResult(const LoadResult& result) {
 }
 
 void CFingeringDlg::LockTrillDisplay(bool enable) {
-  state.displayTrill = 1;
+  state.displayTrill = true;
   Wnd().CheckMenuItem(kCmdTrillFingers, true);
   UpdateData(false);
   Wnd().EnableMenuItem(kCmdTrillFingers, enable);
@@ -247,7 +247,7 @@ void CFingeringDlg::OnPaint(Canvas& canvas) {
   // The type can change in many ways (radio, Preferences, a file's R
   // record); the Instrument items follow it here.
   UpdateInstrumentMenu(state, Wnd());
-  FillPanes(state, Wnd(), canvas, [this](int pane) { ShowPaneInfo(pane, 0); });
+  FillPanes(state, Wnd(), canvas, [this](int pane) { ShowPaneInfo(pane, InfoRequest::Redisplay); });
   FocusPendingPane();
 }
 

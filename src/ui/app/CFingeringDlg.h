@@ -172,10 +172,13 @@ class CFingeringDlg : public Dialog {
   void OnPaneTextFocus(int id);
   void OnMessageFieldFocus(int id);
   void OnTextPanelFocus(int id);
-  // The pane's info text into the message field and the text panel; mode 1
-  // a click, 2 a double click (each opens the InfoBox by the SingleClick
-  // option), 0 the redisplay at the end of a paint.
-  void ShowPaneInfo(int pane, int mode);
+  // What brings a pane's info text up: the redisplay at the end of a paint,
+  // a click or a double click on the pane's Info button.
+  enum class InfoRequest { Redisplay, Click, DoubleClick };
+  // The pane's info text into the message field and the text panel; a click
+  // or a double click also opens the InfoBox, whichever the Single-click
+  // InfoBox option names.
+  void ShowPaneInfo(int pane, InfoRequest request);
   void OpenInfoBox(int pane);
 
   // Start-up's initial load of the autoload file; true when it loaded.

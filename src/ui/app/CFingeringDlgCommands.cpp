@@ -28,7 +28,7 @@ void CFingeringDlg::OnOctaveButton(int /*id*/) {
   UpdateData(true);
   // A file's own names differ from octave to octave: they are selected
   // before the list builds the note caption from them.
-  if (state.naming.customNames == 1) {
+  if (state.naming.customNames) {
     SelectNoteNames(state.naming, state.octave);
     SetNoteButtonCaptions(state, Wnd());
   }
@@ -44,7 +44,7 @@ void CFingeringDlg::OnDisplayTrillCheck(int /*id*/) {
 }
 
 void CFingeringDlg::OnViewTrillFingers(int /*id*/) {
-  state.displayTrill = state.displayTrill == 1 ? 0 : 1;
+  state.displayTrill = !state.displayTrill;
   UpdateTrillCheckMark();
   UpdateData(false);
   SetTopic(state, "hidc_displaytrill", 130);
@@ -53,12 +53,12 @@ void CFingeringDlg::OnViewTrillFingers(int /*id*/) {
 
 void CFingeringDlg::OnViewSingleClick(int /*id*/) {
   SetTopic(state, "menu", 70);
-  state.singleClickInfoBox = state.singleClickInfoBox == 1 ? 0 : 1;
+  state.singleClickInfoBox = !state.singleClickInfoBox;
   UpdateSingleClickCheckMark();
 }
 
 void CFingeringDlg::ToggleLargeTextPanel() {
-  state.largeTextPanel = state.largeTextPanel == 1 ? 0 : 1;
+  state.largeTextPanel = !state.largeTextPanel;
   UpdateLargeTextCheckMark();
   UpdateData(false);
   ApplyWindowWidth(state, Wnd());
@@ -106,15 +106,15 @@ void CFingeringDlg::OnReadMeButton(int /*id*/) {
 }
 
 void CFingeringDlg::UpdateTrillCheckMark() {
-  Wnd().CheckMenuItem(kCmdTrillFingers, state.displayTrill == 1);
+  Wnd().CheckMenuItem(kCmdTrillFingers, state.displayTrill);
 }
 
 void CFingeringDlg::UpdateSingleClickCheckMark() {
-  Wnd().CheckMenuItem(kCmdSingleClickInfoBox, state.singleClickInfoBox == 1);
+  Wnd().CheckMenuItem(kCmdSingleClickInfoBox, state.singleClickInfoBox);
 }
 
 void CFingeringDlg::UpdateLargeTextCheckMark() {
-  Wnd().CheckMenuItem(kCmdLargeTextPanel, state.largeTextPanel == 1);
+  Wnd().CheckMenuItem(kCmdLargeTextPanel, state.largeTextPanel);
   SetTopic(state, "hidc_largetext", 132);
 }
 

@@ -59,15 +59,15 @@ void CFingeringDlg::OnReport(int /*id*/) {
   ReportBrowserState reportState;
   reportState.note = state.note;
   reportState.octave = state.octave;
-  reportState.displayTrill = state.displayTrill != 0;
-  reportState.builtInView = state.builtInView != 0;
+  reportState.displayTrill = state.displayTrill;
+  reportState.builtInView = state.builtInView;
   reportState.fileCaption = state.fileCaption;
   reportState.readMeAvailable = state.readMeAvailable;
-  const ReportOutcome outcome =
+  const Outcome outcome =
       CreateReport(*path, state.table, reportState, state.naming, options, *pictures_);
-  for (const auto& message : outcome.messages)
+  for (const auto& message : ReportFailureMessages(outcome))
     Platform().MessageBox(this, message, std::string(kReportErrorTitle), MessageBoxIcon::Warning);
-  if (outcome.ok() && options.openAfterWriting != 0)
+  if (outcome && options.openAfterWriting)
     Platform().OpenWithDesktop(AbsolutePath(*path), state.programDirectory);
 }
 
@@ -86,21 +86,27 @@ void CFingeringDlg::OnExportChart(int /*id*/) {
   const auto path = Platform().SaveFileDialog(this, fileDialog);
   if (!path) return;
   // The name chooses the format: SVG for ".svg", PDF for everything else.
-  const bool svg = path->size() >= 4 && (path->compare(path->size() - 4, 4, ".svg") == 0 ||
-                                         path->compare(path->size() - 4, 4, ".SVG") == 0);
+  const bool svgName = path->size() >= 4 && (path->compare(path->size() - 4, 4, ".svg") == 0 ||
+                                             path->compare(path->size() - 4, 4, ".SVG") == 0);
+  const ChartFormat format = svgName ? ChartFormat::Svg : ChartFormat::Pdf;
 
   // The staff as the window draws it: of the size on view, or the custom staff.
   const ChartStaff staff{state.instrumentSize,
                          {state.customStaff, state.customStaffPictures, state.customStaffTexts}};
   const std::vector<ChartNote> notes =
-      BuildChartContent(state.table, state.naming, state.displayTrill != 0, options, staff);
-  const ChartTitles titles{state.builtInView != 0 ? "BuiltIn Fingerings" : state.fileCaption,
+      BuildChartContent(state.table, state.naming, state.displayTrill, options, staff);
+  const ChartTitles titles{state.builtInView ? "BuiltIn Fingerings" : state.fileCaption,
                            RecorderTypeName(state.naming.recorderType)};
-  std::string error = "charts cannot be written by this program";
-  if (chartExporter_ == nullptr ||
-      !chartExporter_->Export(*path, svg, notes, titles, options, error))
-    Platform().MessageBox(this, "Cannot write chart file " + *path + ": " + error,
+  const Outcome written =
+      chartExporter_ != nullptr
+          ? chartExporter_->Export(*path, format, notes, titles, options).outcome
+          : Outcome::Failure("charts cannot be written by this program", *path);
+  if (!written) {
+    // The system's reason when there is one, else what went wrong.
+    const std::string why = written.reason ? written.reason.message() : written.message;
+    Platform().MessageBox(this, std::string(kCannotWriteChartMessage) + " " + *path + ": " + why,
                           std::string(kReportErrorTitle), MessageBoxIcon::Warning);
+  }
 }
 
 void CFingeringDlg::OnPreferences(int /*id*/) {

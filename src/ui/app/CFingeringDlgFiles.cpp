@@ -43,11 +43,6 @@ FileDialogOptions TextFileDialog(bool overwritePrompt) {
   return FileDialogOptions{"txt", "*.txt", kTextFileFilter, overwritePrompt};
 }
 
-void ShowMessages(Dialog& owner, const std::vector<FileMessage>& messages) {
-  for (const auto& message : messages)
-    owner.Platform().MessageBox(&owner, message.text, message.title, MessageBoxIcon::Warning);
-}
-
 }  // namespace
 
 bool CFingeringDlg::LoadFile(LoadKind kind, const std::string& chosenPath,
@@ -64,18 +59,18 @@ bool CFingeringDlg::LoadFile(LoadKind kind, const std::string& chosenPath,
   file.staff.customStaff = state.customStaff;
   file.staff.picturePaths = state.customStaffPictures;
   file.staff.staffTexts = state.customStaffTexts;
-  file.readMeAvailable = state.readMeAvailable ? 1 : 0;
-  file.readMeMode = state.readMeMode ? 1 : 0;
-  file.trillLocked = state.trillLocked ? 1 : 0;
+  file.readMeAvailable = state.readMeAvailable;
+  file.readMeMode = state.readMeMode;
+  file.trillLocked = state.trillLocked;
   const LoadResult result = LoadFingeringFile(request, state.table, state.naming, file);
-  if (result.loaded) {
+  if (result.outcome.ok) {
     state.fileCaption = file.fileCaption;
     state.customStaff = file.staff.customStaff;
     state.customStaffPictures = file.staff.picturePaths;
     state.customStaffTexts = file.staff.staffTexts;
-    state.readMeAvailable = file.readMeAvailable != 0;
-    state.readMeMode = file.readMeMode != 0;
-    state.trillLocked = file.trillLocked != 0;
+    state.readMeAvailable = file.readMeAvailable;
+    state.readMeMode = file.readMeMode;
+    state.trillLocked = file.trillLocked;
   }
   return ApplyLoadResult(result);
 }
@@ -129,7 +124,7 @@ void CFingeringDlg::OnQuickLoadButton(int id) {
 }
 
 void CFingeringDlg::OnQuickLoadAlternates(int /*id*/) {
-  if (state.builtInView == 1) return;
+  if (state.builtInView) return;
   ToggleBuiltInView();
   SetTopic(state, "hidc_quickload", 155);
 }
@@ -142,17 +137,17 @@ void CFingeringDlg::ToggleBuiltInView() {
   Window& window = Wnd();
   SetTopic(state, "extviewbuiltin", 230);
   ClearPanes(state, window);
-  if (state.builtInView == 1) {
+  if (state.builtInView) {
     // Back to the loaded file, exactly as it was.
     window.CheckMenuItem(kCmdBuiltInView, false);
-    state.builtInView = 0;
+    state.builtInView = false;
     state.quickLoad = state.savedQuickLoad;
     HighlightQuickLoad(window, state.quickLoad);
     state.naming.customNames = state.savedCustomNames;
     state.customStaff = state.savedCustomStaff;
     if (state.trillLocked) LockTrillDisplay(false);
     state.table = state.savedTable;
-    if (state.naming.customNames == 1) {
+    if (state.naming.customNames) {
       SelectNoteNames(state.naming, state.octave);
       SetNoteButtonCaptions(state, window);
       SetCustomTypeDisplay(window, true);
@@ -161,20 +156,20 @@ void CFingeringDlg::ToggleBuiltInView() {
   } else {
     // The built-in set over the file, which waits in the saved table.
     window.CheckMenuItem(kCmdBuiltInView, true);
-    state.builtInView = 1;
+    state.builtInView = true;
     state.savedQuickLoad = state.quickLoad;
     state.savedCustomNames = state.naming.customNames;
     state.savedCustomStaff = state.customStaff;
     state.quickLoad = 0;
     HighlightQuickLoad(window, 0);
-    state.naming.customNames = 0;
-    state.customStaff = 0;
+    state.naming.customNames = false;
+    state.customStaff = false;
     LockTrillDisplay(true);
     state.savedTable = state.table;
     state.table.Clear();
     FillBuiltIn(state.table);
     window.Show(kReadMeButton, false);
-    if (state.savedCustomNames == 1) {
+    if (state.savedCustomNames) {
       SelectNoteNames(state.naming, state.octave);
       SetNoteButtonCaptions(state, window);
       SetCustomTypeDisplay(window, false);
@@ -193,11 +188,13 @@ void CFingeringDlg::OnSaveBuiltIn(int /*id*/) {
   // The dump puts the built-in set in place for the writing when a file's
   // set is on view and gives that set back afterwards; the ReadMe button
   // is not touched, so it needs no restoring.
-  const SaveBuiltInResult result =
-      SaveBuiltIn(*chosen, state.table, state.savedTable, state.builtInView == 1);
-  ShowMessages(*this, result.messages);
-  if (!result.written) return;
-  state.loadMessage = result.loadMessage;
+  const Outcome saved = SaveBuiltIn(*chosen, state.table, state.savedTable, state.builtInView);
+  if (!saved) {
+    Platform().MessageBox(this, saved.message, std::string(kFileIoErrorTitle),
+                          MessageBoxIcon::Warning);
+    return;
+  }
+  state.loadMessage = std::string(kBuiltInSavedMessage);
   Wnd().Invalidate();
 }
 

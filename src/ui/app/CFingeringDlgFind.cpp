@@ -30,7 +30,7 @@ constexpr LoadKind kQuickLoadFiles[] = {LoadKind::Normtril, LoadKind::Turntril, 
 // The name rows give the set on view: the built-in chart, a supplied file's
 // name, or "File on view" for any other loaded file.
 std::string ViewSetName(const BrowserState& state) {
-  if (state.source == kSourceNone || state.builtInView == 1) return kBuiltInSetName;
+  if (state.source == kSourceNone || state.builtInView) return kBuiltInSetName;
   if (state.quickLoad >= 1 && state.quickLoad <= 4)
     return std::string(LoadKindFileName(kQuickLoadFiles[state.quickLoad - 1]));
   return "File on view";
@@ -54,7 +54,7 @@ void CFingeringDlg::OnFindFingering(int /*id*/) {
   auto loadOthers = [this, viewName] {
     std::vector<FingeringSearchSet> others;
     NoteNaming plain = state.naming;
-    plain.customNames = 0;
+    plain.customNames = false;
     SelectNoteNames(plain, 0);
     if (viewName != kBuiltInSetName) {
       FingeringTable builtIn;
@@ -74,13 +74,13 @@ void CFingeringDlg::OnFindFingering(int /*id*/) {
 
 bool CFingeringDlg::PutSetOnView(const std::string& setName) {
   if (setName == kBuiltInSetName) {
-    if (state.builtInView == 0 && state.source != kSourceNone) ToggleBuiltInView();
+    if (!state.builtInView && state.source != kSourceNone) ToggleBuiltInView();
     return true;
   }
   for (std::size_t i = 0; i < std::size(kQuickLoadFiles); ++i) {
     if (setName != LoadKindFileName(kQuickLoadFiles[i])) continue;
     OnQuickLoadButton(kQuickLoadButtons[i + 1]);
-    return state.quickLoad == static_cast<int>(i) + 1 && state.builtInView == 0;
+    return state.quickLoad == static_cast<int>(i) + 1 && !state.builtInView;
   }
   // german.txt has no quick-load button; its load is File > Load German.txt.
   if (setName == LoadKindFileName(LoadKind::German)) {
@@ -110,7 +110,7 @@ void CFingeringDlg::ShowFoundFingering(const FoundFingering& found) {
   ClearPanes(state, window);
   state.octave = found.octave;
   state.note = found.note;
-  if (state.naming.customNames == 1) {
+  if (state.naming.customNames) {
     SelectNoteNames(state.naming, state.octave);
     SetNoteButtonCaptions(state, window);
   }

@@ -23,22 +23,23 @@ int PaneOfInfoButton(int id) {
 }  // namespace
 
 void CFingeringDlg::OnInfoButton(int id) {
-  ShowPaneInfo(PaneOfInfoButton(id), 1);
+  ShowPaneInfo(PaneOfInfoButton(id), InfoRequest::Click);
 }
 
 void CFingeringDlg::OnInfoDoubleClick(int id) {
-  ShowPaneInfo(PaneOfInfoButton(id), 2);
+  ShowPaneInfo(PaneOfInfoButton(id), InfoRequest::DoubleClick);
 }
 
-void CFingeringDlg::ShowPaneInfo(int pane, int mode) {
+void CFingeringDlg::ShowPaneInfo(int pane, InfoRequest request) {
   SetTopic(state, "hidc_info0", kInfoTopicNumber);
   state.lastInfoPane = pane;
   const std::string text = PaneInfoText(state, pane);
   Wnd().SetText(kMessageField, text);
   Wnd().SetText(kTextPanel, text);
   state.panelText = text;
-  const bool single = state.singleClickInfoBox == 1;
-  if ((mode == 1 && single) || (mode == 2 && !single)) OpenInfoBox(pane);
+  const bool single = state.singleClickInfoBox;
+  const InfoRequest opening = single ? InfoRequest::Click : InfoRequest::DoubleClick;
+  if (request == opening) OpenInfoBox(pane);
 }
 
 void CFingeringDlg::OpenInfoBox(int pane) {

@@ -97,7 +97,7 @@ void CFingeringDlg::SelectNoteByKey(const NotePosition& to) {
   UpdateData(false);
   // Into another octave the file's own names follow, as for the octave
   // buttons.
-  if (newOctave && state.naming.customNames == 1) {
+  if (newOctave && state.naming.customNames) {
     SelectNoteNames(state.naming, state.octave);
     SetNoteButtonCaptions(state, Wnd());
   }

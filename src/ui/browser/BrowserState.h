@@ -32,8 +32,8 @@ struct BrowserState {
   // flag live in naming, which the note-name operations read.
   int note = -1;
   int octave = -1;
-  int displayTrill = 0;
-  int largeTextPanel = 0;
+  bool displayTrill = false;
+  bool largeTextPanel = false;
   NoteNaming naming;
   // The size last chosen in View > Instrument; while the type is of another
   // fingering system, that type's usual size is shown (CurrentInstrumentSize).
@@ -46,8 +46,8 @@ struct BrowserState {
   int source = kSourceNone;
   int programVersion = 0;
   bool readMeAvailable = false;
-  int builtInView = 0;
-  int singleClickInfoBox = 0;
+  bool builtInView = false;
+  bool singleClickInfoBox = false;
   bool readMeMode = false;
   std::string fileCaption;
 
@@ -60,14 +60,14 @@ struct BrowserState {
   int windowHeight = 0;
   int panelWidth = 0;
 
-  int customStaff = 0;
+  bool customStaff = false;
   std::array<std::string, 3> customStaffPictures{" ", " ", " "};
   std::array<std::string, 3> customStaffTexts{" ", " ", " "};
 
   int quickLoad = 0;
   int savedQuickLoad = 0;
-  int savedCustomNames = 0;
-  int savedCustomStaff = 0;
+  bool savedCustomNames = false;
+  bool savedCustomStaff = false;
 
   // What the panes show.
   int noteBase = 0;

@@ -23,16 +23,12 @@ bool CChartDlg::OnInitDialog() {
 
 void CChartDlg::DoDataExchange(DataExchange& dx) {
   dx.Radio(cd::kOctave, options_.scope);
-  int alternates = options_.includeAlternates ? 1 : 0;
-  int texts = options_.includeText ? 1 : 0;
-  dx.Check(cd::kAlternates, alternates);
-  dx.Check(cd::kTexts, texts);
-  options_.includeAlternates = alternates != 0;
-  options_.includeText = texts != 0;
-  // The first colour radio is the window's own colours (-1).
-  int color = options_.recorderColor + 1;
-  dx.Radio(cd::kWindowColors, color);
-  options_.recorderColor = color - 1;
+  dx.Check(cd::kAlternates, options_.includeAlternates);
+  dx.Check(cd::kTexts, options_.includeText);
+  // The colour radios in the order of ChartColors, the window's own first.
+  int colors = static_cast<int>(options_.colors);
+  dx.Radio(cd::kWindowColors, colors);
+  options_.colors = static_cast<ChartColors>(colors);
   int paper = options_.paper == PaperKind::Letter ? 1 : 0;
   dx.Radio(cd::kA4, paper);
   options_.paper = paper == 1 ? PaperKind::Letter : PaperKind::A4;
