@@ -17,8 +17,8 @@ using namespace holvinde;
 
 void CheckDecoded(std::string_view bytes) {
   const WavReadResult read = DecodeWav(bytes);
-  if (!read.ok) {
-    if (read.error.empty()) std::abort();
+  if (!read.outcome) {
+    if (read.outcome.message.empty()) std::abort();
     return;
   }
   if (read.sampleRate <= 0 || read.channels <= 0) std::abort();
@@ -38,7 +38,7 @@ void CheckRoundTrip(std::string_view bytes) {
   if (samples.empty()) return;  // a WAV file without samples is refused as such
   const int rate = 8000 + static_cast<int>(bytes.size() % 4) * 11025;
   const WavReadResult read = DecodeWav(EncodeWav(samples, rate));
-  if (!read.ok || read.sampleRate != rate || read.channels != 1) std::abort();
+  if (!read.outcome || read.sampleRate != rate || read.channels != 1) std::abort();
   if (read.samples.size() != samples.size()) std::abort();
   for (std::size_t i = 0; i < samples.size(); ++i)
     if (std::fabs(read.samples[i] - samples[i]) > 1.0f / 32768.0f) std::abort();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
 #include "cli/PitchCommand.h"
 #include "cli/ToneCommand.h"
 #include "core/sound/PitchSegments.h"
@@ -28,17 +29,9 @@ RunResult RunCommand(Command command, std::vector<std::string> args) {
 
 class SoundCommands : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ =
-        std::filesystem::temp_directory_path() /
-        ("holvinde-sound-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  std::string Path(const char* name) const { return folder_.PathOf(name); }
 
-  std::filesystem::path dir_;
+  test::TempFolder folder_;
 };
 
 TEST_F(SoundCommands, ToneSoundsAtTheInstrumentsPitch) {

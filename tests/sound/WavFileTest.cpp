@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "core/sound/WavFile.h"
 
 namespace holvinde {
@@ -104,25 +105,22 @@ TEST(WavFile, CutOffDataReadsWhatIsThere) {
 }
 
 TEST(WavFile, FileRoundTripAndMissingFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "holvinde-wav-test";
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "tone.wav").string();
+  const test::TempFolder dir;
+  const std::string path = dir.PathOf("tone.wav");
   ASSERT_TRUE(WriteWavFile(path, {0.5f, -0.5f}, 48000).ok);
   const WavReadResult read = ReadWavFile(path);
   ASSERT_TRUE(read.outcome.ok) << read.outcome.message;
   EXPECT_EQ(read.samples.size(), 2u);
-  std::filesystem::remove_all(dir);
 }
 
 // Each failure names its step, the file and, where the system gave one, its
 // reason.
 TEST(WavFile, FailuresNameTheFileAndTheReason) {
-  const auto dir = std::filesystem::temp_directory_path() / "holvinde-wav-fail-test";
-  std::filesystem::create_directories(dir);
-  const std::string missing = (dir / "missing.wav").string();
-  const std::string noFolder = (dir / "no-such-dir" / "x.wav").string();
-  const std::string notWav = (dir / "not.wav").string();
-  std::ofstream(notWav) << "plain text";
+  const test::TempFolder dir;
+  const std::string missing = dir.PathOf("missing.wav");
+  const std::string noFolder = dir.PathOf("no-such-dir/x.wav");
+  const std::string notWav = dir.Write("not.wav", "plain text");
+  const std::string folder = dir.FsPath().string();
   const std::error_code noEntry = std::make_error_code(std::errc::no_such_file_or_directory);
   struct Case {
     const char* what;
@@ -136,8 +134,8 @@ TEST(WavFile, FailuresNameTheFileAndTheReason) {
        Outcome::Failure("not a WAV file (no RIFF/WAVE header)", notWav)},
       {"write into a missing folder", WriteWavFile(noFolder, {0.0f}, 48000),
        Outcome::Failure("cannot create the file", noFolder, noEntry)},
-      {"write over a folder", WriteWavFile(dir.string(), {0.0f}, 48000),
-       Outcome::Failure("cannot create the file", dir.string(),
+      {"write over a folder", WriteWavFile(folder, {0.0f}, 48000),
+       Outcome::Failure("cannot create the file", folder,
                         std::make_error_code(std::errc::is_a_directory))},
   };
   for (const Case& c : cases) {
@@ -147,7 +145,6 @@ TEST(WavFile, FailuresNameTheFileAndTheReason) {
     EXPECT_EQ(c.outcome.path, c.expected.path);
     EXPECT_EQ(c.outcome.reason, c.expected.reason);
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
