@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "TempFolder.h"
+#include "core/io/RegularFileReader.h"
 #include "core/sound/WavFile.h"
 
 namespace holvinde {
@@ -121,6 +123,11 @@ TEST(WavFile, FailuresNameTheFileAndTheReason) {
   const std::string noFolder = dir.PathOf("no-such-dir/x.wav");
   const std::string notWav = dir.Write("not.wav", "plain text");
   const std::string folder = dir.FsPath().string();
+  // A FIFO without a writer: a reader that opened it would wait for ever.
+  const std::string fifo = dir.PathOf("fifo.wav");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A long file of another kind: refused on its header, whatever follows.
+  const std::string longText = dir.Write("long.wav", "RIFX" + std::string(1 << 20, 'x'));
   const std::error_code noEntry = std::make_error_code(std::errc::no_such_file_or_directory);
   struct Case {
     const char* what;
@@ -132,6 +139,15 @@ TEST(WavFile, FailuresNameTheFileAndTheReason) {
        Outcome::Failure("cannot open the file", missing, noEntry)},
       {"read no WAV", ReadWavFile(notWav).outcome,
        Outcome::Failure("not a WAV file (no RIFF/WAVE header)", notWav)},
+      {"read a long file of another kind", ReadWavFile(longText).outcome,
+       Outcome::Failure("not a WAV file (no RIFF/WAVE header)", longText)},
+      {"read a FIFO", ReadWavFile(fifo).outcome,
+       Outcome::Failure("cannot open the file", fifo, NotRegularFileError())},
+      {"read a device", ReadWavFile("/dev/zero").outcome,
+       Outcome::Failure("cannot open the file", "/dev/zero", NotRegularFileError())},
+      {"read a folder", ReadWavFile(folder).outcome,
+       Outcome::Failure("cannot open the file", folder,
+                        std::make_error_code(std::errc::is_a_directory))},
       {"write into a missing folder", WriteWavFile(noFolder, {0.0f}, 48000),
        Outcome::Failure("cannot create the file", noFolder, noEntry)},
       {"write over a folder", WriteWavFile(folder, {0.0f}, 48000),

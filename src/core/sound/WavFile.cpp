@@ -1,12 +1,11 @@
 #include "core/sound/WavFile.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "core/io/AtomicFileWriter.h"
+#include "core/io/RegularFileReader.h"
 #include "core/sound/RecorderTone.h"
 
 namespace holvinde {
@@ -40,6 +39,14 @@ WavReadResult Refuse(std::string message, std::string path = {}, std::error_code
   WavReadResult result;
   result.outcome = Outcome::Failure(std::move(message), std::move(path), reason);
   return result;
+}
+
+// "RIFF", the size, "WAVE": the first twelve bytes of every WAV file.
+constexpr std::size_t kWavHeaderBytes = 12;
+
+bool HasWavHeader(std::string_view bytes) {
+  return bytes.size() >= kWavHeaderBytes && bytes.substr(0, 4) == "RIFF" &&
+         bytes.substr(8, 4) == "WAVE";
 }
 
 struct FormatChunk {
@@ -124,8 +131,7 @@ std::string EncodeWav(const std::vector<float>& samples, int sampleRate) {
 }
 
 WavReadResult DecodeWav(std::string_view bytes) {
-  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
-    return Refuse("not a WAV file (no RIFF/WAVE header)");
+  if (!HasWavHeader(bytes)) return Refuse("not a WAV file (no RIFF/WAVE header)");
   FormatChunk fmt;
   bool haveFormat = false;
   std::size_t at = 12;
@@ -189,15 +195,27 @@ Outcome WriteWavFile(const std::string& path, const std::vector<float>& samples,
 }
 
 WavReadResult ReadWavFile(const std::string& path) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return Refuse("cannot open the file", path,
-                  std::error_code(errno != 0 ? errno : ENOENT, std::generic_category()));
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) return Refuse("read error", path);
-  WavReadResult result = DecodeWav(contents.str());
+  // Only regular files: a FIFO without a writer would wait for ever and a
+  // device such as /dev/zero never ends.
+  RegularFileReader reader;
+  if (!reader.Open(path)) return Refuse("cannot open the file", path, reader.Error());
+  std::string contents;
+  char buffer[1 << 16];
+  // The RIFF/WAVE header decides before anything more is read, so a large
+  // file of another kind costs twelve bytes.
+  std::size_t wanted = kWavHeaderBytes;
+  for (;;) {
+    const long got = reader.Read(buffer, std::min(sizeof buffer, wanted - contents.size()));
+    if (got < 0) return Refuse("read error", path, reader.Error());
+    if (got == 0) break;
+    contents.append(buffer, static_cast<std::size_t>(got));
+    if (contents.size() < wanted) continue;
+    if (wanted == kWavHeaderBytes) {
+      if (!HasWavHeader(contents)) break;
+      wanted = std::string::npos;
+    }
+  }
+  WavReadResult result = DecodeWav(contents);
   if (!result.outcome) result.outcome.path = path;
   return result;
 }
