@@ -3,9 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <filesystem>
 #include <map>
-#include <system_error>
 
 #include "core/charts/ChartColors.h"
 #include "core/reports/ReportOptions.h"
@@ -102,14 +100,6 @@ void PaintText(QPainter& painter, const ChartText& text) {
   if (text.align == TextAlign::Centre) x += (text.box.width - width) / 2;
   if (text.align == TextAlign::Right) x += text.box.width - width;
   painter.drawText(QPointF(x, text.box.y + metrics.ascent()), line);
-}
-
-// A picture file as the window loads one: a regular file that Qt reads as
-// an image; anything else gives a null image.
-QImage LoadPictureFile(const std::string& path) {
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return {};
-  return QImage(QString::fromLocal8Bit(path.c_str()));
 }
 
 // The picture file at each of its parts, or its fallback texts when it

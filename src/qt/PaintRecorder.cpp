@@ -1,7 +1,5 @@
 #include "qt/PaintRecorder.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "qt/PicturePainter.h"
@@ -38,9 +36,7 @@ void PaintRecorder::DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, d
 }
 
 bool PaintRecorder::DrawImageFile(int anchorId, int x, int y, const std::string& path) {
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
-  QImage image(QString::fromLocal8Bit(path.c_str()));
+  const QImage image = LoadPictureFile(path);
   if (image.isNull()) return false;
   Add({DrawOp::Kind::ImageFile, anchorId, x, y, 0, path, image.width(), image.height()}, 0, image);
   return true;

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "core/resources/BitmapResources.h"
 #include "core/resources/VectorPicture.h"
@@ -122,6 +124,12 @@ QPixmap PicturePixmap(int bitmapId, qreal scale, qreal devicePixelRatio) {
   QPixmap pixmap = QPixmap::fromImage(image);
   pixmap.setDevicePixelRatio(devicePixelRatio);
   return pixmap;
+}
+
+QImage LoadPictureFile(const std::string& path) {
+  std::error_code error;
+  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return {};
+  return QImage(QString::fromLocal8Bit(path.c_str()));
 }
 
 }  // namespace holvinde

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QBrush>
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QSizeF>
 #include <functional>
+#include <string>
 
 class QPainter;
 
@@ -37,5 +39,11 @@ QSizeF PictureSize(int bitmapId);
 // description. The icon's key colour is transparent. A null pixmap for an
 // unknown id or a scale of 0 or less.
 QPixmap PicturePixmap(int bitmapId, qreal scale, qreal devicePixelRatio);
+
+// A picture file that a fingering file names (a pane picture, a custom
+// staff): only a regular file, read by Qt as an image; a FIFO or device is
+// never opened. A null image when it cannot be read. The window and the
+// charts load picture files through this one rule.
+QImage LoadPictureFile(const std::string& path);
 
 }  // namespace holvinde

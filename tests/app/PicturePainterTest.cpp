@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <string>
 
+#include "TempFolder.h"
 #include "core/resources/BitmapResources.h"
 #include "core/resources/PieceImages.h"
 #include "core/resources/ResourceIds.h"
@@ -127,6 +130,25 @@ TEST(PicturePainter, ClientAreaDrawsPicturesAtTheZoom) {
   EXPECT_TRUE(Near(shot.pixelColor(at(10 + 10.5, 20 + 4.3)), Qt::black, 40));
   EXPECT_TRUE(Near(shot.pixelColor(at(10 + 1, 20 + 1)), QColor(192, 192, 192)));
   EXPECT_TRUE(Near(shot.pixelColor(at(5, 5)), QColor(192, 192, 192)));
+}
+
+// Picture files named by a fingering file: a regular image file loads; a
+// FIFO (which would wait for a writer), a folder and a missing file give a
+// null image at once.
+TEST(PicturePainter, PictureFilesAreReadOnlyFromRegularFiles) {
+  const test::TempFolder folder;
+  QImage png(3, 2, QImage::Format_RGB32);
+  png.fill(Qt::red);
+  const std::string image = folder.PathOf("staff.png");
+  ASSERT_TRUE(png.save(QString::fromStdString(image)));
+  const QImage loaded = LoadPictureFile(image);
+  EXPECT_EQ(loaded.size(), QSize(3, 2));
+
+  const std::string fifo = folder.PathOf("staff-fifo.png");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path :
+       {fifo, folder.FsPath().string(), folder.PathOf("missing.png"), std::string()})
+    EXPECT_TRUE(LoadPictureFile(path).isNull()) << path;
 }
 
 }  // namespace
