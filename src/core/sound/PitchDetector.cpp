@@ -83,24 +83,29 @@ std::optional<PitchEstimate> PitchDetector::Estimate(std::span<const float> fram
   if (std::sqrt(energy / frameSize_) < kSilenceRms) return std::nullopt;
 
   // Squared difference of the window and the window shifted by each lag.
+  // Eight float sums over a run of 256 samples keep the additions
+  // independent, so the compiler vectorises them without reordering a
+  // single sum; each run's total goes into a double. The samples are within
+  // kLargestSample, so a run's float sums stay far from overflow.
   difference_[0] = 0;
   for (int lag = 1; lag <= maxLag_; ++lag) {
-    // Eight running sums keep the additions independent, so the compiler
-    // can vectorise the loop without reordering a single sum.
-    double sums[8] = {};
     const float* shifted = x + lag;
-    int i = 0;
-    for (; i + 8 <= window; i += 8)
-      for (int k = 0; k < 8; ++k) {
-        const double d = static_cast<double>(x[i + k]) - shifted[i + k];
-        sums[k] += d * d;
-      }
     double sum = 0;
+    int i = 0;
+    while (i + 8 <= window) {
+      float sums[8] = {};
+      const int runEnd = std::min(window, i + 256);
+      for (; i + 8 <= runEnd; i += 8)
+        for (int k = 0; k < 8; ++k) {
+          const float d = x[i + k] - shifted[i + k];
+          sums[k] += d * d;
+        }
+      for (float partial : sums) sum += partial;
+    }
     for (; i < window; ++i) {
       const double d = static_cast<double>(x[i]) - shifted[i];
       sum += d * d;
     }
-    for (double partial : sums) sum += partial;
     difference_[static_cast<std::size_t>(lag)] = sum;
   }
   // Normalised by the running mean, so the dips compare with 1 whatever the
