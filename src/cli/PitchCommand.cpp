@@ -31,7 +31,8 @@ OptionTable PitchOptions(PitchRequest& request) {
   return table;
 }
 
-// "1.5 s: A, octave 1, 440.02 Hz, +0.1 cents" or "1.5 s: no pitch".
+// "1.5 s: A, octave 1, 440.02 Hz, +0.1 cents", "1.5 s: E3, below the range of
+// the alto, 164.81 Hz, +0.0 cents" or "1.5 s: no pitch".
 std::string DescribeSegment(const PitchSegment& segment, const PitchRequest& request,
                             const NoteNaming& naming) {
   char line[160];
@@ -42,11 +43,11 @@ std::string DescribeSegment(const PitchSegment& segment, const PitchRequest& req
   const InstrumentSize size = request.sound.ChosenSize();
   const PitchReading reading =
       ReadFrequency(*segment.frequency, size, request.sound.referencePitch);
-  const std::string name = ReadingNoteName(naming, reading);
+  const std::string caption = ReadingCaption(naming, reading, size);
   // No "-0.0": a reading that rounds to zero is in tune.
   const double cents = std::abs(reading.cents) < 0.05 ? 0.0 : reading.cents;
-  std::snprintf(line, sizeof line, "%.1f s: %s, octave %d, %.2f Hz, %+.1f cents",
-                segment.startSeconds, name.c_str(), reading.octave + 1, *segment.frequency, cents);
+  std::snprintf(line, sizeof line, "%.1f s: %s, %.2f Hz, %+.1f cents", segment.startSeconds,
+                caption.c_str(), *segment.frequency, cents);
   return line;
 }
 
@@ -62,16 +63,37 @@ int RunPitchCommand(const std::vector<std::string>& args, std::ostream& out, std
     return kExitBadInput;
   }
   // A recording that cannot be read is an input that cannot be used.
-  const WavReadResult wav = ReadWavFile(path);
-  if (!wav.outcome) {
-    WriteFailureLine(err, kName, wav.outcome);
+  WavStream wav;
+  if (const Outcome opened = wav.Open(path); !opened) {
+    WriteFailureLine(err, kName, opened);
+    return kExitBadInput;
+  }
+  const InstrumentSize size = request.sound.ChosenSize();
+  if (auto problem = CheckAnalysableRate(wav.SampleRate(), size, request.sound.referencePitch)) {
+    WriteFailureLine(err, kName, path, *problem);
     return kExitBadInput;
   }
   NoteNaming naming;
-  naming.recorderType = RecorderTypeOfSize(request.sound.ChosenSize());
+  naming.recorderType = RecorderTypeOfSize(size);
   naming.enharmonicMode = request.enharmonicMode;
-  for (const PitchSegment& segment : DetectPitchSegments(wav.samples, wav.sampleRate))
-    out << DescribeSegment(segment, request, naming) << "\n";
+  // Each half second is printed as soon as it has been read.
+  PitchSegmenter segmenter(wav.SampleRate());
+  std::vector<PitchSegment> done;
+  const auto print = [&] {
+    for (const PitchSegment& segment : done)
+      out << DescribeSegment(segment, request, naming) << "\n";
+    done.clear();
+  };
+  for (auto block = wav.NextBlock(); !block.empty(); block = wav.NextBlock()) {
+    segmenter.Push(block, done);
+    print();
+  }
+  if (!wav.Status()) {
+    WriteFailureLine(err, kName, wav.Status());
+    return kExitBadInput;
+  }
+  segmenter.Finish(done);
+  print();
   return kExitOk;
 }
 

@@ -60,7 +60,10 @@ TEST_F(TunerTest, ShowsTheSungNoteAgainstTheNoteOnView) {
       {+35, "A, octave 1", "sharp (+35 cents)", "-50 ----------|------O--- +50"},
       {+4, "A, octave 1", "in tune (+4 cents)", "-50 ----------|O--------- +50"},
       {+100, "A#/Bb, octave 1", "Note on view: A, octave 1", "-50 ----------O---------- +50"},
-      {-1200, "A, octave 0", "Note on view: A, octave 1", "-50 ----------O---------- +50"},
+      {-1200, "A3, below the range of the alto", "Note on view: A, octave 1",
+       "-50 ----------O---------- +50"},
+      {+3600, "A7, above the range of the alto", "Note on view: A, octave 1",
+       "-50 ----------O---------- +50"},
   };
   services.microphone.deviceAvailable = true;
   for (const Case& c : cases) {
@@ -97,6 +100,32 @@ TEST_F(TunerTest, SilenceShowsNoPitch) {
   services.microphone.handler(silence);
   EXPECT_EQ(Text(tuner::kNote), "No pitch");
   EXPECT_EQ(Text(tuner::kBar), "-50 ----------|---------- +50");
+}
+
+// A tone half covered by noise: the detector finds its pitch but is not
+// sure of it, and the tuner says so rather than show a note; a clear tone
+// after it shows again.
+TEST_F(TunerTest, UnclearPitchShowsNoClearPitch) {
+  services.microphone.deviceAvailable = true;
+  Open(AltoOnA());
+  ToneShape shape;
+  shape.seconds = 0.3;
+  shape.breathOnset = 0;
+  auto tone = SynthesizeRecorderTone(440, shape);
+  // White noise 4 dB below the tone's level.
+  std::uint32_t state = 12345;
+  const double noiseLevel = 0.5 / std::sqrt(2.0) * std::pow(10.0, -4 / 20.0) * std::sqrt(3.0);
+  for (float& sample : tone) {
+    state = state * 1664525u + 1013904223u;
+    sample += static_cast<float>(noiseLevel * (state / 2147483648.0 - 1.0));
+  }
+  services.microphone.handler(tone);
+  EXPECT_EQ(Text(tuner::kNote), "No clear pitch");
+  EXPECT_EQ(Text(tuner::kFrequency), " ");
+  EXPECT_EQ(Text(tuner::kBar), "-50 ----------|---------- +50");
+  EXPECT_EQ(Text(tuner::kVerdict), " ");
+  Sing(440);
+  EXPECT_EQ(Text(tuner::kNote), "A, octave 1");
 }
 
 TEST_F(TunerTest, WithoutAMicrophoneSaysSoAndCloses) {

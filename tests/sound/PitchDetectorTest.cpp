@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "SynthSignals.h"
 #include "core/sound/InstrumentSize.h"
@@ -79,6 +80,104 @@ TEST(PitchDetector, SilenceAndNoiseGiveNoPitch) {
       const auto noise = test::WhiteNoise(kDetectorFrameSize, rms, seed);
       EXPECT_FALSE(detector.Detect(noise).has_value()) << seed << " " << rms;
     }
+  }
+}
+
+// Just above the silence level a tone is still a tone; below it, silence.
+TEST(PitchDetector, QuietTonesAboveTheSilenceLevelAreFound) {
+  const auto tone = Make(Signal::RecorderTone, 523.25, 11);
+  const double level = test::Rms(tone);
+  for (double rms : {0.005, 0.0015, 0.0008}) {
+    std::vector<float> quiet = tone;
+    for (float& sample : quiet) sample = static_cast<float>(sample * rms / level);
+    const auto found = DetectMiddle(quiet);
+    if (rms < 0.001) {
+      EXPECT_FALSE(found.has_value()) << rms;
+      continue;
+    }
+    ASSERT_TRUE(found.has_value()) << rms;
+    EXPECT_NEAR(CentsBetween(*found, 523.25), 0.0, 3.0) << rms;
+  }
+}
+
+// Samples that are no sound (not finite, or far beyond full scale) give no
+// pitch and never a number that is not one; loud but finite sound within the
+// limit still reads.
+TEST(PitchDetector, BrokenSamplesGiveNoPitch) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    double amplitude;
+    float planted;  // put in the middle of the frame, 0 for none
+    bool found;
+  };
+  const Case cases[] = {
+      {"not a number", 0.5, std::numeric_limits<float>::quiet_NaN(), false},
+      {"infinite", 0.5, inf, false},
+      {"minus infinite", 0.5, -inf, false},
+      {"1e38", 0.5, 1e38f, false},
+      {"just beyond the limit", 0.5, 1000.5f, false},
+      {"a sine of amplitude 1e19", 1e19, 0, false},
+      {"a sine of amplitude 1e38", 1e38, 0, false},
+      {"a sine of amplitude 900", 900, 0, true},
+      {"a sine of amplitude 1", 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto frame = test::Sine(440, 0.05, c.amplitude);
+    frame.resize(kDetectorFrameSize);
+    if (c.planted != 0) frame[kDetectorFrameSize / 2] = c.planted;
+    PitchDetector detector;
+    const auto estimate = detector.Estimate(frame);
+    ASSERT_EQ(estimate.has_value(), c.found);
+    EXPECT_EQ(detector.Detect(frame).has_value(), c.found);
+    if (!estimate) continue;
+    EXPECT_NEAR(CentsBetween(estimate->frequency, 440), 0.0, 1.0);
+  }
+}
+
+// The confidence: near 1 for a clean tone, lower as noise covers it (the
+// pitch then unclear but still the tone's), no estimate at all for noise.
+TEST(PitchDetector, ConfidenceSaysHowClearThePitchIs) {
+  struct Case {
+    double snrDb;
+    double lowest, highest;  // of the confidence
+  };
+  const Case cases[] = {{60, 0.99, 1.0}, {20, 0.97, 0.995}, {4, 0.5, kClearPitchConfidence}};
+  PitchDetector detector;
+  for (const Case& c : cases) {
+    for (std::uint32_t seed : {2u, 3u, 4u}) {
+      SCOPED_TRACE(::testing::Message() << c.snrDb << " dB, seed " << seed);
+      const auto signal = test::WithNoise(test::Sine(440, 0.1), c.snrDb, seed);
+      const auto frame = std::span(signal).subspan(1000, kDetectorFrameSize);
+      const auto estimate = detector.Estimate(frame);
+      ASSERT_TRUE(estimate.has_value());
+      EXPECT_NEAR(CentsBetween(estimate->frequency, 440), 0.0, 3.0);
+      EXPECT_GE(estimate->confidence, c.lowest);
+      EXPECT_LE(estimate->confidence, c.highest);
+      // Detect gives clear pitches only.
+      EXPECT_EQ(detector.Detect(frame).has_value(), estimate->confidence > kClearPitchConfidence);
+    }
+  }
+  for (std::uint32_t seed : {1u, 2u, 3u, 99u})
+    EXPECT_FALSE(detector.Estimate(test::WhiteNoise(kDetectorFrameSize, 0.3, seed)).has_value());
+}
+
+// The frame holds the same time at every rate, and two periods of the
+// lowest frequency at least: the lowest note is read at any rate the
+// detector runs at.
+TEST(PitchDetector, FrameFollowsTheRate) {
+  EXPECT_EQ(DetectorFrameSize(48000), kDetectorFrameSize);
+  EXPECT_EQ(DetectorFrameSize(96000), 2 * kDetectorFrameSize);
+  for (double rate : {1000.0, 8000.0, 32000.0, 44100.0, 72000.0}) {
+    SCOPED_TRACE(rate);
+    PitchDetector detector(rate);
+    EXPECT_GE(detector.FrameSize(), 2 * rate / kDetectorLowestFrequency);
+    const double hertz = 1.05 * kDetectorLowestFrequency;
+    const auto sine = test::Sine(hertz, 0.5, 0.5, static_cast<int>(rate));
+    const auto found = detector.Detect(sine);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_NEAR(CentsBetween(*found, hertz), 0.0, 3.0);
   }
 }
 

@@ -98,6 +98,113 @@ TEST(WavFile, RefusesWhatItCannotReadWithAReason) {
   }
 }
 
+std::string U16(std::uint32_t v) {
+  return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)};
+}
+std::string U32(std::uint32_t v) {
+  return U16(v & 0xFFFF) + U16(v >> 16);
+}
+
+// A RIFF file of the given chunks ("id", body); odd bodies get their pad
+// byte unless `pad` is false.
+std::string Riff(const std::vector<std::pair<std::string, std::string>>& chunks, bool pad = true) {
+  std::string body = "WAVE";
+  for (const auto& [id, data] : chunks) {
+    body += id + U32(static_cast<std::uint32_t>(data.size())) + data;
+    if (pad && data.size() % 2 == 1) body += '\0';
+  }
+  return "RIFF" + U32(static_cast<std::uint32_t>(body.size())) + body;
+}
+
+std::string MonoPcm16Format(std::uint32_t rate) {
+  return U16(1) + U16(1) + U32(rate) + U32(rate * 2) + U16(2) + U16(16);
+}
+
+// Every chunk is padded to an even length: a chunk of odd size before the
+// samples is followed by one byte that belongs to no chunk.
+TEST(WavFile, OddChunksBeforeTheSamplesHaveAPadByte) {
+  const std::string samples = U16(0x2000) + U16(0xE000) + U16(0x4000);  // 0.25, -0.25, 0.5
+  struct Case {
+    const char* what;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"odd chunk before fmt",
+       Riff({{"LIST", "INFO1"}, {"fmt ", MonoPcm16Format(8000)}, {"data", samples}})},
+      {"odd chunk between fmt and data",
+       Riff({{"fmt ", MonoPcm16Format(8000)}, {"junk", "abc"}, {"data", samples}})},
+      {"one-byte chunks",
+       Riff({{"a   ", "x"}, {"fmt ", MonoPcm16Format(8000)}, {"b   ", "y"}, {"data", samples}})},
+      {"odd fmt chunk", Riff({{"fmt ", MonoPcm16Format(8000) + "z"}, {"data", samples}})},
+      {"odd data chunk followed by more",
+       Riff({{"fmt ", MonoPcm16Format(8000)}, {"data", samples + "q"}, {"LIST", "after"}})},
+  };
+  for (const Case& c : cases) {
+    const WavReadResult read = DecodeWav(c.file);
+    ASSERT_TRUE(read.outcome.ok) << c.what << ": " << read.outcome.message;
+    EXPECT_EQ(read.sampleRate, 8000) << c.what;
+    EXPECT_EQ(read.samples, (std::vector<float>{0.25f, -0.25f, 0.5f})) << c.what;
+  }
+  // Without its pad byte the next chunk header is read one byte late.
+  const WavReadResult unpadded = DecodeWav(
+      Riff({{"LIST", "INFO1"}, {"fmt ", MonoPcm16Format(8000)}, {"data", samples}}, false));
+  EXPECT_FALSE(unpadded.outcome.ok);
+}
+
+// The data chunk's size says where the samples end; 0 (a writer that could
+// not seek back) means up to the end of the file.
+TEST(WavFile, DataSizeEndsTheSamples) {
+  const std::string samples = U16(0x2000) + U16(0xE000);
+  std::string unsized = Riff({{"fmt ", MonoPcm16Format(8000)}, {"data", ""}}) + samples;
+  const WavReadResult read = DecodeWav(unsized);
+  ASSERT_TRUE(read.outcome.ok) << read.outcome.message;
+  EXPECT_EQ(read.samples, (std::vector<float>{0.25f, -0.25f}));
+  const WavReadResult shorter =
+      DecodeWav(Riff({{"fmt ", MonoPcm16Format(8000)}, {"data", samples}, {"LIST", "1234"}}));
+  ASSERT_TRUE(shorter.outcome.ok) << shorter.outcome.message;
+  EXPECT_EQ(shorter.samples, (std::vector<float>{0.25f, -0.25f}));
+}
+
+// The stream hands out blocks of at most BlockSize samples, a sample cut
+// by a block's end carried into the next, and the blocks together are the
+// whole recording.
+TEST(WavFile, StreamDeliversTheSamplesInBoundedBlocks) {
+  // Three channels of 24 bits: 9 bytes a frame, which no read size divides.
+  std::string data;
+  std::vector<float> expected;
+  for (int i = 0; i < 30000; ++i) {
+    const int value = (i * 977) % 8388607 - 4194304;
+    for (int c = 0; c < 3; ++c) {
+      const auto raw = static_cast<std::uint32_t>(value + c * 3);
+      data += std::string{char(raw & 0xFF), char((raw >> 8) & 0xFF), char((raw >> 16) & 0xFF)};
+    }
+    expected.push_back(static_cast<float>((value + 3) / 8388608.0));  // the mean
+  }
+  const std::string fmt = U16(1) + U16(3) + U32(44100) + U32(44100 * 9) + U16(9) + U16(24);
+  const std::string file = Riff({{"fmt ", fmt}, {"data", data}});
+  const test::TempFolder dir;
+  const std::string path = dir.Write("three.wav", file);
+  for (const bool fromDisk : {false, true}) {
+    SCOPED_TRACE(fromDisk ? "file" : "memory");
+    WavStream stream;
+    const Outcome opened = fromDisk ? stream.Open(path) : stream.OpenBytes(file);
+    ASSERT_TRUE(opened.ok) << opened.message;
+    EXPECT_EQ(stream.SampleRate(), 44100);
+    EXPECT_EQ(stream.Channels(), 3);
+    std::vector<float> all;
+    std::size_t blocks = 0;
+    for (auto block = stream.NextBlock(); !block.empty(); block = stream.NextBlock()) {
+      EXPECT_LE(block.size(), stream.BlockSize());
+      all.insert(all.end(), block.begin(), block.end());
+      ++blocks;
+    }
+    EXPECT_TRUE(stream.Status().ok);
+    EXPECT_GT(blocks, 3u);
+    ASSERT_EQ(all.size(), expected.size());
+    for (std::size_t i = 0; i < all.size(); ++i) ASSERT_FLOAT_EQ(all[i], expected[i]) << i;
+  }
+}
+
 TEST(WavFile, CutOffDataReadsWhatIsThere) {
   std::string bytes = EncodeWav({0.1f, 0.2f, 0.3f}, 48000);
   bytes.resize(bytes.size() - 3);  // a recording stopped mid-sample

@@ -7,11 +7,10 @@ namespace holvinde {
 
 namespace {
 
-constexpr double kLowestFrequency = 60.0;
-constexpr double kHighestFrequency = 6000.0;
-// A dip of the normalised difference below this marks a period; noise
-// stays near 1.
-constexpr double kPeriodThreshold = 0.15;
+// Without a dip that gives a clear pitch, the deepest dip still names an
+// unclear one when it lies below this; noise stays near 1.
+constexpr double kUnclearDipLimit = 0.5;
+constexpr double kNearlyAsDeep = 0.1;
 // Frames quieter than this (RMS, full scale 1) are silence.
 constexpr double kSilenceRms = 0.001;
 
@@ -47,39 +46,66 @@ double FittedVertexOffset(const std::vector<double>& values, int centre, int hal
 
 }  // namespace
 
-PitchDetector::PitchDetector(int sampleRate, int frameSize)
-    : sampleRate_(std::max(sampleRate, 1000)), frameSize_(std::max(frameSize, 64)) {
-  maxLag_ = std::min(frameSize_ / 2, static_cast<int>(sampleRate_ / kLowestFrequency) + 2);
-  minLag_ = std::max(2, static_cast<int>(sampleRate_ / kHighestFrequency));
+int DetectorFrameSize(double sampleRate) {
+  // 42.7 ms, two and a half periods of the lowest frequency.
+  const double scaled = kDetectorFrameSize * sampleRate / kDetectorSampleRate;
+  return static_cast<int>(std::clamp(std::ceil(scaled), 64.0, 1e6));
+}
+
+PitchDetector::PitchDetector(double sampleRate, int frameSize)
+    : sampleRate_(std::clamp(sampleRate, 1000.0, 1e6)),
+      frameSize_(std::max(frameSize > 0 ? frameSize : DetectorFrameSize(sampleRate_), 64)) {
+  maxLag_ = std::min(frameSize_ / 2, static_cast<int>(sampleRate_ / kDetectorLowestFrequency) + 2);
+  minLag_ = std::max(2, static_cast<int>(sampleRate_ / kDetectorHighestFrequency));
   difference_.assign(static_cast<std::size_t>(maxLag_) + 1, 0.0);
   normalized_.assign(static_cast<std::size_t>(maxLag_) + 1, 1.0);
 }
 
 std::optional<double> PitchDetector::Detect(std::span<const float> frame) {
+  const auto estimate = Estimate(frame);
+  if (!estimate || !(estimate->confidence > kClearPitchConfidence)) return std::nullopt;
+  return estimate->frequency;
+}
+
+std::optional<PitchEstimate> PitchDetector::Estimate(std::span<const float> frame) {
   if (frame.size() < static_cast<std::size_t>(frameSize_)) return std::nullopt;
   const int window = frameSize_ - maxLag_;
   const float* x = frame.data();
 
+  // Sums in double: even the largest float squared and summed over a frame
+  // stays finite.
   double energy = 0;
-  for (int i = 0; i < frameSize_; ++i) energy += static_cast<double>(x[i]) * x[i];
+  for (int i = 0; i < frameSize_; ++i) {
+    const double sample = x[i];
+    if (!(std::abs(sample) <= kLargestSample)) return std::nullopt;
+    energy += sample * sample;
+  }
   if (std::sqrt(energy / frameSize_) < kSilenceRms) return std::nullopt;
 
   // Squared difference of the window and the window shifted by each lag.
+  // Eight float sums over a run of 256 samples keep the additions
+  // independent, so the compiler vectorises them without reordering a
+  // single sum; each run's total goes into a double. The samples are within
+  // kLargestSample, so a run's float sums stay far from overflow.
   difference_[0] = 0;
   for (int lag = 1; lag <= maxLag_; ++lag) {
-    // Eight running sums keep the additions independent, so the compiler
-    // can vectorise the loop without reordering a single sum.
-    float sums[8] = {};
     const float* shifted = x + lag;
-    int i = 0;
-    for (; i + 8 <= window; i += 8)
-      for (int k = 0; k < 8; ++k) {
-        const float d = x[i + k] - shifted[i + k];
-        sums[k] += d * d;
-      }
     double sum = 0;
-    for (; i < window; ++i) sum += static_cast<double>(x[i] - shifted[i]) * (x[i] - shifted[i]);
-    for (float partial : sums) sum += partial;
+    int i = 0;
+    while (i + 8 <= window) {
+      float sums[8] = {};
+      const int runEnd = std::min(window, i + 256);
+      for (; i + 8 <= runEnd; i += 8)
+        for (int k = 0; k < 8; ++k) {
+          const float d = x[i + k] - shifted[i + k];
+          sums[k] += d * d;
+        }
+      for (float partial : sums) sum += partial;
+    }
+    for (; i < window; ++i) {
+      const double d = static_cast<double>(x[i]) - shifted[i];
+      sum += d * d;
+    }
     difference_[static_cast<std::size_t>(lag)] = sum;
   }
   // Normalised by the running mean, so the dips compare with 1 whatever the
@@ -92,18 +118,32 @@ std::optional<double> PitchDetector::Detect(std::span<const float> frame) {
         running > 0 ? difference_[static_cast<std::size_t>(lag)] * lag / running : 1;
   }
 
-  // The first lag under the threshold, followed down to its minimum.
+  const auto n = [this](int lag) { return normalized_[static_cast<std::size_t>(lag)]; };
+  // The first lag whose dip gives a clear pitch, followed down to its
+  // minimum.
   int period = 0;
   for (int lag = minLag_; lag < maxLag_; ++lag) {
-    if (normalized_[static_cast<std::size_t>(lag)] < kPeriodThreshold) {
-      while (lag + 1 < maxLag_ && normalized_[static_cast<std::size_t>(lag + 1)] <
-                                      normalized_[static_cast<std::size_t>(lag)])
-        ++lag;
+    if (1.0 - n(lag) > kClearPitchConfidence) {
+      while (lag + 1 < maxLag_ && n(lag + 1) < n(lag)) ++lag;
       period = lag;
       break;
     }
   }
-  if (period == 0) return std::nullopt;
+  // Else an unclear pitch: the first dip nearly as deep as the deepest (the
+  // dips at multiples of the period come out a little deeper than the first
+  // one in noise, and would read an octave or more too low).
+  if (period == 0) {
+    double deepest = kUnclearDipLimit;
+    for (int lag = minLag_; lag < maxLag_; ++lag) deepest = std::min(deepest, n(lag));
+    if (!(deepest < kUnclearDipLimit)) return std::nullopt;
+    for (int lag = minLag_; lag < maxLag_ && period == 0; ++lag) {
+      if (n(lag) <= deepest + kNearlyAsDeep) {
+        while (lag + 1 < maxLag_ && n(lag + 1) < n(lag)) ++lag;
+        period = lag;
+      }
+    }
+  }
+  const double confidence = std::clamp(1.0 - n(period), 0.0, 1.0);
   const auto d = [this](int lag) { return difference_[static_cast<std::size_t>(lag)]; };
   double estimate = period + ParabolaOffset(d(period - 1), d(period), d(period + 1));
 
@@ -135,7 +175,9 @@ std::optional<double> PitchDetector::Detect(std::span<const float> frame) {
     weights += static_cast<double>(multiple) * multiple;
     estimate = weightedSum / weights;
   }
-  return sampleRate_ / estimate;
+  const double frequency = sampleRate_ / estimate;
+  if (!std::isfinite(frequency) || !(frequency > 0)) return std::nullopt;
+  return PitchEstimate{frequency, confidence};
 }
 
 std::vector<std::optional<double>> DetectPitchTrack(std::span<const float> samples,

@@ -34,6 +34,37 @@ PitchReading ReadFrequency(double frequency, InstrumentSize size, double referen
   return reading;
 }
 
+int HighestSoundingMidiNote(InstrumentSize size) {
+  return LowestSoundingMidiNote(size) + 35;
+}
+
+double HighestSoundingFrequency(InstrumentSize size, double referenceA) {
+  return MidiNoteFrequency(HighestSoundingMidiNote(size), referenceA);
+}
+
+bool ReadingInRange(const PitchReading& reading) {
+  return reading.octave >= 0 && reading.octave <= 2 && reading.note >= 0 && reading.note < 12;
+}
+
+std::string ReadingCaption(const NoteNaming& naming, const PitchReading& reading,
+                           InstrumentSize size) {
+  const std::string name = ReadingNoteName(naming, reading);
+  if (ReadingInRange(reading)) return name + ", octave " + std::to_string(reading.octave + 1);
+  // MIDI note 60 is C4; the octave number changes at each C.
+  const int midi = LowestSoundingMidiNote(size) + reading.note + 12 * reading.octave;
+  const int octave = (midi >= 0 ? midi / 12 : -((11 - midi) / 12)) - 1;
+  const std::string number = std::to_string(octave);
+  // Both spellings of a full name carry the octave: "A#3/Bb3".
+  std::string scientific;
+  for (char c : name) {
+    if (c == '/') scientific += number;
+    scientific += c;
+  }
+  scientific += number;
+  return scientific + (reading.octave < 0 ? ", below" : ", above") + " the range of the " +
+         SizeKeyword(size);
+}
+
 std::string ReadingNoteName(const NoteNaming& naming, const PitchReading& reading) {
   NoteNaming names = naming;
   const bool inChart = reading.octave >= 0 && reading.octave <= 2;

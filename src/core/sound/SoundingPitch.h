@@ -42,6 +42,23 @@ struct PitchReading {
 // Reads a frequency (> 0 Hz) as a note of the size at the reference pitch.
 PitchReading ReadFrequency(double frequency, InstrumentSize size, double referenceA);
 
+// The MIDI number of the highest note the size plays: the last of octave 3.
+int HighestSoundingMidiNote(InstrumentSize size);
+
+// The frequency in Hz of the size's highest note at the reference pitch.
+double HighestSoundingFrequency(InstrumentSize size, double referenceA);
+
+// True when the reading is a note of the size's three octaves.
+bool ReadingInRange(const PitchReading& reading);
+
+// The reading as the tuner and `pitch` name it: "A, octave 1" within the
+// size's range; outside it the note with its octave in scientific pitch
+// notation (A4 is the A of the reference pitch) and where it lies, in the
+// naming's mode without custom names: "E3, below the range of the alto",
+// "C#8/Db8, above the range of the sopranino".
+std::string ReadingCaption(const NoteNaming& naming, const PitchReading& reading,
+                           InstrumentSize size);
+
 // The reading's note name in the naming's current mode (custom names of the
 // octave when a file gave them). Octaves outside the chart use the mode's
 // standard names.

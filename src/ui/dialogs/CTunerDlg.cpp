@@ -17,10 +17,6 @@ namespace {
 // Within this many cents a note counts as in tune.
 constexpr double kInTuneCents = 5.0;
 
-std::string Caption(const NoteNaming& naming, const PitchReading& reading) {
-  return ReadingNoteName(naming, reading) + ", octave " + std::to_string(reading.octave + 1);
-}
-
 std::string SignedCents(double cents) {
   char text[32];
   std::snprintf(text, sizeof text, "%+d cents", static_cast<int>(std::lround(cents)));
@@ -69,15 +65,24 @@ void CTunerDlg::StopListening() {
 void CTunerDlg::FeedSamples(std::span<const float> samples) {
   pending_.insert(pending_.end(), samples.begin(), samples.end());
   const auto frame = static_cast<std::size_t>(detector_.FrameSize());
-  std::optional<std::optional<double>> latest;
+  std::optional<std::optional<PitchEstimate>> latest;
   std::size_t used = 0;
   while (pending_.size() - used >= frame) {
-    latest = detector_.Detect(std::span<const float>(pending_).subspan(used, frame));
+    latest = detector_.Estimate(std::span<const float>(pending_).subspan(used, frame));
     used += kDetectorHop;
   }
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
   // Only the newest frame is shown: the display keeps up with the player.
-  if (latest && HasWindow()) ShowReading(*latest);
+  if (latest && HasWindow()) ShowEstimate(*latest);
+}
+
+void CTunerDlg::ShowEstimate(std::optional<PitchEstimate> estimate) {
+  if (estimate && !(estimate->confidence > kClearPitchConfidence)) {
+    ShowReading(std::nullopt);
+    Wnd().SetText(tuner::kNote, "No clear pitch");
+    return;
+  }
+  ShowReading(estimate ? std::optional<double>(estimate->frequency) : std::nullopt);
 }
 
 void CTunerDlg::ShowReading(std::optional<double> frequency) {
@@ -92,7 +97,7 @@ void CTunerDlg::ShowReading(std::optional<double> frequency) {
   const PitchReading reading = ReadFrequency(*frequency, context_.size, context_.referencePitch);
   char hertz[32];
   std::snprintf(hertz, sizeof hertz, "%.1f Hz, ", *frequency);
-  window.SetText(tuner::kNote, Caption(context_.naming, reading));
+  window.SetText(tuner::kNote, ReadingCaption(context_.naming, reading, context_.size));
   window.SetText(tuner::kFrequency, hertz + SignedCents(reading.cents));
   window.SetText(tuner::kBar, TunerNeedle(reading.cents));
   if (reading.note == context_.note && reading.octave == context_.octave) {
@@ -103,7 +108,8 @@ void CTunerDlg::ShowReading(std::optional<double> frequency) {
   } else if (context_.note >= 0 && context_.note < 12 && context_.octave >= 0 &&
              context_.octave < 3) {
     const PitchReading onView{context_.note, context_.octave, 0};
-    window.SetText(tuner::kVerdict, "Note on view: " + Caption(context_.naming, onView));
+    window.SetText(tuner::kVerdict,
+                   "Note on view: " + ReadingCaption(context_.naming, onView, context_.size));
   } else {
     window.SetText(tuner::kVerdict, " ");
   }

@@ -25,8 +25,10 @@ struct TunerContext {
 // The tuner window (template 200): listens to the microphone and shows the
 // detected note and octave of the instrument, its frequency and cents, a
 // needle on a scale of -50..+50 cents, and, when the note is the one on view,
-// "in tune", "flat" or "sharp". Without a microphone it says "No microphone
-// found" and shows nothing else.
+// "in tune", "flat" or "sharp". A note outside the instrument's range is
+// named with its scientific pitch ("E3, below the range of the alto"); a
+// sound whose pitch the detector is not sure of shows "No clear pitch".
+// Without a microphone it says "No microphone found" and shows nothing else.
 class CTunerDlg : public Dialog {
  public:
   CTunerDlg(Services& services, TunerContext context);
@@ -38,6 +40,10 @@ class CTunerDlg : public Dialog {
   // Takes samples at 48 kHz as the microphone delivers them; each full frame
   // of the detector, every 512 samples, updates the display.
   void FeedSamples(std::span<const float> samples);
+
+  // Shows what the detector found in a frame: nothing is "No pitch", a
+  // pitch of confidence kClearPitchConfidence or less "No clear pitch".
+  void ShowEstimate(std::optional<PitchEstimate> estimate);
 
   // Shows one reading: a frequency, or nothing for no pitch.
   void ShowReading(std::optional<double> frequency);
