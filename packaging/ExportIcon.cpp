@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "Deflate.h"
+#include "core/reports/Deflate.h"
 #include "core/resources/BitmapResources.h"
 
 namespace {

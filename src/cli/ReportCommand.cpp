@@ -57,6 +57,10 @@ OptionTable ReportOptionTable(ReportRequest& request) {
                        [&request] { request.options.includeText = false; }));
   table.Add(FlagOption("--no-wrap", "do not wrap texts at 68 characters (text reports)",
                        [&request] { request.options.reformatLongLines = false; }));
+  table.Add(FlagOption("--sharp-pictures",
+                       "RTF reports for printing: pictures drawn sharp and larger, a note that "
+                       "runs over a page continued under \"(continued)\", a key to the symbols",
+                       [&request] { request.options.sharpPictures = true; }));
   table.Add(FlagOption("--trill-wording",
                        "\"note obtained with trill fingers UP/DOWN\" for ^ and v",
                        [&request] { request.options.trillWording = 1; }));
@@ -146,7 +150,11 @@ CliCommand ReportCommand() {
           "characters.\n\n"
           "The format follows OUT's extension when --format is not given: .rtf writes RTF, "
           "any other name text (.pdf and .svg are charts: holvinde-cli chart). OUT - writes "
-          "a text report to standard output.",
+          "a text report to standard output.\n\n"
+          "RTF reports copy their pictures from the libraries; --sharp-pictures draws each "
+          "fingering instead as one sharp picture half as large again, places page breaks so "
+          "that a note that runs over a page goes on under its title with \"(continued)\", "
+          "and ends with a key to the symbols. Such a report needs no picture library.",
       .options = [] { return DescribeOptions(ReportOptionTable); },
       .exitFailed = "the report was not written (a picture library missing, OUT not writable)",
       .run = [](const CommandArgs& args, std::ostream& out,

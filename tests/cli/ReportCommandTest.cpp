@@ -96,6 +96,17 @@ TEST_F(ReportCommand, MissingLibraryLeavesTheOldReportAndExitsWithOne) {
                       ": Cannot open report file - No such file or directory\n");
 }
 
+// --sharp-pictures draws the pictures, so the folder without libraries that
+// fails the report above serves it; the report ends with the key.
+TEST_F(ReportCommand, SharpPicturesNeedNoLibraryAndEndWithTheKey) {
+  ASSERT_EQ(Run({"--sharp-pictures", Path("r.rtf")}, folder_), 0) << err_;
+  const std::string report = ReadFile(Path("r.rtf"));
+  EXPECT_NE(report.find("{\\pict\\pngblip\\picw1188"), std::string::npos);
+  EXPECT_NE(report.find("Key to the symbols"), std::string::npos);
+  ASSERT_EQ(Run({Path("plain.rtf")}), 0) << err_;
+  EXPECT_EQ(ReadFile(Path("plain.rtf")).find("Key to the symbols"), std::string::npos);
+}
+
 TEST_F(ReportCommand, FileIsReportedInPlaceOfTheBuiltInChart) {
   const std::string chart = Path("chart.txt");
   std::ofstream(chart, std::ios::binary)

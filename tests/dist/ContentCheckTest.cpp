@@ -384,6 +384,40 @@ TEST(ContentCheck, TrillsOnTheThumbOnlyFingeringSayToUseTheNormalOne) {
   }
 }
 
+// The high F#/C# with the thumb half closed and only holes 4 and 5 down is
+// the unstopped fingering that speaks only when slurred into and is
+// noticeably sharp on many recorders: every text shown with it as the
+// sounding note (alone, or as the note a trill reaches by lifting fingers)
+// says both, and none calls it in tune.
+TEST(ContentCheck, TheUnstoppedHighFSharpIsCalledSharpAndUntongued) {
+  static constexpr std::string_view kUnstopped = "p-o-o-o-c-c-o-o-o-o-o-";
+  // The built-in chart's slot 2560 has no text of its own; the message beside
+  // it (slot 2562) says that it must be slurred.
+  const std::set<int> kBuiltInWithoutText = {2560};
+  int found = 0;
+  for (const ChartSet& set : AllSets()) {
+    for (int slot = 0; slot < kNoteSlots; ++slot) {
+      const std::string& code = set.table.Code(slot);
+      const CodeForm form = FormOf(code);
+      if (form != CodeForm::Fingering && form != CodeForm::TrillReference) continue;
+      if (code.front() == 'h') continue;  // shown only through a reference with its own text
+      const int base = slot / kPositionsPerNote * kPositionsPerNote;
+      const ResolvedFingering resolved = ResolveFingeringCode(set.table, code, base);
+      if (resolved.code.size() < kFullCodeLength) continue;
+      const std::string lifted = ApplyTrillDisplay(resolved.code, TrillDirection::Up, false);
+      if (lifted.substr(1, 22) != kUnstopped) continue;
+      ++found;
+      if (set.name == "built-in" && kBuiltInWithoutText.contains(slot)) continue;
+      const std::string& text = set.table.Text(slot);
+      SCOPED_TRACE(set.name + " slot " + std::to_string(slot) + ": " + text);
+      EXPECT_NE(text.find("noticeably sharp"), std::string::npos);
+      EXPECT_NE(text.find("tongued"), std::string::npos);
+      EXPECT_EQ(text.find("in tune"), std::string::npos);
+    }
+  }
+  EXPECT_GT(found, 1);
+}
+
 // Texts that say how a fingering's holes stand ("with hole 6 half covered and
 // hole 7 closed") agree with its picture. Trill fingers may stand either way,
 // since a text may speak of either note of the trill.

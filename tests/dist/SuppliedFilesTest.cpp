@@ -7,11 +7,13 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <string_view>
 
 #include "core/data/FingeringCode.h"
 #include "core/data/FingeringFields.h"
+#include "core/data/FingeringNotation.h"
 #include "core/data/FingeringTable.h"
 #include "core/data/NoteNames.h"
 #include "core/data/SlotIndex.h"
@@ -330,6 +332,109 @@ TEST(GermanTest, GivesTheGermanFingeringsAndSaysWhereTheyDiffer) {
     if (set.table.Text(base).starts_with("German fingering:")) ++german;
   }
   EXPECT_EQ(german, 3);
+}
+
+// The holes a German chart text says are closed, half closed or open: the
+// phrases "thumb and holes 1 to 3 and 5 to 7 closed", "hole 6 half covered",
+// "thumb half closed" of its first sentence (up to ". " or ": "; the
+// sentences after it may speak of other fingerings).
+struct DescribedHoles {
+  std::array<std::string, kHoleCount> state;  // per hole: "", "closed", "half" or "open"
+  bool bellClosed = false;
+};
+
+std::vector<int> HoleNumbers(const std::string& list) {
+  std::vector<int> holes;
+  static const std::regex kItem(R"(([1-7])(?: to ([1-7]))?)");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), kItem);
+       it != std::sregex_iterator(); ++it) {
+    const int first = std::stoi((*it)[1]);
+    const int last = (*it)[2].matched ? std::stoi((*it)[2]) : first;
+    for (int hole = first; hole <= last; ++hole) holes.push_back(hole);
+  }
+  return holes;
+}
+
+DescribedHoles DescribeHoles(std::string text) {
+  if (text.starts_with("German fingering: ")) text.erase(0, 18);
+  const std::size_t end = std::min(text.find(". "), text.find(": "));
+  if (end != std::string::npos) text.resize(end);
+  static const std::string kList = R"([1-7](?:(?:, | and | to |, and )[1-7])*)";
+  static const std::regex kPhrase("\\b(?:(thumb)(?: and holes? (" + kList + "))?|holes? (" + kList +
+                                      ")) (half closed|half covered|closed|open)",
+                                  std::regex::icase);
+  DescribedHoles described;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kPhrase);
+       it != std::sregex_iterator(); ++it) {
+    std::string state = (*it)[4].str();
+    if (state.starts_with("half")) state = "half";
+    std::vector<int> holes = HoleNumbers((*it)[(*it)[3].matched ? 3 : 2].str());
+    if ((*it)[1].matched) holes.push_back(kThumb);
+    for (int hole : holes) described.state[static_cast<std::size_t>(hole)] = state;
+  }
+  described.bellClosed = text.find("bell end closed") != std::string::npos;
+  return described;
+}
+
+// german.txt promises that each text names every hole that is closed: a
+// player learning German fingering from the texts alone gets the whole
+// fingering, and no hole the text names stands otherwise in the picture.
+TEST(GermanTest, EveryStandardTextNamesEachClosedHole) {
+  const LoadedSet set = LoadSupplied(LoadKind::German);
+  ASSERT_TRUE(set.result.outcome.ok);
+  int described = 0;
+  for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
+    const std::string& code = set.table.Code(base);
+    if (FormOf(code) != CodeForm::Fingering) continue;
+    const std::string& text = set.table.Text(base);
+    SCOPED_TRACE("slot " + std::to_string(base) + " " + FingeringTextNotation(code) + ": " + text);
+    ++described;
+    const FingeringFields fields = ReadFingeringFields(code);
+    const DescribedHoles said = DescribeHoles(text);
+    for (int hole = 0; hole < kBell; ++hole) {
+      const HoleState state = fields.holes[static_cast<std::size_t>(hole)].state;
+      const std::string expected = state == HoleState::Open     ? "open"
+                                   : state == HoleState::Closed ? "closed"
+                                                                : "half";
+      const std::string& named = said.state[static_cast<std::size_t>(hole)];
+      if (state == HoleState::Open) {
+        EXPECT_TRUE(named.empty() || named == "open") << "hole " << hole << " is open";
+      } else {
+        EXPECT_EQ(named, expected) << "hole " << hole;
+      }
+    }
+    EXPECT_EQ(said.bellClosed, fields.holes[kBell].state == HoleState::Closed);
+  }
+  EXPECT_EQ(described, 27);  // C5 to D7
+}
+
+// German recorders differ from maker to maker in these notes, which the chart
+// gives in baroque fingering: their texts say to check them, and the ReadMe
+// names them rather than claiming that only F and F# differ.
+TEST(GermanTest, NotesThatDifferOnGermanRecordersSaySoAndTheReadMeNamesThem) {
+  const LoadedSet set = LoadSupplied(LoadKind::German);
+  ASSERT_TRUE(set.result.outcome.ok);
+  struct Note {
+    int base;
+    std::string_view readMeName;
+  };
+  static constexpr Note kDiffering[] = {{800, "G#"}, {1000, "Bb"}, {1800, "high F#"}, {2000, "G#"}};
+  static constexpr std::string_view kCheck =
+      "German recorders differ in this note: check it by ear or with the Tuner.";
+  std::string readMe;
+  for (int position = 0; position < kPositionsPerNote; ++position)
+    readMe += std::string(FreeText(set.table.Code(kReadMeBase + position))) + "\n";
+  for (const Note& note : kDiffering) {
+    EXPECT_TRUE(set.table.Text(note.base).ends_with(kCheck)) << set.table.Text(note.base);
+    EXPECT_NE(readMe.find(note.readMeName), std::string::npos) << note.readMeName;
+  }
+  int checked = 0;
+  for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote)
+    if (set.table.Text(base).find("German recorders differ") != std::string::npos) ++checked;
+  EXPECT_EQ(checked, static_cast<int>(std::size(kDiffering)));
+  EXPECT_EQ(readMe.find("far too high"), std::string::npos);
+  EXPECT_EQ(readMe.find("Only F"), std::string::npos);
+  EXPECT_NE(readMe.find("noticeably sharp"), std::string::npos);
 }
 
 }  // namespace

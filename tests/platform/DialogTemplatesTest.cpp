@@ -113,6 +113,7 @@ TEST(DialogTemplates, CreateReportHoldsItsControlsInTabOrder) {
           {kStatic, ControlKind::Picture, "", 186, 170, 66, 9, kSampleGrayRed},
           {kStatic, ControlKind::Picture, "", 186, 184, 66, 9, kSampleGrayMaroon},
           {kStatic, ControlKind::Picture, "", 186, 198, 66, 9, kSampleBlackWhite},
+          {kSharpPictures, ControlKind::CheckBox, "Sharp Pictures && Key (.rtf)", 15, 156, 100, 10},
       });
 }
 

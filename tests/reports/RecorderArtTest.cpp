@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <set>
 #include <string>
 
 #include "BmpEncoder.h"
-#include "Deflate.h"
 #include "PictureLibraryBuilder.h"
-#include "PngEncoder.h"
-#include "RecorderPieces.h"
 #include "TempDir.h"
+#include "core/reports/Deflate.h"
 #include "core/reports/PictureLibrary.h"
+#include "core/reports/PngEncoder.h"
+#include "core/reports/RecorderPieces.h"
+#include "core/reports/ReportOptions.h"
+#include "core/reports/SharpPictures.h"
 
 namespace holvinde {
 namespace {
@@ -166,8 +169,42 @@ TEST(RecorderArt, CompressionRoundTrips) {
   for (const Bytes& input : inputs) {
     const Bytes z = ZlibCompress(input);
     EXPECT_EQ(Inflater(z).Run(), input) << input.size();
+    EXPECT_EQ(Inflater(ZlibCompressQuick(input)).Run(), input) << "quick " << input.size();
   }
   EXPECT_LT(ZlibCompress(Bytes(1000, 7)).size(), 30u);
+  EXPECT_LT(ZlibCompressQuick(Bytes(1000, 7)).size(), 30u);
+  // The quick search still finds matches at the far end of the window.
+  Bytes far(40000, 0);
+  for (std::size_t i = 0; i < far.size(); ++i)
+    far[i] = static_cast<std::uint8_t>((i % 30000) * 7919 % 251);
+  EXPECT_EQ(Inflater(ZlibCompressQuick(far)).Run(), far);
+  EXPECT_LT(ZlibCompressQuick(far).size(), far.size() * 9 / 10);
+}
+
+// Sharp report pictures: one PNG of the whole fingering, drawn from the
+// pieces at the sharp scale, printed half as large again as the library's.
+TEST(RecorderArt, SharpPictureIsTheWholeRecorderAtTheSharpScale) {
+  const std::array<int, 9> pieces = {3, 5, 6, 4, 10, 4, 17, 20, 27};
+  for (int color : {kCyanRed, kBlackWhite}) {
+    SharpPictureDrawer drawer(color);
+    const std::string& group = drawer.PictureGroup(pieces);
+    const IndexedImage expected = DrawRecorder(pieces, ColorScheme(color), kSharpPixelsPerUnit);
+    const std::string head = "{\\pict\\pngblip\\picw" + std::to_string(expected.Width()) +
+                             "\\pich" + std::to_string(expected.Height()) + "\\picwgoal" +
+                             std::to_string(expected.Width() / kSharpPixelsPerUnit * 45) +
+                             "\\pichgoal" + std::to_string(kPieceHeight * 45) + "\r\n";
+    ASSERT_TRUE(group.starts_with(head)) << group.substr(0, 80);
+    ASSERT_TRUE(group.ends_with("}"));
+    Bytes png;
+    std::string hex;
+    for (char c : group.substr(head.size(), group.size() - head.size() - 1))
+      if (std::isxdigit(static_cast<unsigned char>(c))) hex += c;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+      png.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    EXPECT_EQ(DecodePng(png), expected) << color;
+    // Asked again, the drawer gives the same picture.
+    EXPECT_EQ(&drawer.PictureGroup(pieces), &group);
+  }
 }
 
 TEST(RecorderArt, EveryPieceEncodesToItsPicture) {

@@ -13,11 +13,12 @@ TEST(ReportOptionsForm, FirstOpeningShowsTheStartValues) {
   for (int id :
        {rd::kCurrentNote, rd::kTextReport, rd::kIncludeText, rd::kReformatLongLines, rd::kCyanRed})
     EXPECT_TRUE(form.IsChecked(id)) << id;
-  for (int id :
-       {rd::kCurrentOctave, rd::kAllNotes, rd::kWordprocessorReport, rd::kTrillWording,
-        rd::kOpenAfterWriting, rd::kCyanMaroon, rd::kGrayRed, rd::kGrayMaroon, rd::kBlackWhite})
+  for (int id : {rd::kCurrentOctave, rd::kAllNotes, rd::kWordprocessorReport, rd::kTrillWording,
+                 rd::kOpenAfterWriting, rd::kCyanMaroon, rd::kGrayRed, rd::kGrayMaroon,
+                 rd::kBlackWhite, rd::kSharpPictures})
     EXPECT_FALSE(form.IsChecked(id)) << id;
   EXPECT_TRUE(form.IsEnabled(rd::kReformatLongLines));
+  EXPECT_FALSE(form.IsEnabled(rd::kSharpPictures));
   for (int id = rd::kCyanRed; id <= rd::kBlackWhite; ++id) EXPECT_FALSE(form.IsEnabled(id)) << id;
 }
 
@@ -40,6 +41,8 @@ TEST(ReportOptionsForm, EnablingFollowsKindAndIncludeText) {
     EXPECT_EQ(form.IsEnabled(rd::kReformatLongLines), c.reformatEnabled) << c.kind << c.includeText;
     for (int id = rd::kCyanRed; id <= rd::kBlackWhite; ++id)
       EXPECT_EQ(form.IsEnabled(id), c.colorsEnabled) << id;
+    // Sharp pictures are a word-processor report's, like its colours.
+    EXPECT_EQ(form.IsEnabled(rd::kSharpPictures), c.colorsEnabled);
     for (int id : {rd::kCurrentNote, rd::kAllNotes, rd::kIncludeText, rd::kTrillWording,
                    rd::kOpenAfterWriting, rd::kTextReport, rd::kWordprocessorReport})
       EXPECT_TRUE(form.IsEnabled(id)) << id;
@@ -123,6 +126,21 @@ TEST(ReportOptionsForm, EveryRadioButtonSelectsItsValue) {
   EXPECT_FALSE(form.Click(rd::kOk));
   EXPECT_FALSE(form.Click(-1));
   EXPECT_EQ(options, ReportOptions{});
+}
+
+TEST(ReportOptionsForm, SharpPicturesBoxFlipsItsOptionAndKeepsItAcrossKinds) {
+  ReportOptions options;
+  ReportOptionsForm form(options);
+  form.Click(rd::kWordprocessorReport);
+  EXPECT_TRUE(form.Click(rd::kSharpPictures));
+  EXPECT_TRUE(options.sharpPictures);
+  EXPECT_TRUE(form.IsChecked(rd::kSharpPictures));
+  form.Click(rd::kTextReport);
+  EXPECT_FALSE(form.IsEnabled(rd::kSharpPictures));
+  EXPECT_TRUE(form.IsChecked(rd::kSharpPictures)) << "a disabled box keeps its mark";
+  form.Click(rd::kWordprocessorReport);
+  EXPECT_TRUE(form.Click(rd::kSharpPictures));
+  EXPECT_FALSE(options.sharpPictures);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Deflate.h"
-#include "IndexedImage.h"
+#include "core/reports/Deflate.h"
+#include "core/reports/IndexedImage.h"
 
 namespace holvinde {
 

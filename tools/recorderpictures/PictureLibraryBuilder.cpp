@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "PngEncoder.h"
-#include "RecorderPieces.h"
 #include "core/reports/PictureLibrary.h"
+#include "core/reports/PngEncoder.h"
+#include "core/reports/RecorderPieces.h"
 
 namespace holvinde {
 

@@ -12,9 +12,9 @@
 
 #include "BmpEncoder.h"
 #include "PictureLibraryBuilder.h"
-#include "PngEncoder.h"
-#include "RecorderPieces.h"
 #include "core/reports/PictureLibrary.h"
+#include "core/reports/PngEncoder.h"
+#include "core/reports/RecorderPieces.h"
 
 namespace {
 

@@ -19,7 +19,8 @@ Outcome CreateReport(const std::string& path, const FingeringTable& table,
     return Outcome::Failure(std::string(kCannotOpenReportMessage), path, file.Error());
 
   const bool rtf = options.kind == kWordprocessorReport;
-  if (rtf) {
+  // Sharp pictures are drawn, not taken from a library.
+  if (rtf && !options.sharpPictures) {
     Outcome loaded = pictures.EnsureLoaded(options.recorderColor);
     if (!loaded) {
       // Nothing has reached the report file yet: giving the writer up leaves

@@ -24,6 +24,11 @@ struct ReportOptions {
   int recorderColor = kCyanRed;   // picture library of word-processor reports
   bool trillWording = false;      // trill remarks in words instead of "^" and "v"
   bool openAfterWriting = false;  // open the finished report in its application
+  // Word-processor reports for printing: pictures drawn sharp from the
+  // recorder's description instead of the picture library, a note that runs
+  // over a page continued under a "(continued)" heading, and a key to the
+  // symbols at the end.
+  bool sharpPictures = false;
 
   bool operator==(const ReportOptions&) const = default;
 };

@@ -34,6 +34,8 @@ bool ReportOptions::*CheckBoxField(int controlId) {
       return &ReportOptions::trillWording;
     case rd::kOpenAfterWriting:
       return &ReportOptions::openAfterWriting;
+    case rd::kSharpPictures:
+      return &ReportOptions::sharpPictures;
     default:
       return nullptr;
   }
@@ -51,7 +53,8 @@ bool ReportOptionsForm::IsChecked(int controlId) const {
 bool ReportOptionsForm::IsEnabled(int controlId) const {
   if (controlId == rd::kReformatLongLines)
     return options_.kind == kTextReport && options_.includeText;
-  if (controlId >= rd::kCyanRed && controlId <= rd::kBlackWhite)
+  if ((controlId >= rd::kCyanRed && controlId <= rd::kBlackWhite) ||
+      controlId == rd::kSharpPictures)
     return options_.kind == kWordprocessorReport;
   return true;
 }

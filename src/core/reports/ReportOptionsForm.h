@@ -27,13 +27,14 @@ inline constexpr int kCyanMaroon = 1115;
 inline constexpr int kGrayRed = 1116;
 inline constexpr int kGrayMaroon = 1117;
 inline constexpr int kBlackWhite = 1118;
+inline constexpr int kSharpPictures = 1074;
 
 // Every check box and radio button, in tab order.
-inline constexpr std::array<int, 14> kOptionControls = {
-    kCurrentNote,       kCurrentOctave,    kAllNotes,   kIncludeText,
-    kTrillWording,      kOpenAfterWriting, kTextReport, kWordprocessorReport,
-    kReformatLongLines, kCyanRed,          kCyanMaroon, kGrayRed,
-    kGrayMaroon,        kBlackWhite};
+inline constexpr std::array<int, 15> kOptionControls = {
+    kCurrentNote,       kCurrentOctave,    kAllNotes,     kIncludeText,
+    kTrillWording,      kOpenAfterWriting, kTextReport,   kWordprocessorReport,
+    kReformatLongLines, kCyanRed,          kCyanMaroon,   kGrayRed,
+    kGrayMaroon,        kBlackWhite,       kSharpPictures};
 
 // Bitmap resources of the colour samples beside radios 1114 to 1118.
 inline constexpr std::array<int, 5> kColorSampleBitmaps = {177, 178, 176, 175, 173};
@@ -55,7 +56,8 @@ class ReportOptionsForm {
   bool IsChecked(int controlId) const;
 
   // "Reformat Long Lines" only for text reports with texts included; the
-  // colour radios only for word-processor reports; everything else always.
+  // colour radios and "Sharp Pictures" only for word-processor reports;
+  // everything else always.
   bool IsEnabled(int controlId) const;
 
   // A click on a check box flips its field; a click on a radio button selects

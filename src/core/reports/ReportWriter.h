@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data/FingeringTable.h"
 #include "core/data/NoteNames.h"
@@ -11,6 +14,7 @@
 #include "core/reports/PictureLibrary.h"
 #include "core/reports/ReportBrowserState.h"
 #include "core/reports/ReportOptions.h"
+#include "core/reports/SharpPictures.h"
 
 namespace holvinde {
 
@@ -60,8 +64,14 @@ class ReportWriter {
   // The paper that word-processor reports declare (A4 unless set).
   void SetPaper(PaperKind paper) { paper_ = paper; }
 
+  // Sharp-picture reports: the key to the symbols at the end of the report.
+  void WriteKey();
+
  private:
   bool Rtf() const { return options_.kind == kWordprocessorReport; }
+  // Sharp pictures, continued notes and the key: word-processor reports
+  // that ask for sharp pictures.
+  bool Handout() const { return Rtf() && options_.sharpPictures; }
   bool IsReported(std::string_view code) const;
   void HandleSlot(int slot, int base, int note);
   void CloseWideText();
@@ -79,6 +89,18 @@ class ReportWriter {
   void StartKeep();
   void EndKeep();
 
+  // Page breaks of sharp-picture reports, which the writer places itself so
+  // that a note is never split without a "(continued)" heading: the printed
+  // height of RTF paragraphs is estimated on the generous side, so that the
+  // word processor never needs to break a page before the writer does.
+  double PageCapacity() const;
+  double EstimatedHeight(std::string_view rtf) const;
+  void AccountWritten();
+  void BreakPage();
+  void WriteTitle(const std::string& title);
+  void PlaceNote(const std::string& title, const std::string& section,
+                 std::vector<std::size_t> entryStarts, std::size_t titleEnd);
+
   const FingeringTable& table_;
   const ReportBrowserState& state_;
   const NoteNaming& naming_;
@@ -91,6 +113,12 @@ class ReportWriter {
   bool keeping_ = false;
   PaperKind paper_ = PaperKind::A4;
   std::string out_;
+  // Sharp-picture reports: the estimated height filled on the current page
+  // (in points), how much of out_ it counts, and the pictures drawn so far
+  // by their pieces.
+  double pageFilled_ = 0;
+  std::size_t accountedTo_ = 0;
+  mutable std::unique_ptr<SharpPictureDrawer> sharpPictures_;
 };
 
 }  // namespace holvinde

@@ -54,6 +54,11 @@ DialogTemplate MakeReportTemplate() {
   c.push_back({kStatic, ControlKind::Picture, "", 186, 170, 66, 9, kStyleNone, kSampleGrayRed});
   c.push_back({kStatic, ControlKind::Picture, "", 186, 184, 66, 9, kStyleNone, kSampleGrayMaroon});
   c.push_back({kStatic, ControlKind::Picture, "", 186, 198, 66, 9, kStyleNone, kSampleBlackWhite});
+  // Word-processor reports for printing: pictures drawn sharp, notes that
+  // run over a page continued, a key to the symbols. In the free space of
+  // "Report Type" under the text report's options, last in tab order.
+  c.push_back(
+      {kSharpPictures, ControlKind::CheckBox, "Sharp Pictures && Key (.rtf)", 15, 156, 100, 10});
   return t;
 }
 

@@ -217,6 +217,8 @@ inline constexpr int kCyanMaroon = 1115;
 inline constexpr int kGrayRed = 1116;
 inline constexpr int kGrayMaroon = 1117;
 inline constexpr int kBlackWhite = 1118;
+// Below the colour samples' neighbour: sharp pictures for printing (RTF).
+inline constexpr int kSharpPictures = 1074;
 }  // namespace report
 
 // The Export Chart dialog (template 174).

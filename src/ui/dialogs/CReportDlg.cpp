@@ -23,6 +23,7 @@ static_assert(rd::kTextReport == ids::report::kTextReport);
 static_assert(rd::kWordprocessorReport == ids::report::kWordprocessorReport);
 static_assert(rd::kCyanRed == ids::report::kCyanRed);
 static_assert(rd::kBlackWhite == ids::report::kBlackWhite);
+static_assert(rd::kSharpPictures == ids::report::kSharpPictures);
 static_assert(rd::kColorSampleBitmaps ==
               std::array<int, 5>{ids::kSampleCyanRed, ids::kSampleCyanMaroon, ids::kSampleGrayRed,
                                  ids::kSampleGrayMaroon, ids::kSampleBlackWhite});
@@ -44,6 +45,7 @@ void CReportDlg::DoDataExchange(DataExchange& dx) {
   dx.Radio(rd::kTextReport, options_.kind);
   dx.Check(rd::kReformatLongLines, options_.reformatLongLines);
   dx.Radio(rd::kCyanRed, options_.recorderColor);
+  dx.Check(rd::kSharpPictures, options_.sharpPictures);
 }
 
 void CReportDlg::ShowOptions() {

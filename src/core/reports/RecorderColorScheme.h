@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "IndexedImage.h"
+#include "core/reports/IndexedImage.h"
 
 namespace holvinde {
 

@@ -1,4 +1,4 @@
-#include "IndexedImage.h"
+#include "core/reports/IndexedImage.h"
 
 #include <stdexcept>
 

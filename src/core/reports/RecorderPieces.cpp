@@ -1,4 +1,4 @@
-#include "RecorderPieces.h"
+#include "core/reports/RecorderPieces.h"
 
 #include <algorithm>
 #include <cmath>

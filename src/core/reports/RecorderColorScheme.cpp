@@ -1,4 +1,4 @@
-#include "RecorderColorScheme.h"
+#include "core/reports/RecorderColorScheme.h"
 
 #include <array>
 

@@ -1,7 +1,8 @@
-#include "Deflate.h"
+#include "core/reports/Deflate.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace holvinde {
 
@@ -87,7 +88,18 @@ std::uint32_t Adler32(const Bytes& data) {
   return (b << 16) | a;
 }
 
-Bytes ZlibCompress(const Bytes& data) {
+namespace {
+
+struct Match {
+  int length = 0;
+  int distance = 0;
+};
+
+// One fixed-Huffman block of the data in a zlib stream; `find` gives the
+// longest match at a position (length below kMinMatch: none) and is told of
+// every position passed over.
+template <typename Find>
+Bytes CompressWith(const Bytes& data, Find find) {
   Bytes out = {0x78, 0x01};  // deflate, 32 KiB window, no dictionary, fastest level
   BitWriter w(out);
   w.Bits(1, 1);  // last block
@@ -96,23 +108,12 @@ Bytes ZlibCompress(const Bytes& data) {
   const int size = static_cast<int>(data.size());
   int pos = 0;
   while (pos < size) {
-    int bestLength = 0;
-    int bestDistance = 0;
-    const int maxLength = std::min(kMaxMatch, size - pos);
-    for (int start = std::max(0, pos - kWindow); start < pos && maxLength >= kMinMatch; ++start) {
-      int length = 0;
-      while (length < maxLength && data[start + length] == data[pos + length]) ++length;
-      // Prefer the nearest match of a length: its distance code is cheaper.
-      if (length >= bestLength) {
-        bestLength = length;
-        bestDistance = pos - start;
-      }
-    }
-    if (bestLength >= kMinMatch) {
-      WriteMatch(w, bestLength, bestDistance);
-      pos += bestLength;
+    const Match best = find(pos);
+    if (best.length >= kMinMatch) {
+      WriteMatch(w, best.length, best.distance);
+      pos += best.length;
     } else {
-      WriteSymbol(w, data[pos]);
+      WriteSymbol(w, data[static_cast<std::size_t>(pos)]);
       ++pos;
     }
   }
@@ -123,6 +124,60 @@ Bytes ZlibCompress(const Bytes& data) {
   for (int shift = 24; shift >= 0; shift -= 8)
     out.push_back(static_cast<std::uint8_t>(adler >> shift));
   return out;
+}
+
+}  // namespace
+
+Bytes ZlibCompress(const Bytes& data) {
+  const int size = static_cast<int>(data.size());
+  return CompressWith(data, [&](int pos) {
+    Match best;
+    const int maxLength = std::min(kMaxMatch, size - pos);
+    for (int start = std::max(0, pos - kWindow); start < pos && maxLength >= kMinMatch; ++start) {
+      int length = 0;
+      while (length < maxLength && data[start + length] == data[pos + length]) ++length;
+      // Prefer the nearest match of a length: its distance code is cheaper.
+      if (length >= best.length) best = {length, pos - start};
+    }
+    return best;
+  });
+}
+
+Bytes ZlibCompressQuick(const Bytes& data) {
+  constexpr int kHashBits = 15;
+  constexpr int kChainDepth = 48;
+  const int size = static_cast<int>(data.size());
+  std::vector<int> head(std::size_t{1} << kHashBits, -1);
+  std::vector<int> previous(data.size(), -1);
+  int inserted = 0;  // positions below this are in the chains
+  const auto hashAt = [&](int pos) {
+    const std::uint32_t key = static_cast<std::uint32_t>(data[pos]) << 16 |
+                              static_cast<std::uint32_t>(data[pos + 1]) << 8 | data[pos + 2];
+    return static_cast<std::size_t>((key * 2654435761U) >> (32 - kHashBits));
+  };
+  const auto insertUpTo = [&](int end) {
+    for (; inserted < end && inserted + kMinMatch <= size; ++inserted) {
+      const std::size_t hash = hashAt(inserted);
+      previous[static_cast<std::size_t>(inserted)] = head[hash];
+      head[hash] = inserted;
+    }
+  };
+  return CompressWith(data, [&](int pos) {
+    insertUpTo(pos);
+    Match best;
+    const int maxLength = std::min(kMaxMatch, size - pos);
+    if (maxLength < kMinMatch) return best;
+    int candidate = head[hashAt(pos)];
+    for (int depth = 0; candidate >= 0 && pos - candidate <= kWindow && depth < kChainDepth;
+         ++depth) {
+      int length = 0;
+      while (length < maxLength && data[candidate + length] == data[pos + length]) ++length;
+      if (length > best.length) best = {length, pos - candidate};
+      if (length == maxLength) break;
+      candidate = previous[static_cast<std::size_t>(candidate)];
+    }
+    return best;
+  });
 }
 
 }  // namespace holvinde

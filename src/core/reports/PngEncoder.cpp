@@ -1,4 +1,4 @@
-#include "PngEncoder.h"
+#include "core/reports/PngEncoder.h"
 
 #include <array>
 #include <string_view>
@@ -54,7 +54,7 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
   return crc ^ 0xFFFFFFFFU;
 }
 
-Bytes EncodePng(const IndexedImage& image) {
+Bytes EncodePng(const IndexedImage& image, bool quick) {
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
   Bytes header;
@@ -67,9 +67,14 @@ Bytes EncodePng(const IndexedImage& image) {
   for (const Rgb& c : image.Colors()) palette.insert(palette.end(), {c.r, c.g, c.b});
   PutChunk(png, "PLTE", palette);
 
-  Bytes plain = ZlibCompress(PackedRows(image, 0));
-  Bytes up = ZlibCompress(PackedRows(image, 2));
-  PutChunk(png, "IDAT", up.size() < plain.size() ? up : plain);
+  if (quick) {
+    // Large pictures repeat their rows: the "up" filter alone serves them.
+    PutChunk(png, "IDAT", ZlibCompressQuick(PackedRows(image, 2)));
+  } else {
+    Bytes plain = ZlibCompress(PackedRows(image, 0));
+    Bytes up = ZlibCompress(PackedRows(image, 2));
+    PutChunk(png, "IDAT", up.size() < plain.size() ? up : plain);
+  }
   PutChunk(png, "IEND", {});
   return png;
 }

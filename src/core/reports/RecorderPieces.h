@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "IndexedImage.h"
-#include "RecorderColorScheme.h"
+#include "core/reports/IndexedImage.h"
+#include "core/reports/RecorderColorScheme.h"
 
 namespace holvinde {
 
