@@ -113,9 +113,14 @@ elif ! unshare -m true 2>/dev/null; then
   echo "SKIP: no private mount namespace here"
 else
   mkdir small
-  unshare -m bash -s "$cli" "$work/small" "$work" >full.log 2>&1 <<'INNER'
+  has_chart=0
+  grep -qx chart <<<"$commands" && has_chart=1
+  unshare -m bash -s "$cli" "$work/small" "$work" $has_chart >full.log 2>&1 <<'INNER'
 cli=$1
 small=$2
+writers=("dump-builtin" "report --scope all --format rtf" "tone A 1")
+# An SVG chart gives the system's reason too.
+[ "$4" = 1 ] && writers+=("chart --format svg")
 # Outside the small file system, which is full.
 out=$3/full.out
 err=$3/full.err
@@ -123,7 +128,7 @@ before=$3/before
 mount -t tmpfs -o size=200k tmpfs "$small" || { echo "SKIP: cannot mount"; exit 0; }
 cd "$small" || exit 1
 status=0
-for args in "dump-builtin" "report --scope all --format rtf" "tone A 1"; do
+for args in "${writers[@]}"; do
   rm -f old.txt link.txt fill
   # Smaller than any of the new contents, so they need more room.
   head -c 3000 /dev/urandom >old.txt
