@@ -49,6 +49,35 @@ std::optional<ExtraSetting> ParseLine(std::string_view line) {
   return ExtraSetting{std::string(key), std::string(value)};
 }
 
+// The first lines after the eight, as many as are read.
+std::vector<ExtraLine> ExtraLines(std::string_view text, bool whole) {
+  std::vector<ExtraLine> lines;
+  std::size_t at = PositionalLinesEnd(text);
+  while (at < text.size() && lines.size() < kMaxExtraLines) {
+    ExtraLine line;
+    line.start = at;
+    const std::size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string_view::npos) {
+      line.contentEnd = line.end = text.size();
+      // A line cut off by the read limit is not known whole.
+      line.complete = whole;
+    } else {
+      line.contentEnd = end;
+      line.end =
+          end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    }
+    lines.push_back(line);
+    at = line.end;
+  }
+  return lines;
+}
+
+// The setting a line holds, when the reader takes it.
+std::optional<ExtraSetting> ReadExtraLine(std::string_view text, const ExtraLine& line) {
+  if (!line.complete || line.contentEnd - line.start > kMaxLineLength) return std::nullopt;
+  return ParseLine(text.substr(line.start, line.contentEnd - line.start));
+}
+
 }  // namespace
 
 std::optional<std::string> ExtraSettings::Find(std::string_view key) const {
@@ -76,33 +105,6 @@ void ExtraSettings::Set(std::string_view key, std::string_view value) {
     }
   }
   entries_.push_back({std::string(key), std::string(value)});
-}
-
-static std::vector<ExtraLine> ExtraLines(std::string_view text, bool whole) {
-  std::vector<ExtraLine> lines;
-  std::size_t at = PositionalLinesEnd(text);
-  while (at < text.size() && lines.size() < kMaxExtraLines) {
-    ExtraLine line;
-    line.start = at;
-    const std::size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) {
-      line.contentEnd = line.end = text.size();
-      // A line cut off by the read limit is not known whole.
-      line.complete = whole;
-    } else {
-      line.contentEnd = end;
-      line.end =
-          end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-    }
-    lines.push_back(line);
-    at = line.end;
-  }
-  return lines;
-}
-
-static std::optional<ExtraSetting> ReadExtraLine(std::string_view text, const ExtraLine& line) {
-  if (!line.complete || line.contentEnd - line.start > kMaxLineLength) return std::nullopt;
-  return ParseLine(text.substr(line.start, line.contentEnd - line.start));
 }
 
 ExtraSettings ReadExtraSettingsText(std::string_view text, bool whole) {
