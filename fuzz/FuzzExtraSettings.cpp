@@ -33,17 +33,13 @@ bool HasLineEnd(std::string_view text) {
   return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-// Rewrites `bytes` as holvinde.ini with Zoom set, and with nothing set.
+// Rewrites `bytes` as holvinde.ini with Zoom set.
 void CheckRewrite(std::string_view bytes, const holvinde::ExtraSettings& before) {
   using namespace holvinde;
   if (bytes.size() > kSettingsReadLimit) return;
   const StartupPreferences preferences{.type = 1, .file = 3};
   const std::string eight = FormatSettingsText(preferences);
   const std::string_view rest = bytes.substr(PositionalLinesEnd(bytes));
-
-  // The Preferences dialog's write keeps everything after the eight lines.
-  const std::string kept = RewriteSettingsText(bytes, true, preferences, std::nullopt);
-  if (kept != eight + std::string(rest)) std::abort();
 
   const std::string written =
       RewriteSettingsText(bytes, true, preferences, ExtraSetting{"Zoom", "200"});

@@ -18,7 +18,8 @@ std::error_code SystemError(int errorNumber) {
 
 }  // namespace
 
-DescriptorOutputBuffer::DescriptorOutputBuffer(int fd) : fd_(fd), buffer_(kBufferSize) {
+DescriptorOutputBuffer::DescriptorOutputBuffer(int fd)
+    : fd_(fd), lineBuffered_(::isatty(fd) == 1), buffer_(kBufferSize) {
   setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
@@ -56,6 +57,7 @@ DescriptorOutputBuffer::int_type DescriptorOutputBuffer::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
   *pptr() = traits_type::to_char_type(c);
   pbump(1);
+  if (lineBuffered_ && traits_type::to_char_type(c) == '\n' && !Drain()) return traits_type::eof();
   return c;
 }
 
@@ -64,6 +66,8 @@ std::streamsize DescriptorOutputBuffer::xsputn(const char* bytes, std::streamsiz
   if (size <= static_cast<std::size_t>(epptr() - pptr())) {
     traits_type::copy(pptr(), bytes, size);
     pbump(static_cast<int>(size));
+    // On a terminal each line shows as soon as it is complete.
+    if (lineBuffered_ && traits_type::find(bytes, size, '\n') != nullptr && !Drain()) return 0;
     return count;
   }
   // Too much to buffer: what is buffered goes first, then the bytes whole.

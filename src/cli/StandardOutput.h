@@ -14,6 +14,7 @@ namespace holvinde::cli {
 // holvinde-cli's standard output: a stream buffer that writes to a file
 // descriptor with write(2) and keeps the system's reason of the first write
 // that failed (a full disk, a closed pipe), which a stream alone forgets.
+// On a terminal it writes each line as it ends, elsewhere in large pieces.
 class DescriptorOutputBuffer : public std::streambuf {
  public:
   explicit DescriptorOutputBuffer(int fd);
@@ -38,6 +39,7 @@ class DescriptorOutputBuffer : public std::streambuf {
   bool WriteAll(const char* bytes, std::size_t count);
 
   int fd_;
+  bool lineBuffered_;  // a terminal: each line is written when it ends
   std::vector<char> buffer_;
   std::error_code error_;
 };

@@ -4,6 +4,8 @@
 // completion made from the same command descriptions.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -368,6 +370,30 @@ TEST(DescriptorOutput, WritesEveryByteInOrder) {
     EXPECT_EQ(FinishOutput(out), std::nullopt);
   }
   EXPECT_TRUE(test::ReadBytes(path) == expected);
+}
+
+// On a terminal a line shows when it ends, not when the command ends.
+TEST(DescriptorOutput, WritesEachLineToATerminalAtOnce) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+    GTEST_SKIP() << "no pseudo-terminal here";
+  const int terminal = ::open(::ptsname(master), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(terminal, 0);
+  termios raw{};
+  ::tcgetattr(terminal, &raw);
+  ::cfmakeraw(&raw);
+  ::tcsetattr(terminal, TCSANOW, &raw);
+  DescriptorOutputBuffer buffer(terminal);
+  std::ostream out(&buffer);
+  out << "first line\n";
+  out << "second";
+  pollfd ready{master, POLLIN, 0};
+  ASSERT_EQ(::poll(&ready, 1, 2000), 1) << "the line did not reach the terminal";
+  char got[64] = {};
+  const ssize_t n = ::read(master, got, sizeof got);
+  EXPECT_EQ(std::string(got, static_cast<std::size_t>(std::max<ssize_t>(n, 0))), "first line\n");
+  EXPECT_EQ(FinishOutput(out), std::nullopt);
+  ::close(master);
 }
 
 TEST(CommandLineVersion, NamesTheProjectVersion) {

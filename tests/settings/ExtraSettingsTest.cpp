@@ -205,9 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "[Settings]\rType=1\rOctave=2\rDisplayTrill=0\rEnharmonics=3\rOneClk=1\r"
                     "Expand=1\rFile=5\rZoom=150\r",
                     kZoom200, "oom=150\rZoom=200\r\n"},
-        RewriteCase{"PreferencesKeepEverything",
-                    kEightLines + "; comment\r\nZoom=125\r\nZoom=150\n" + kLongLine, std::nullopt,
-                    "; comment\r\nZoom=125\r\nZoom=150\n" + kLongLine},
+        // The Preferences dialog's OK rewrites the whole file: the eight
+        // lines and the settings the program reads, nothing else.
+        RewriteCase{"PreferencesRewriteTheWholeFile",
+                    kEightLines + "; comment\r\nZoom=125\r\nZoom=150\n" + kLongLine + "Size=tenor",
+                    std::nullopt, "Zoom=125\r\nSize=tenor\r\n"},
         // Beyond the read limit: the key's line within it changes, and the
         // rest is copied.
         RewriteCase{"BeyondTheReadLimitKept",

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 #include "core/io/AtomicFileWriter.h"
 #include "core/io/RegularFileReader.h"
@@ -137,19 +139,17 @@ std::string FormatExtraSettings(const ExtraSettings& extras) {
 }
 
 std::string RewriteSettingsText(std::string_view head, bool whole,
-                                const StartupPreferences& preferences,
-                                const std::optional<ExtraSetting>& change) {
+                                const StartupPreferences& preferences, const ExtraSetting& change) {
   std::string text = FormatSettingsText(preferences);
   const std::size_t kept = PositionalLinesEnd(head);
   const std::string_view rest = head.substr(kept);
-  if (!change) return text.append(rest);
-  const std::string owned = change->key + "=" + change->value;
+  const std::string owned = change.key + "=" + change.value;
   // The line the reader takes for the key is the one that changes; its line
   // end stays as it was.
   const std::vector<ExtraLine> lines = ExtraLines(head, whole);
   for (const ExtraLine& line : lines) {
     const auto setting = ReadExtraLine(head, line);
-    if (!setting || setting->key != change->key) continue;
+    if (!setting || setting->key != change.key) continue;
     text.append(head.substr(kept, line.start - kept));
     text.append(owned);
     text.append(head.substr(line.contentEnd));
@@ -168,9 +168,10 @@ std::string RewriteSettingsText(std::string_view head, bool whole,
   return text.append(owned).append("\r\n").append(rest);
 }
 
-SettingsFileResult RewriteSettingsFile(const std::string& programDirectory,
-                                       const StartupPreferences& preferences,
-                                       const std::optional<ExtraSetting>& change) {
+SettingsFileResult WriteExtraSetting(const std::string& programDirectory,
+                                     const StartupPreferences& preferences, std::string_view key,
+                                     std::string_view value) {
+  const ExtraSetting change{std::string(key), std::string(value)};
   const std::string path = SettingsFilePath(programDirectory);
   // The old file is read again here, as it is now, not as it was at start.
   SettingsBytes old = ReadSettingsBytes(path);
@@ -204,11 +205,18 @@ SettingsFileResult RewriteSettingsFile(const std::string& programDirectory,
   return file.Commit() ? SettingsFileResult::Ok : SettingsFileResult::Unusable;
 }
 
-SettingsFileResult WriteExtraSetting(const std::string& programDirectory,
-                                     const StartupPreferences& preferences, std::string_view key,
-                                     std::string_view value) {
-  return RewriteSettingsFile(programDirectory, preferences,
-                             ExtraSetting{std::string(key), std::string(value)});
+SettingsFileResult WriteSettingsFile(const std::string& programDirectory,
+                                     const StartupPreferences& preferences) {
+  const std::string path = SettingsFilePath(programDirectory);
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    return SettingsFileResult::Unusable;
+  const std::string text = FormatSettingsText(preferences) +
+                           FormatExtraSettings(ReadExtraSettingsFile(programDirectory));
+  AtomicFileWriter file(path);
+  const bool written = file.Open() && file.Write(text) && file.Commit();
+  return written ? SettingsFileResult::Ok : SettingsFileResult::Unusable;
 }
 
 }  // namespace holvinde

@@ -55,29 +55,25 @@ ExtraSettings ReadExtraSettingsFile(const std::string& programDirectory);
 std::string FormatExtraSettings(const ExtraSettings& extras);
 
 // The new start of a settings file whose first bytes are `head` (the whole
-// file when `whole`): the eight lines of preferences, then every byte that
-// followed the old eight lines, unchanged, except for the one line of
-// `change`'s key: the line the reader takes for that key gets the new value
-// (its line end kept), or, when there is none, "Key=value" CR LF is added
-// at the end, where the reader sees it, or else as the first line after
-// the eight (a file with 64 extra lines, or reaching the read limit).
+// file when `whole`) with `change` written: the eight lines of preferences,
+// then every byte that followed the old eight lines, unchanged, except for
+// the line of `change`'s key: the line the reader takes for that key gets
+// the new value (its line end kept), or, when there is none, "Key=value"
+// CR LF is added at the end, where the reader sees it, or else as the first
+// line after the eight (a file with 64 extra lines, or one reaching the
+// read limit).
 std::string RewriteSettingsText(std::string_view head, bool whole,
-                                const StartupPreferences& preferences,
-                                const std::optional<ExtraSetting>& change);
+                                const StartupPreferences& preferences, const ExtraSetting& change);
 
-// Replaces "holvinde.ini" in the program directory with
-// RewriteSettingsText of its present content, followed by whatever lay
-// beyond the read limit, copied unchanged (a file whose eight lines do not
-// end within the limit is replaced whole). Ok when the new file is in
-// place; Unusable when it could not be written, leaving any earlier file
-// untouched; a folder, FIFO or device at the path is never written.
-SettingsFileResult RewriteSettingsFile(const std::string& programDirectory,
-                                       const StartupPreferences& preferences,
-                                       const std::optional<ExtraSetting>& change);
-
-// Stores one extra setting at once: the file gets the given eight lines and
-// key's line set to value, every other line kept. Used by commands that keep
-// a choice without the Preferences dialog (View > Zoom, Size, Pitch).
+// Stores one extra setting at once, keeping everything the user put in the
+// file: "holvinde.ini" becomes RewriteSettingsText of its present content,
+// followed by whatever lay beyond the read limit, copied unchanged (a file
+// whose eight lines do not end within the limit is replaced whole). Used by
+// commands that keep a choice without the Preferences dialog (View > Zoom,
+// the instrument size, the pitch of A). Ok when the new file is in place;
+// Unusable when it could not be written, or the old file could not be read
+// to keep its lines, leaving any earlier file untouched; a folder, FIFO or
+// device at the path is never written.
 SettingsFileResult WriteExtraSetting(const std::string& programDirectory,
                                      const StartupPreferences& preferences, std::string_view key,
                                      std::string_view value);

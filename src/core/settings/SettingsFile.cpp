@@ -139,9 +139,4 @@ std::string FormatSettingsText(const StartupPreferences& preferences) {
   return text;
 }
 
-SettingsFileResult WriteSettingsFile(const std::string& programDirectory,
-                                     const StartupPreferences& preferences) {
-  return RewriteSettingsFile(programDirectory, preferences, std::nullopt);
-}
-
 }  // namespace holvinde

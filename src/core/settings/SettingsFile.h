@@ -61,11 +61,13 @@ SettingsFileResult ReadSettingsFile(const std::string& programDirectory,
 // The eight lines of the settings file, each ended by CR LF.
 std::string FormatSettingsText(const StartupPreferences& preferences);
 
-// Replaces the eight lines of "holvinde.ini" in the program directory with
-// those of preferences; every line after them stays byte for byte (see
-// RewriteSettingsFile in ExtraSettings.h). Ok when the new file is in place;
-// Unusable when it could not be written, in which case any earlier file is
-// left untouched.
+// Replaces "holvinde.ini" in the program directory whole, as the
+// Preferences dialog's OK does: its eight lines of preferences, then the
+// extra settings the file held, one "Key=value" line each (see
+// ExtraSettings.h); any other line goes, so OK clears a damaged file. Ok
+// when the new file is in place; Unusable when it could not be written (or
+// a folder, FIFO or device is at the path), in which case any earlier file
+// is left untouched.
 SettingsFileResult WriteSettingsFile(const std::string& programDirectory,
                                      const StartupPreferences& preferences);
 
