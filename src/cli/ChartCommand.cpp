@@ -8,6 +8,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CommonOptions.h"
+#include "cli/EchoInput.h"
 #include "cli/FailureLine.h"
 #include "cli/FingeringSetOptions.h"
 #include "core/charts/ChartContent.h"
@@ -98,7 +99,8 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
     else if (format == OutputFormat::Svg)
       request.format = ChartFormat::Svg;
     else
-      error = "cannot tell the format of '" + outPath + "': name it .pdf or .svg, or give --format";
+      error = "cannot tell the format of '" + EchoInput(outPath, kPathEchoLimit) +
+              "': name it .pdf or .svg, or give --format";
   }
   if (error) {
     WriteFailureLine(err, kName, {}, *error);

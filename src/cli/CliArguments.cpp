@@ -3,6 +3,7 @@
 #include <cctype>
 #include <iterator>
 
+#include "cli/EchoInput.h"
 #include "core/data/NoteNames.h"
 
 namespace holvinde::cli {
@@ -73,7 +74,7 @@ std::string AcceptedNoteNames(int recorderType) {
 }
 
 std::string BadNoteMessage(std::string_view text, int recorderType) {
-  return "bad note '" + std::string(text) + "' (accepted: " + AcceptedNoteNames(recorderType) +
+  return "bad note '" + EchoInput(text) + "' (accepted: " + AcceptedNoteNames(recorderType) +
          " in any case, or 0-11)";
 }
 
@@ -95,7 +96,7 @@ std::optional<int> ParseOctave(std::string_view text) {
 }
 
 std::string BadOctaveMessage(std::string_view text) {
-  return "bad octave '" + std::string(text) + "' (1, 2 or 3)";
+  return "bad octave '" + EchoInput(text) + "' (1, 2 or 3)";
 }
 
 }  // namespace holvinde::cli

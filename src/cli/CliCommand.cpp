@@ -1,13 +1,14 @@
 #include "cli/CliCommand.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 #include <sstream>
 
 #include "cli/CommandDocs.h"
+#include "cli/EchoInput.h"
 #include "cli/FailureLine.h"
 #include "cli/HelpText.h"
+#include "cli/StandardOutput.h"
 
 namespace holvinde::cli {
 
@@ -48,17 +49,14 @@ void PrintCommandList(const std::vector<CliCommand>& commands, std::ostream& out
   PrintExitStatuses(all, out);
 }
 
-// The failure line of a command whose output did not reach `out`; the
-// status is then 1 at least.
+// Every command's output is checked here, once: when it did not all reach
+// `out` the command fails with "write error: REASON" and a status of 1 at
+// least. A closed pipe is no error to report: the reader has all it wanted.
 int CheckOutput(std::string_view command, int status, std::ostream& out, std::ostream& err) {
-  const bool alreadyFailed = !out;
-  errno = 0;
-  out.flush();
-  if (out) return status;
-  const int error = alreadyFailed ? 0 : errno;
-  WriteFailureLine(
-      err, command, "standard output", "cannot write the output",
-      error != 0 ? std::error_code(error, std::generic_category()) : std::error_code());
+  const std::optional<std::error_code> failure = FinishOutput(out);
+  if (!failure) return status;
+  if (*failure != std::errc::broken_pipe)
+    WriteFailureLine(err, command, {}, WriteErrorMessage(*failure));
   return std::max(status, kExitFailed);
 }
 
@@ -135,7 +133,7 @@ int RunCli(const std::vector<CliCommand>& commands, const CommandArgs& args, std
       return CheckOutput("", kExitOk, out, err);
     }
     if (args.size() > 1) {
-      WriteFailureLine(err, "", {}, "unknown command '" + args[1] + "'");
+      WriteFailureLine(err, "", {}, "unknown command '" + EchoInput(args[1]) + "'");
       return kExitBadInput;
     }
     PrintCommandList(commands, out);
@@ -159,8 +157,8 @@ int RunCli(const std::vector<CliCommand>& commands, const CommandArgs& args, std
   if (command == commands.end()) {
     WriteFailureLine(
         err, "", {},
-        std::string(LooksLikeOption(args[0]) ? "unknown option '" : "unknown command '") + args[0] +
-            "'");
+        std::string(LooksLikeOption(args[0]) ? "unknown option '" : "unknown command '") +
+            EchoInput(args[0]) + "'");
     PrintCommandList(commands, err);
     return kExitBadInput;
   }

@@ -57,7 +57,8 @@ std::optional<std::vector<std::string>> ParseCommandLine(std::string_view comman
 // help, "--version" the version; "COMMAND --help" (before any "--") the
 // command's page; otherwise the command runs. No command or an unknown one
 // prints the command list on err and gives 2. A command whose output could
-// not be written to `out` gives 1 at least.
+// not be written to `out` gives 1 at least, with the failure line
+// "holvinde-cli COMMAND: write error: REASON" (none for a closed pipe).
 int RunCli(const std::vector<CliCommand>& commands, const CommandArgs& args, std::ostream& out,
            std::ostream& err);
 

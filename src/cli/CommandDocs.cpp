@@ -159,7 +159,7 @@ void PrintManPage(const std::vector<CliCommand>& commands, std::ostream& out) {
       "tone could not be written";
   rule.exitBadInput =
       "bad arguments, or an input that cannot be used: a file that is missing, "
-      "unreadable, not a regular file or UTF-16 text";
+      "unreadable, not a regular file, or UTF-16 or UTF-32 text";
   WriteExitStatuses(out, rule);
   out << ".PP\n"
          "Every failure prints one line on standard error: \\(lqholvinde\\-cli COMMAND: "

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "cli/CliArguments.h"
+#include "cli/EchoInput.h"
 #include "core/charts/ChartOptions.h"
 #include "core/data/NoteNames.h"
 #include "core/reports/ReportOptions.h"
@@ -55,7 +56,7 @@ OptionSpec ChoiceOption(std::string name, std::string what, std::vector<std::str
         return std::nullopt;
       }
     }
-    return "unknown " + what + " '" + value + "' (" + ListOfChoices(choices) + ")";
+    return "unknown " + what + " '" + EchoInput(value) + "' (" + ListOfChoices(choices) + ")";
   };
   option.choices = std::move(choices);
   return option;

@@ -1,5 +1,7 @@
 #include "cli/FailureLine.h"
 
+#include "cli/EchoInput.h"
+
 namespace holvinde::cli {
 
 std::string FailureLine(std::string_view command, std::string_view path, std::string_view message,
@@ -7,7 +9,7 @@ std::string FailureLine(std::string_view command, std::string_view path, std::st
   std::string line = "holvinde-cli";
   if (!command.empty()) line.append(" ").append(command);
   line += ": ";
-  if (!path.empty()) line.append(path).append(": ");
+  if (!path.empty()) line.append(EchoInput(path, kPathEchoLimit)).append(": ");
   line += message;
   if (!reason.empty()) line.append(" - ").append(reason);
   return line;

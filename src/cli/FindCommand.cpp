@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/CommonOptions.h"
+#include "cli/EchoInput.h"
 #include "cli/FailureLine.h"
 #include "core/data/BuiltInFingerings.h"
 #include "core/data/FindResultText.h"
@@ -65,8 +66,9 @@ int RunFindCommand(const std::vector<std::string>& args, std::ostream& out, std:
     request.notation += (request.notation.empty() ? "" : " ") + word;
   const NotationReading reading = ReadFingeringNotation(request.notation);
   if (!reading.ok) {
-    WriteFailureLine(err, kName, {},
-                     "cannot read the fingering \"" + request.notation + "\": " + reading.error);
+    WriteFailureLine(
+        err, kName, {},
+        "cannot read the fingering \"" + EchoInput(request.notation) + "\": " + reading.error);
     return kExitBadInput;
   }
 
@@ -84,7 +86,7 @@ int RunFindCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const LoadResult result = LoadFingeringFile(load, table, naming, file);
     WriteLoadMessages(err, kName, *request.file, result);
     if (!result.outcome.ok) return kExitBadInput;
-    viewName = *request.file;
+    viewName = EchoInput(*request.file, kPathEchoLimit);
   }
   if (request.recorderType) naming.recorderType = *request.recorderType;
   SelectNoteNames(naming, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/EchoInput.h"
 #include "cli/HelpText.h"
 
 namespace holvinde::cli {
@@ -41,7 +42,7 @@ std::optional<std::string> OptionTable::Parse(const std::vector<std::string>& ar
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     const OptionSpec* option = Find(name);
-    if (option == nullptr) return "unknown option '" + name + "' (--help lists them)";
+    if (option == nullptr) return "unknown option '" + EchoInput(name) + "' (--help lists them)";
     std::string value;
     if (option->value.empty()) {
       if (equals != std::string::npos) return name + " takes no value";

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "cli/CommonOptions.h"
+#include "cli/EchoInput.h"
 #include "core/data/NoteNames.h"
 
 namespace holvinde::cli {
@@ -46,7 +47,8 @@ void AddSoundOptions(OptionTable& table, SoundOptions& options) {
   pitch.apply = [&options](const std::string& value) -> std::optional<std::string> {
     const auto hertz = ParseReferencePitch(value);
     if (!hertz)
-      return "bad reference pitch '" + value + "' (Hz for A, 400 to 480, such as 440 or 415)";
+      return "bad reference pitch '" + EchoInput(value) +
+             "' (Hz for A, 400 to 480, such as 440 or 415)";
     options.referencePitch = *hertz;
     return std::nullopt;
   };

@@ -2,9 +2,15 @@
 // "--", "-" as standard output, the wording of a bad note, exit statuses and
 // failure lines, --version, help in 80 columns, and the man page and the
 // completion made from the same command descriptions.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <functional>
 #include <sstream>
 #include <streambuf>
 
@@ -18,6 +24,7 @@
 #include "cli/PitchCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/ShowCommand.h"
+#include "cli/StandardOutput.h"
 #include "cli/ToneCommand.h"
 #include "core/data/BuiltInFingerings.h"
 #include "core/data/NoteNames.h"
@@ -262,23 +269,131 @@ class FailingBuffer : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
+// Every way of writing to standard output, small and large.
+std::vector<CommandArgs> OutputCases(const std::string& file, const std::string& wav) {
+  return {{"show", "F", "1"},
+          {"check", file},
+          {"dump-builtin", "-"},
+          {"tone", "A", "1", "-"},
+          {"report", "-"},
+          {"report", "--scope", "all", "-"},  // more than the output buffer holds
+          {"find", "0 123 4567"},
+          {"pitch", wav},
+          {"show", "--help"},
+          {"--version"}};
+}
+
+// The command's name in its failure line: none for the program's own words.
+std::string CommandOf(const CommandArgs& args) {
+  return args[0].starts_with("--") ? "" : " " + args[0];
+}
+
 TEST_F(CommandLine, OutputThatCannotBeWrittenFailsTheWork) {
-  const CommandArgs cases[] = {{"show", "F", "1"}, {"dump-builtin", "-"},  {"tone", "A", "1", "-"},
-                               {"report", "-"},    {"find", "0 123 4567"}, {"pitch", wav_}};
-  for (const CommandArgs& args : cases) {
+  for (const CommandArgs& args : OutputCases(file_, wav_)) {
     SCOPED_TRACE(args[0]);
     FailingBuffer buffer;
     std::ostream out(&buffer);
     std::ostringstream err;
     EXPECT_EQ(RunCli(Commands(), args, out, err), 1);
-    EXPECT_EQ(err.str(),
-              "holvinde-cli " + args[0] + ": standard output: cannot write the output\n");
+    EXPECT_EQ(err.str(), "holvinde-cli" + CommandOf(args) +
+                             ": write error: the output was not taken in full\n");
   }
   // A command that failed already keeps its status.
   FailingBuffer buffer;
   std::ostream out(&buffer);
   std::ostringstream err;
   EXPECT_EQ(RunCli(Commands(), {"check", folder.PathOf("missing.txt")}, out, err), 2);
+}
+
+// Standard output as the program has it: a descriptor. A full device gives
+// the system's reason; a pipe whose reader has gone gives no message.
+TEST_F(CommandLine, StandardOutputFailuresGiveTheSystemsReason) {
+  struct Target {
+    const char* name;
+    std::function<int()> open;  // the descriptor to write to, or -1 to skip
+    std::string message;        // after "holvinde-cli COMMAND: "
+  };
+  const Target targets[] = {
+      {"/dev/full", [] { return ::open("/dev/full", O_WRONLY | O_CLOEXEC); },
+       "write error: No space left on device\n"},
+      {"closed pipe",
+       [] {
+         int ends[2];
+         if (::pipe(ends) != 0) return -1;
+         ::close(ends[0]);
+         return ends[1];
+       },
+       ""},
+  };
+  // A closed pipe raises SIGPIPE; here it must come back as EPIPE instead.
+  const auto oldHandler = std::signal(SIGPIPE, SIG_IGN);
+  for (const Target& target : targets) {
+    for (const CommandArgs& args : OutputCases(file_, wav_)) {
+      SCOPED_TRACE(std::string(target.name) + ": " + args[0] + " " + args.back());
+      const int fd = target.open();
+      if (fd < 0) {
+        ADD_FAILURE() << "cannot open " << target.name;
+        continue;
+      }
+      DescriptorOutputBuffer buffer(fd);
+      std::ostream out(&buffer);
+      std::ostringstream err;
+      EXPECT_EQ(RunCli(Commands(), args, out, err), 1);
+      EXPECT_EQ(err.str(), target.message.empty()
+                               ? ""
+                               : "holvinde-cli" + CommandOf(args) + ": " + target.message);
+    }
+  }
+  std::signal(SIGPIPE, oldHandler);
+}
+
+// What is written reaches the descriptor whole, in small and large pieces.
+TEST(DescriptorOutput, WritesEveryByteInOrder) {
+  test::TempFolder folder;
+  const std::string path = folder.PathOf("out.txt");
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  std::string expected;
+  {
+    DescriptorOutputBuffer buffer(fd);
+    std::ostream out(&buffer);
+    for (int i = 0; i < 5000; ++i) {
+      const std::string line = "line " + std::to_string(i) + "\n";
+      out << line;
+      expected += line;
+      if (i % 1000 == 0) {
+        const std::string big(100 * 1000 + i, static_cast<char>('a' + i / 1000));
+        out << big;
+        expected += big;
+      }
+    }
+    EXPECT_EQ(FinishOutput(out), std::nullopt);
+  }
+  EXPECT_TRUE(test::ReadBytes(path) == expected);
+}
+
+// On a terminal a line shows when it ends, not when the command ends.
+TEST(DescriptorOutput, WritesEachLineToATerminalAtOnce) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+    GTEST_SKIP() << "no pseudo-terminal here";
+  const int terminal = ::open(::ptsname(master), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(terminal, 0);
+  termios raw{};
+  ::tcgetattr(terminal, &raw);
+  ::cfmakeraw(&raw);
+  ::tcsetattr(terminal, TCSANOW, &raw);
+  DescriptorOutputBuffer buffer(terminal);
+  std::ostream out(&buffer);
+  out << "first line\n";
+  out << "second";
+  pollfd ready{master, POLLIN, 0};
+  ASSERT_EQ(::poll(&ready, 1, 2000), 1) << "the line did not reach the terminal";
+  char got[64] = {};
+  const ssize_t n = ::read(master, got, sizeof got);
+  EXPECT_EQ(std::string(got, static_cast<std::size_t>(std::max<ssize_t>(n, 0))), "first line\n");
+  EXPECT_EQ(FinishOutput(out), std::nullopt);
+  ::close(master);
 }
 
 TEST(CommandLineVersion, NamesTheProjectVersion) {

@@ -126,6 +126,8 @@ TEST_F(FileCommands, EveryCommandFollowsOneExitRuleAndNamesPathAndReason) {
   const std::string fifo = folder_ + "pipe";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string utf16 = Write("utf16.txt", std::string("\xFF\xFEN\0f\0n\0001\0", 10));
+  const std::string utf32 =
+      Write("utf32.txt", std::string("\xFF\xFE\0\0N\0\0\0f\0\0\0n\0\0\0001\0\0\0", 20));
   struct Case {
     const char* name;
     Runner command;
@@ -159,6 +161,11 @@ TEST_F(FileCommands, EveryCommandFollowsOneExitRuleAndNamesPathAndReason) {
        utf16 + ": " + std::string(kUtf16FileMessage) + "\n"},
       {"show fifo", RunShowCommand, {"--file", fifo, "F", "1"}, 2, notRegular},
       {"show utf-16", RunShowCommand, {"--file", utf16, "F", "1"}, 2, "UTF-16"},
+      {"check utf-32",
+       RunCheckCommand,
+       {utf32},
+       2,
+       utf32 + ": " + std::string(kUtf32FileMessage) + "\n"},
       {"show bad note", RunShowCommand, {"Q", "1"}, 2, "bad note"},
       {"report from a fifo",
        static_cast<Runner>(RunReportCommand),

@@ -236,7 +236,7 @@ if [ -w /dev/full ]; then
     "$cli" $args >/dev/full 2>err
     status=$?
     [ $status -eq 1 ] || fail "$args >/dev/full: exit $status, not 1"
-    grep -q "^holvinde-cli ${args%% *}: standard output: cannot write the output" err ||
+    grep -q "^holvinde-cli ${args%% *}: write error: No space left on device$" err ||
       fail "$args >/dev/full: $(cat err)"
   done
 fi

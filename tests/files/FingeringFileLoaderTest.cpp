@@ -470,6 +470,32 @@ TEST_F(LoaderTest, Utf16IsRefusedWholeWithAHintAndChangesNothing) {
       (std::vector<FileMessage>{{std::string(kUtf16FileMessage), folder.PathOf("learn.txt")}}));
 }
 
+std::string Utf32(std::string_view text, bool bigEndian, bool withMark) {
+  using namespace std::string_literals;
+  std::string bytes = withMark ? (bigEndian ? "\0\0\xFE\xFF"s : "\xFF\xFE\0\0"s) : "";
+  for (char c : text)
+    bytes += bigEndian ? std::string{'\0', '\0', '\0', c} : std::string{c, '\0', '\0', '\0'};
+  return bytes;
+}
+
+// UTF-32 is named as such, not as UTF-16, whose little-endian mark begins
+// the UTF-32 one.
+TEST_F(LoaderTest, Utf32IsRefusedWholeAndNamedAsUtf32) {
+  WriteBytes(folder.PathOf("hvdlog.txt"), "previous log");
+  for (const bool bigEndian : {false, true}) {
+    for (const bool withMark : {false, true}) {
+      SCOPED_TRACE(std::string(bigEndian ? "big" : "little") + (withMark ? " with" : " without"));
+      const LiveSnapshot before = Snapshot();
+      const LoadResult result = LoadExternal(Utf32("Nfn1\r\nF00dmFirst\r\n", bigEndian, withMark));
+      EXPECT_FALSE(result.outcome.ok);
+      EXPECT_EQ(LoadMessages(result),
+                (std::vector<FileMessage>{{std::string(kUtf32FileMessage), kIoTitle}}));
+      EXPECT_EQ(Snapshot(), before);
+      EXPECT_EQ(ReadBytes(folder.PathOf("hvdlog.txt")), "previous log");
+    }
+  }
+}
+
 TEST_F(LoaderTest, EightBitTextWithAStrayNulIsNoUtf16) {
   const LoadResult result = LoadExternal(std::string("Nfn1\r\nF00dmA\0B\r\n", 16));
   EXPECT_TRUE(result.outcome.ok);

@@ -2,11 +2,14 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -86,6 +89,38 @@ struct WriterCase {
   bool unprivileged = false;
   // Checks the outcome and what the folder holds afterwards.
   std::function<void(TempFolder& folder, const Outcome& outcome)> check;
+  // When not 0, no file may grow beyond this many bytes during the write
+  // (RLIMIT_FSIZE): the kernel then refuses the bytes as a full disk would,
+  // with EFBIG, and no root or small file system is needed.
+  rlim_t sizeLimit = 0;
+};
+
+// Limits the size a file of this process may grow to, for as long as the
+// object lives. A write beyond it fails with EFBIG rather than raising
+// SIGXFSZ, which is ignored meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    if (bytes == 0) return;
+    active_ = ::getrlimit(RLIMIT_FSIZE, &old_) == 0;
+    if (!active_) return;
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  }
+  ~FileSizeLimit() {
+    if (!active_) return;
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  bool active_ = false;
+  rlimit old_{};
+  void (*oldHandler_)(int) = SIG_DFL;
 };
 
 void PrintTo(const WriterCase& c, std::ostream* os) {
@@ -105,8 +140,12 @@ TEST_P(AtomicFileWriterTable, WritesOrFailsCleanly) {
   std::string skip;
   const std::string path = c.setUp(folder, skip);
   if (path.empty()) GTEST_SKIP() << skip;
-  const Outcome outcome =
-      c.unprivileged ? WriteWholeUnprivileged(path, kNewContent) : WriteWhole(path, kNewContent);
+  Outcome outcome;
+  {
+    FileSizeLimit limit(c.sizeLimit);
+    outcome =
+        c.unprivileged ? WriteWholeUnprivileged(path, kNewContent) : WriteWhole(path, kNewContent);
+  }
   c.check(folder, outcome);
   EXPECT_EQ(Leftovers(folder), std::vector<std::string>{}) << "a temporary file was left";
 }
@@ -273,6 +312,58 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(after.info.st_mode & 07777, 0640u);
                      EXPECT_EQ(folder.Read("theirs.txt"), kNewContent);
                    }},
+        WriterCase{"HardLinkGrowsToTheNewContent",
+                   [](TempFolder& folder, std::string&) {
+                     folder.Write("a.txt", "old");
+                     std::filesystem::create_hard_link(folder.PathOf("a.txt"),
+                                                       folder.PathOf("b.txt"));
+                     return folder.PathOf("b.txt");
+                   },
+                   false,
+                   [](TempFolder& folder, const Outcome& outcome) {
+                     ExpectWritten(outcome);
+                     EXPECT_EQ(folder.Read("a.txt"), kNewContent);
+                   }},
+        // Past the size limit the disk is as good as full: every way of
+        // writing fails with the reason and leaves the old bytes.
+        WriterCase{"PlainFileBeyondTheSizeLimitStaysAsItWas",
+                   [](TempFolder& folder, std::string&) { return folder.Write("a.txt", "old"); },
+                   false,
+                   [](TempFolder& folder, const Outcome& outcome) {
+                     ExpectRefused(outcome, std::errc::file_too_large);
+                     EXPECT_EQ(folder.Read("a.txt"), "old");
+                     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"a.txt"});
+                   },
+                   8},
+        WriterCase{"HardLinkBeyondTheSizeLimitStaysAsItWas",
+                   [](TempFolder& folder, std::string&) {
+                     folder.Write("a.txt", "old");
+                     std::filesystem::create_hard_link(folder.PathOf("a.txt"),
+                                                       folder.PathOf("b.txt"));
+                     return folder.PathOf("a.txt");
+                   },
+                   false,
+                   [](TempFolder& folder, const Outcome& outcome) {
+                     ExpectRefused(outcome, std::errc::file_too_large);
+                     EXPECT_EQ(folder.Read("a.txt"), "old");
+                     EXPECT_EQ(folder.Read("b.txt"), "old");
+                   },
+                   8},
+        WriterCase{"FileInReadOnlyFolderBeyondTheSizeLimitStaysAsItWas",
+                   [](TempFolder& folder, std::string&) {
+                     ::chmod(folder.Path().c_str(), 0777);
+                     const std::string path = folder.Write("ro/open.txt", "old");
+                     ::chmod(path.c_str(), 0666);
+                     ::chmod(folder.PathOf("ro").c_str(), 0555);
+                     return path;
+                   },
+                   true,
+                   [](TempFolder& folder, const Outcome& outcome) {
+                     ExpectRefused(outcome, std::errc::file_too_large);
+                     EXPECT_EQ(folder.Read("ro/open.txt"), "old");
+                     EXPECT_EQ(Leftovers(folder, "ro"), std::vector<std::string>{});
+                   },
+                   8},
         WriterCase{"FullDevice",
                    [](TempFolder& folder, std::string& skip) {
                      if (!std::filesystem::exists("/dev/full")) {
@@ -335,6 +426,112 @@ TEST(AtomicFileWriter, FullFileSystemKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(mountPoint + "/chart.txt"), old);
   EXPECT_EQ(Leftovers(folder, "small"), std::vector<std::string>{});
 }
+
+// A hard-linked file is written in place; on a full disk it must fail
+// before its old bytes change.
+TEST(AtomicFileWriter, FullFileSystemKeepsAHardLinkedFile) {
+  TempFolder folder;
+  const std::string mountPoint = folder.PathOf("small");
+  std::filesystem::create_directory(mountPoint);
+  SmallFileSystem small(mountPoint);
+  if (!small.Mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  std::string old;
+  for (int i = 0; old.size() < 24 * 1024; ++i) old += "old line " + std::to_string(i) + "\n";
+  WriteBytes(mountPoint + "/chart.txt", old);
+  ASSERT_EQ(::link((mountPoint + "/chart.txt").c_str(), (mountPoint + "/other.txt").c_str()), 0);
+  // More than the whole file system holds.
+  const Outcome outcome = WriteWhole(mountPoint + "/chart.txt", std::string(80 * 1024, 'n'));
+  ExpectRefused(outcome, std::errc::no_space_on_device);
+  // (Compared as booleans: a failure would print kilobytes.)
+  EXPECT_TRUE(ReadBytes(mountPoint + "/chart.txt") == old) << "the old content changed";
+  EXPECT_TRUE(ReadBytes(mountPoint + "/other.txt") == old) << "the other link changed";
+  // What fits is still written.
+  ExpectWritten(WriteWhole(mountPoint + "/other.txt", std::string(30 * 1024, 'n')));
+  EXPECT_TRUE(ReadBytes(mountPoint + "/chart.txt") == std::string(30 * 1024, 'n'));
+}
+
+// Many writers of one hard-linked file at the same time: each gets its turn,
+// and the file ends as exactly one of them wrote it, never a mix.
+TEST(AtomicFileWriter, ConcurrentWritersOfAHardLinkNeverSplice) {
+  TempFolder folder;
+  folder.Write("report.txt", "old");
+  std::filesystem::create_hard_link(folder.PathOf("report.txt"), folder.PathOf("link.txt"));
+  constexpr int kWriters = 50;
+  std::vector<std::string> contents;
+  for (int i = 0; i < kWriters; ++i) {
+    // Lengths differ, so a longer write cut short by a shorter one shows.
+    std::string text;
+    const std::string line = "writer " + std::to_string(i) + " line\n";
+    while (text.size() < static_cast<std::size_t>(64 * 1024 + 4099 * i)) text += line;
+    contents.push_back(std::move(text));
+  }
+  std::vector<int> written(kWriters, 0);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kWriters; ++i) {
+    threads.emplace_back([&, i] {
+      AtomicFileWriter writer(folder.PathOf(i % 2 == 0 ? "report.txt" : "link.txt"));
+      bool ok = writer.Open() && writer.WritesDirectly();
+      const std::string_view text = contents[static_cast<std::size_t>(i)];
+      for (std::size_t at = 0; ok && at < text.size(); at += 1000)
+        ok = writer.Write(text.substr(at, 1000));
+      written[static_cast<std::size_t>(i)] = ok && writer.Commit();
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(std::count(written.begin(), written.end(), 1), kWriters);
+  const std::string result = folder.Read("report.txt");
+  EXPECT_NE(std::find(contents.begin(), contents.end(), result), contents.end())
+      << "the file is a mix of writers: " << result.size() << " bytes, starting "
+      << result.substr(0, 20);
+  EXPECT_TRUE(folder.Read("link.txt") == result);
+}
+
+// A relative link is relative to the folder it lies in, whatever folder the
+// program runs in.
+struct DanglingLinkCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> links;  // link path -> what it holds
+  std::string written;                                     // the path given to the writer
+  std::string created;                                     // the file that must appear
+};
+
+void PrintTo(const DanglingLinkCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DanglingLinkTable : public testing::TestWithParam<DanglingLinkCase> {};
+
+TEST_P(DanglingLinkTable, CreatesTheFileTheLinkNames) {
+  const DanglingLinkCase& c = GetParam();
+  TempFolder folder;
+  TempFolder workingFolder;
+  std::filesystem::create_directories(folder.PathOf("sub"));
+  std::filesystem::create_directories(folder.PathOf("other"));
+  for (const auto& [link, holds] : c.links)
+    std::filesystem::create_symlink(holds, folder.PathOf(link));
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(workingFolder.FsPath());
+  const Outcome outcome = WriteWhole(folder.PathOf(c.written), kNewContent);
+  std::filesystem::current_path(before);
+  ExpectWritten(outcome);
+  EXPECT_EQ(folder.Read(c.created), kNewContent);
+  EXPECT_EQ(workingFolder.Entries(), std::vector<std::string>{}) << "written in the working folder";
+  for (const auto& [link, holds] : c.links)
+    EXPECT_TRUE(S_ISLNK(LStat(folder.PathOf(link)).info.st_mode)) << link;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, DanglingLinkTable,
+    testing::Values(
+        DanglingLinkCase{
+            "BareName", {{"sub/link.txt", "target.txt"}}, "sub/link.txt", "sub/target.txt"},
+        DanglingLinkCase{
+            "UpAndAcross", {{"sub/link.txt", "../other/t.txt"}}, "sub/link.txt", "other/t.txt"},
+        DanglingLinkCase{"ChainOfRelativeLinks",
+                         {{"sub/first", "../other/second"}, {"other/second", "end.txt"}},
+                         "sub/first",
+                         "other/end.txt"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(AtomicFileWriter, GivenUpBeforeWritingLeavesEveryKindOfTargetAsItWas) {
   TempFolder folder;

@@ -79,10 +79,16 @@ TEST(RtfTextTest, EscapesByEncoding) {
       {"\xe2\x82\xac", "\\u8364?"},
       {"\xef\xbf\xbd", "\\u-3?"},                   // above 32767: signed
       {"\xf0\x9d\x84\x9e", "\\u-10188?\\u-8930?"},  // a surrogate pair
-      {"\xe9t\xe9", "\\'e9t\\'e9"},                 // Windows-1252
-      {"\xc0\x80", "\\'c0\\'80"},                   // overlong
-      {"\xed\xa0\x80", "\\'ed\\'a0\\'80"},          // a surrogate in UTF-8
-      {"\xe2\x82", "\\'e2\\'82"},                   // cut short
+      // U+1F600: bit 10 of the offset from U+10000 is set, and belongs to the
+      // high surrogate only.
+      {"\xf0\x9f\x98\x80", "\\u-10179?\\u-8704?"},
+      {"\xf4\x8f\xbf\xbf", "\\u-9217?\\u-8193?"},    // U+10FFFF, the last
+      {"\xf4\x90\x80\x80", "\\'f4\\'90\\'80\\'80"},  // above U+10FFFF
+      {"\xf7\xbf\xbf\xbf", "\\'f7\\'bf\\'bf\\'bf"},  // far above
+      {"\xe9t\xe9", "\\'e9t\\'e9"},                  // Windows-1252
+      {"\xc0\x80", "\\'c0\\'80"},                    // overlong
+      {"\xed\xa0\x80", "\\'ed\\'a0\\'80"},           // a surrogate in UTF-8
+      {"\xe2\x82", "\\'e2\\'82"},                    // cut short
   };
   for (const Case& c : cases) EXPECT_EQ(EscapeRtf(c.in), c.out) << c.in;
 }

@@ -107,6 +107,63 @@ const ReadCase kReadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ReadSettingsCase, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A stream that hands out its bytes one at a time unless asked for many at
+// once, and counts both: a reader that goes byte by byte shows in `single`.
+class CountingSource : public std::streambuf {
+ public:
+  explicit CountingSource(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::size_t single = 0;  // bytes taken one by one
+  std::size_t taken = 0;   // bytes taken in all
+
+ protected:
+  int_type underflow() override {
+    if (at_ >= bytes_.size()) return traits_type::eof();
+    return traits_type::to_int_type(bytes_[at_]);
+  }
+  int_type uflow() override {
+    if (at_ >= bytes_.size()) return traits_type::eof();
+    ++single;
+    ++taken;
+    return traits_type::to_int_type(bytes_[at_++]);
+  }
+  std::streamsize xsgetn(char* out, std::streamsize count) override {
+    const std::size_t n = std::min(static_cast<std::size_t>(count), bytes_.size() - at_);
+    bytes_.copy(out, n, at_);
+    at_ += n;
+    taken += n;
+    return static_cast<std::streamsize>(n);
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t at_ = 0;
+};
+
+// A settings file of a megabyte (a first line that never ends, or good
+// lines and a megabyte after them) is read in large pieces and only up to
+// the read limit.
+TEST(SettingsFile, ReadsInLargePiecesAndOnlyUpToTheLimit) {
+  const std::string texts[] = {std::string(1 << 20, 'x'),
+                               std::string(kAllSetLines) + "\n" + std::string(1 << 20, 'y')};
+  for (const std::string& text : texts) {
+    CountingSource source(text);
+    std::istream in(&source);
+    StartupPreferences prefs;
+    ReadSettingsFrom(in, prefs);
+    EXPECT_LT(source.single, 16u);
+    EXPECT_LE(source.taken, kSettingsReadLimit + 1);
+  }
+  CountingSource huge(std::string(1 << 20, 'x'));
+  std::istream in(&huge);
+  StartupPreferences prefs;
+  EXPECT_EQ(ReadSettingsFrom(in, prefs), SettingsFileResult::Unusable);
+
+  TempFolder folder;
+  folder.Write("holvinde.ini", texts[1]);
+  EXPECT_EQ(ReadSettingsFile(folder.Path(), prefs), SettingsFileResult::Ok);
+  EXPECT_EQ(prefs, kAllSet);
+}
+
 TEST(SettingsFile, MissingFileGivesDefaultsAndCreatesNothing) {
   TempFolder folder;
   StartupPreferences prefs = kAllSet;

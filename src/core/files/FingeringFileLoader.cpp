@@ -73,6 +73,23 @@ std::unique_ptr<InputFile> OpenInput(LoadKind kind, const std::string& path,
   return nullptr;
 }
 
+// Whether the first bytes of a file are UTF-32 text: a UTF-32 byte-order
+// mark, or a first line in which three bytes of every four are NUL. Asked
+// before UTF-16, whose little-endian mark begins the UTF-32 one.
+bool LooksLikeUtf32(std::string_view start) {
+  using namespace std::string_view_literals;
+  if (start.starts_with("\xFF\xFE\0\0"sv) || start.starts_with("\0\0\xFE\xFF"sv)) return true;
+  const std::string_view firstLine = start.substr(0, start.find('\n'));
+  if (firstLine.size() < 4) return false;
+  for (std::size_t kept = 0; kept < 4; ++kept) {
+    bool othersNul = true;
+    for (std::size_t i = 0; i < firstLine.size() && othersNul; ++i)
+      othersNul = i % 4 == kept || firstLine[i] == '\0';
+    if (othersNul) return true;
+  }
+  return false;
+}
+
 // Whether the first bytes of a file are UTF-16 text: a UTF-16 byte-order
 // mark, or a first line whose every second byte is NUL (which no 8-bit
 // fingering file has).
@@ -223,10 +240,12 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
     if (got < 0) return result;
     head.append(buffer, static_cast<std::size_t>(got));
   }
-  // UTF-16 text would give an error on every line and load nothing useful:
-  // refuse it whole, saying how to save the file instead.
-  if (LooksLikeUtf16(head)) {
-    Fail(result, kUtf16FileMessage,
+  // UTF-16 or UTF-32 text would give an error on every line and load
+  // nothing useful: refuse it whole, naming its encoding and saying how to
+  // save the file instead.
+  const bool utf32 = LooksLikeUtf32(head);
+  if (utf32 || LooksLikeUtf16(head)) {
+    Fail(result, utf32 ? kUtf32FileMessage : kUtf16FileMessage,
          kind == LoadKind::External || kind == LoadKind::Autoload ? IoTitle() : result.path,
          result.path);
     return result;

@@ -60,6 +60,11 @@ inline constexpr std::string_view kUtf16FileMessage =
     "This file is saved as UTF-16 (Unicode) text and cannot be read. Save it again as ANSI or "
     "UTF-8 text (for example in Notepad: File > Save As, Encoding ANSI or UTF-8) and load it "
     "again.";
+// The same for a file saved as UTF-32.
+inline constexpr std::string_view kUtf32FileMessage =
+    "This file is saved as UTF-32 (Unicode) text and cannot be read. Save it again as ANSI or "
+    "UTF-8 text (for example in Notepad: File > Save As, Encoding ANSI or UTF-8) and load it "
+    "again.";
 
 // The file name in the program directory that a load kind reads; empty for
 // External.

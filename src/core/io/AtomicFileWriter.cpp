@@ -1,6 +1,7 @@
 #include "core/io/AtomicFileWriter.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,7 +83,8 @@ bool AtomicFileWriter::Open() {
   Discard();
   failed_ = false;
   error_.clear();
-  direct_ = directRegular_ = emptied_ = false;
+  direct_ = directRegular_ = false;
+  pending_.clear();
   if (path_.empty()) return Fail(ENOENT);
 
   struct stat info {};
@@ -141,10 +143,44 @@ bool AtomicFileWriter::OpenTemporary(const std::string& target, bool exists, uns
   return true;
 }
 
-bool AtomicFileWriter::EmptyDirectTarget() {
-  if (!directRegular_ || emptied_) return true;
-  emptied_ = true;
-  if (::ftruncate(fd_, 0) != 0) return Fail(errno);
+bool AtomicFileWriter::CommitDirectRegular() {
+  // One writer at a time: another holvinde writing the same file waits here
+  // rather than mixing its bytes into these.
+  while (::flock(fd_, LOCK_EX) != 0)
+    if (errno != EINTR) return Fail(errno);
+  struct stat before {};
+  if (::fstat(fd_, &before) != 0) return Fail(errno);
+  const auto size = static_cast<off_t>(pending_.size());
+  // Every block the new content needs is claimed before a byte of the old
+  // content changes: a full disk (or a file size limit) fails here and the
+  // file stays as it was. A failed claim may have grown the file; it is cut
+  // back to its old size, which leaves the old bytes alone.
+  if (size > 0) {
+    int reserved = 0;
+    do {
+      reserved = ::posix_fallocate(fd_, 0, size);
+    } while (reserved == EINTR);
+    if (reserved != 0) {
+      struct stat after {};
+      if (::fstat(fd_, &after) == 0 && after.st_size != before.st_size)
+        (void)!::ftruncate(fd_, before.st_size);
+      return Fail(reserved);
+    }
+  }
+  std::string_view bytes = pending_;
+  off_t offset = 0;
+  while (!bytes.empty()) {
+    const ssize_t written = ::pwrite(fd_, bytes.data(), bytes.size(), offset);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return Fail(errno);
+    }
+    if (written == 0) return Fail(ENOSPC);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += written;
+  }
+  if (::ftruncate(fd_, size) != 0) return Fail(errno);
+  if (::fsync(fd_) != 0) return Fail(errno);
   return true;
 }
 
@@ -153,7 +189,11 @@ bool AtomicFileWriter::Write(std::string_view bytes) {
     if (!failed_) Fail(EBADF);
     return false;
   }
-  if (direct_ && !EmptyDirectTarget()) return false;
+  // A regular file written directly gets its bytes at Commit, all at once.
+  if (directRegular_) {
+    pending_.append(bytes);
+    return true;
+  }
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
     if (written < 0) {
@@ -173,12 +213,14 @@ bool AtomicFileWriter::Commit() {
     return false;
   }
   if (direct_) {
-    const bool emptied = EmptyDirectTarget();
-    // Devices and pipes take no fsync; a regular file must reach the disk.
-    const bool synced = !emptied || !directRegular_ || ::fsync(fd_) == 0 || Fail(errno);
-    const bool closed = ::close(fd_) == 0 || Fail(errno);
+    // Devices and pipes have had their bytes and take no fsync.
+    const bool written = !directRegular_ || CommitDirectRegular();
+    pending_.clear();
+    pending_.shrink_to_fit();
+    // Closing also gives up the lock.
+    const bool closed = ::close(fd_) == 0 || (written && Fail(errno));
     fd_ = -1;
-    return emptied && synced && closed;
+    return written && closed;
   }
   const bool synced = ::fsync(fd_) == 0 || Fail(errno);
   const bool closed = ::close(fd_) == 0 || (synced && Fail(errno));
@@ -192,6 +234,7 @@ bool AtomicFileWriter::Commit() {
 }
 
 void AtomicFileWriter::Discard() {
+  pending_.clear();
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;

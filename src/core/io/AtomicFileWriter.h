@@ -18,10 +18,16 @@ namespace holvinde {
 //     keeps being a device and every link sees the new content;
 //   - when the folder refuses the temporary file but the file itself may be
 //     written, it is written directly as well.
-// A direct write empties a regular file at the first Write (or at Commit when
-// nothing was written), never in Open: a writer given up before then leaves
-// the file exactly as it was. A writer destroyed before a successful Commit
-// removes its temporary file. Every failure keeps the system's reason.
+// A direct write into a regular file keeps its bytes in memory until Commit,
+// which takes an exclusive flock on the file (so writers in other processes
+// wait their turn instead of splicing their bytes into these), reserves the
+// blocks of the new size with posix_fallocate (so a full disk or a file size
+// limit fails before the old content is touched), and only then writes,
+// cuts the file to its new size and syncs it. Where the space cannot be
+// reserved the write fails with the reason and the file stays as it was.
+// A writer given up before Commit leaves the target exactly as it was; one
+// destroyed before a successful Commit removes its temporary file. Every
+// failure keeps the system's reason.
 class AtomicFileWriter {
  public:
   explicit AtomicFileWriter(std::string path);
@@ -38,7 +44,8 @@ class AtomicFileWriter {
   bool Write(std::string_view bytes);
   // Flushes the data to disk and puts the file in place. False on any
   // failure; the temporary file is then removed and the target is as it was
-  // (after a direct write, it holds what reached it).
+  // (after a direct write that failed once the space was reserved, an I/O
+  // error of the disk, it holds what reached it).
   bool Commit();
   // Gives the writing up: the temporary file goes, a target not yet written
   // to directly is untouched.
@@ -55,15 +62,15 @@ class AtomicFileWriter {
   bool OpenDirect(const std::string& target, bool regular);
   bool OpenTemporary(const std::string& target, bool exists, unsigned mode, unsigned owner,
                      unsigned group);
-  bool EmptyDirectTarget();
+  bool CommitDirectRegular();
 
   std::string path_;
   std::string target_;    // the real file behind the path, symbolic links followed
   std::string tempPath_;  // empty for a direct write
   int fd_ = -1;
   bool direct_ = false;
-  bool directRegular_ = false;  // a direct write to a regular file: empty it first
-  bool emptied_ = false;
+  bool directRegular_ = false;  // a direct write to a regular file, kept for Commit
+  std::string pending_;         // the bytes of such a write
   bool failed_ = false;
   std::error_code error_;
 };

@@ -36,11 +36,15 @@ class ExtraSettings {
   std::vector<ExtraSetting> entries_;
 };
 
-// The "Key=value" lines after the eighth line of a settings text. Lines that
-// do not have that form (a key of letters, digits or '_', then '=', a value
-// of printable characters) are ignored, as are lines beyond a sane limit of
-// count and length, so a damaged file costs no memory. The first value of a
-// repeated key counts.
+// The "Key=value" lines among the first 64 lines after the eighth of a
+// settings text (lines end at LF, CR LF or a lone CR; the eight positional
+// lines end as SettingsFile.h says). Lines that do not have that form (a key
+// of letters, digits or '_', then '=', a value of printable characters) or
+// are longer than 200 bytes are ignored, as is a last line that `whole` says
+// was cut off by the read limit. The first value of a repeated key counts.
+ExtraSettings ReadExtraSettingsText(std::string_view text, bool whole);
+
+// The same on the first kSettingsReadLimit bytes of a stream.
 ExtraSettings ReadExtraSettingsFrom(std::istream& in);
 
 // The extra lines of "holvinde.ini" in the program directory; none when the
@@ -50,16 +54,26 @@ ExtraSettings ReadExtraSettingsFile(const std::string& programDirectory);
 // The extra lines, each "Key=value" ended by CR LF.
 std::string FormatExtraSettings(const ExtraSettings& extras);
 
-// Replaces "holvinde.ini" whole with the eight lines of preferences followed
-// by the extra lines. Ok when the new file is in place; Unusable when it could
-// not be written, leaving any earlier file untouched.
-SettingsFileResult WriteSettingsFile(const std::string& programDirectory,
-                                     const StartupPreferences& preferences,
-                                     const ExtraSettings& extras);
+// The new start of a settings file whose first bytes are `head` (the whole
+// file when `whole`) with `change` written: the eight lines of preferences,
+// then every byte that followed the old eight lines, unchanged, except for
+// the line of `change`'s key: the line the reader takes for that key gets
+// the new value (its line end kept), or, when there is none, "Key=value"
+// CR LF is added at the end, where the reader sees it, or else as the first
+// line after the eight (a file with 64 extra lines, or one reaching the
+// read limit).
+std::string RewriteSettingsText(std::string_view head, bool whole,
+                                const StartupPreferences& preferences, const ExtraSetting& change);
 
-// Stores one extra setting at once: the file gets the given eight lines and
-// its own extra lines with key set to value. Used by commands that keep a
-// choice without the Preferences dialog (View > Zoom).
+// Stores one extra setting at once, keeping everything the user put in the
+// file: "holvinde.ini" becomes RewriteSettingsText of its present content,
+// followed by whatever lay beyond the read limit, copied unchanged (a file
+// whose eight lines do not end within the limit is replaced whole). Used by
+// commands that keep a choice without the Preferences dialog (View > Zoom,
+// the instrument size, the pitch of A). Ok when the new file is in place;
+// Unusable when it could not be written, or the old file could not be read
+// to keep its lines, leaving any earlier file untouched; a folder, FIFO or
+// device at the path is never written.
 SettingsFileResult WriteExtraSetting(const std::string& programDirectory,
                                      const StartupPreferences& preferences, std::string_view key,
                                      std::string_view value);

@@ -1,9 +1,10 @@
 #include "core/settings/SettingsFile.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "core/io/RegularFileReader.h"
 #include "core/settings/ExtraSettings.h"
 
 namespace holvinde {
@@ -19,7 +20,9 @@ struct LineRule {
   int StartupPreferences::*field;
 };
 
-constexpr LineRule kLineRules[8] = {
+constexpr int kPositionalLineCount = 8;
+
+constexpr LineRule kLineRules[kPositionalLineCount] = {
     {10, '[', 0, nullptr},
     {6, 'T', '2', &StartupPreferences::type},
     {8, 'O', '2', &StartupPreferences::octave},
@@ -46,36 +49,56 @@ std::string SettingsFilePath(const std::string& programDirectory) {
   return programDirectory + kSettingsFileName;
 }
 
-SettingsFileResult ReadSettingsFrom(std::istream& in, StartupPreferences& preferences) {
+SettingsBytes ReadSettingsBytes(const std::string& path) {
+  SettingsBytes bytes;
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::status(path, error))) return bytes;
+  bytes.result = SettingsFileResult::Unusable;
+  // A folder, FIFO or device at the path is no settings file; a FIFO is not
+  // even opened in a way that would wait for a writer.
+  RegularFileReader reader;
+  if (!reader.Open(path)) return bytes;
+  bytes.head.resize(kSettingsReadLimit + 1);
+  std::size_t got = 0;
+  // One byte more than is kept tells whether there is more.
+  while (got < bytes.head.size()) {
+    const long n = reader.Read(bytes.head.data() + got, bytes.head.size() - got);
+    if (n < 0) return bytes;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.whole = got <= kSettingsReadLimit;
+  bytes.head.resize(std::min(got, kSettingsReadLimit));
+  bytes.result = SettingsFileResult::Ok;
+  return bytes;
+}
+
+std::size_t PositionalLinesEnd(std::string_view text) {
+  std::size_t at = 0;
+  for (int line = 0; line < kPositionalLineCount && at < text.size(); ++line) {
+    const std::size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string_view::npos) return text.size();
+    // The one character after a CR belongs to the line end.
+    at = std::min(text.size(), end + (text[end] == '\r' ? 2 : 1));
+  }
+  return at;
+}
+
+SettingsFileResult ParseSettingsText(std::string_view text, StartupPreferences& preferences) {
   preferences = StartupPreferences{};
   bool valid = true;
   int lineNumber = 0;
-  size_t length = 0;
-  char first = 0;
-  char last = 0;
-  auto endLine = [&] {
+  std::size_t at = 0;
+  while (lineNumber < kPositionalLineCount && at < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string_view::npos) end = text.size();  // the last line needs no line end
+    const std::string_view line = text.substr(at, end - at);
     ++lineNumber;
-    if (!AcceptLine(lineNumber, length, first, last, preferences)) valid = false;
-    length = 0;
-  };
-  // Only the length and the two end characters of a line matter, so the
-  // lines are scanned rather than stored: a huge line costs no memory.
-  constexpr int kLastCheckedLine = 8;
-  for (int c = in.get(); c != std::char_traits<char>::eof() && lineNumber < kLastCheckedLine;
-       c = in.get()) {
-    if (c == '\n') {
-      endLine();
-    } else if (c == '\r') {
-      endLine();
-      in.get();  // the one character after a CR belongs to the line end
-    } else {
-      if (length == 0) first = static_cast<char>(c);
-      last = static_cast<char>(c);
-      ++length;
-    }
+    const char first = line.empty() ? '\0' : line.front();
+    const char last = line.empty() ? '\0' : line.back();
+    if (!AcceptLine(lineNumber, line.size(), first, last, preferences)) valid = false;
+    at = end < text.size() && text[end] == '\r' ? end + 2 : end + 1;
   }
-  if (length > 0 && lineNumber < kLastCheckedLine) endLine();  // last line without a line end
-  if (in.bad()) valid = false;
   if (!valid) {
     preferences = StartupPreferences{};
     return SettingsFileResult::Unusable;
@@ -83,19 +106,24 @@ SettingsFileResult ReadSettingsFrom(std::istream& in, StartupPreferences& prefer
   return SettingsFileResult::Ok;
 }
 
+SettingsFileResult ReadSettingsFrom(std::istream& in, StartupPreferences& preferences) {
+  std::string text(kSettingsReadLimit, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  const SettingsFileResult result = ParseSettingsText(text, preferences);
+  if (in.bad()) {
+    preferences = StartupPreferences{};
+    return SettingsFileResult::Unusable;
+  }
+  return result;
+}
+
 SettingsFileResult ReadSettingsFile(const std::string& programDirectory,
                                     StartupPreferences& preferences) {
   preferences = StartupPreferences{};
-  const std::string path = SettingsFilePath(programDirectory);
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) return SettingsFileResult::Missing;
-  // A folder or device at the path cannot be opened as a settings file (and
-  // opening a pipe would wait for a writer).
-  if (!std::filesystem::is_regular_file(status)) return SettingsFileResult::Unusable;
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return SettingsFileResult::Unusable;
-  return ReadSettingsFrom(in, preferences);
+  const SettingsBytes bytes = ReadSettingsBytes(SettingsFilePath(programDirectory));
+  if (bytes.result != SettingsFileResult::Ok) return bytes.result;
+  return ParseSettingsText(bytes.head, preferences);
 }
 
 std::string FormatSettingsText(const StartupPreferences& preferences) {
@@ -109,11 +137,6 @@ std::string FormatSettingsText(const StartupPreferences& preferences) {
   text += std::string("Expand=") + flag(preferences.expand) + "\r\n";
   text += "File=" + std::to_string(preferences.file) + "\r\n";
   return text;
-}
-
-SettingsFileResult WriteSettingsFile(const std::string& programDirectory,
-                                     const StartupPreferences& preferences) {
-  return WriteSettingsFile(programDirectory, preferences, ReadExtraSettingsFile(programDirectory));
 }
 
 }  // namespace holvinde

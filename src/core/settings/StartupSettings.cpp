@@ -4,8 +4,12 @@ namespace holvinde {
 
 StartupSettings ReadStartupSettings(const std::string& programDirectory) {
   StartupSettings settings;
-  settings.result = ReadSettingsFile(programDirectory, settings.preferences);
-  settings.extras = ReadExtraSettingsFile(programDirectory);
+  // The file is read once, in large pieces and up to the read limit.
+  const SettingsBytes bytes = ReadSettingsBytes(SettingsFilePath(programDirectory));
+  settings.result = bytes.result;
+  if (bytes.result != SettingsFileResult::Ok) return settings;
+  settings.result = ParseSettingsText(bytes.head, settings.preferences);
+  settings.extras = ReadExtraSettingsText(bytes.head, bytes.whole);
   return settings;
 }
 
