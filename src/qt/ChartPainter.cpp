@@ -3,7 +3,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainterPath>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <unordered_map>
 
 #include "core/charts/ChartColors.h"
 #include "core/reports/ReportOptions.h"
@@ -54,39 +58,47 @@ QBrush HatchBrush() {
   return brush;
 }
 
-// Pictures in a report scheme: the window's description with its colours
-// exchanged for the scheme's, still drawn as vectors.
-void PaintRecoloured(QPainter& painter, const ChartPicture& picture, int recorderColor) {
-  const auto description = LoadVectorPicture(picture.bitmapId);
-  if (!description) return;
-  const QBrush hatch = HatchBrush();
-  const bool blackWhite = recorderColor == kBlackWhite;
-  painter.translate(picture.x, picture.y);
-  painter.scale(picture.scale, picture.scale);
-  PaintVectorPicture(painter, *description, QPointF(0, 0), [&](Rgb colour) {
-    if (blackWhite && colour == kTrillRed) return hatch;
-    const Rgb mapped = ChartColor(colour, recorderColor, 0, 0);
-    return QBrush(QColor((mapped >> 16) & 0xFF, (mapped >> 8) & 0xFF, mapped & 0xFF));
-  });
+// A picture as the chart prints it: each shape's area as one path with the
+// brush of its colour, made once per picture and colours and drawn as often
+// as the picture shows.
+struct PrintedPicture {
+  std::vector<std::pair<QPainterPath, QBrush>> areas;
+};
+
+const PrintedPicture* Printed(int bitmapId, ChartColors colors) {
+  static std::map<std::pair<int, ChartColors>, std::unique_ptr<PrintedPicture>> cache;
+  const auto key = std::make_pair(bitmapId, colors);
+  const auto found = cache.find(key);
+  if (found != cache.end()) return found->second.get();
+  std::unique_ptr<PrintedPicture> printed;
+  if (const auto description = LoadVectorPicture(bitmapId)) {
+    printed = std::make_unique<PrintedPicture>();
+    const auto brush = [colors](Rgb colour) {
+      if (PrintedAsHatch(colour, colors)) return HatchBrush();
+      const Rgb shown = PrintedColor(colour, colors);
+      return QBrush(QColor((shown >> 16) & 0xFF, (shown >> 8) & 0xFF, shown & 0xFF));
+    };
+    if (!description->transparentBackground) {
+      QPainterPath background;
+      background.addRect(QRectF(0, 0, description->width, description->height));
+      printed->areas.emplace_back(background, brush(description->background));
+    }
+    for (const VectorShape& shape : description->shapes)
+      printed->areas.emplace_back(VectorShapeArea(shape), brush(shape.colour));
+  }
+  return cache.emplace(key, std::move(printed)).first->second.get();
 }
 
 void PaintOnePicture(QPainter& painter, const ChartPicture& picture, ChartColors colors) {
+  const PrintedPicture* printed = Printed(picture.bitmapId, colors);
+  if (printed == nullptr) return;
   painter.save();
   if (picture.clipped)
     painter.setClipRect(
         QRectF(picture.clip.x, picture.clip.y, picture.clip.width, picture.clip.height));
-  if (colors != ChartColors::Window) {
-    PaintRecoloured(painter, picture, ReportScheme(colors));
-  } else if (const auto description = LoadVectorPicture(picture.bitmapId)) {
-    // The window's colours, but the window's grey behind the pictures
-    // becomes the paper's white.
-    painter.translate(picture.x, picture.y);
-    painter.scale(picture.scale, picture.scale);
-    PaintVectorPicture(painter, *description, QPointF(0, 0), [](Rgb colour) {
-      const Rgb shown = colour == kGrey ? kWhite : colour;
-      return QBrush(QColor((shown >> 16) & 0xFF, (shown >> 8) & 0xFF, shown & 0xFF));
-    });
-  }
+  painter.translate(picture.x, picture.y);
+  painter.scale(picture.scale, picture.scale);
+  for (const auto& [area, brush] : printed->areas) painter.fillPath(area, brush);
   painter.restore();
 }
 
@@ -126,9 +138,23 @@ void PaintImageFile(QPainter& painter, const ChartImageFile& file,
 }  // namespace
 
 double QtTextMeasure::Width(std::string_view text, double pointSize, bool bold) const {
+  std::string key(sizeof pointSize + 1, '\0');
+  std::memcpy(key.data(), &pointSize, sizeof pointSize);
+  key.back() = bold ? 'b' : 'r';
+  key += text;
+  const auto known = widths_.find(key);
+  if (known != widths_.end()) return known->second;
   const QFontMetricsF metrics(ChartFont(pointSize, bold),
                               const_cast<QPaintDevice*>(&MeasuringDevice()));
-  return metrics.horizontalAdvance(BytesToQString(std::string(text)));
+  const double width = metrics.horizontalAdvance(BytesToQString(std::string(text)));
+  widths_.emplace(std::move(key), width);
+  return width;
+}
+
+double ChartTextAscent(double pointSize, bool bold) {
+  const QFontMetricsF metrics(ChartFont(pointSize, bold),
+                              const_cast<QPaintDevice*>(&MeasuringDevice()));
+  return metrics.ascent();
 }
 
 void PaintChartPage(QPainter& painter, const ChartPage& page, ChartColors colors) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/charts/ChartOptions.h"
 #include "core/charts/ChartPage.h"
@@ -12,11 +13,20 @@
 namespace holvinde {
 
 // The chart's font measured as it will be drawn on a device of 72 dots per
-// inch (one unit one point), as the chart writer sets up its devices.
+// inch (one unit one point), as the chart writer sets up its devices. A
+// chart measures the same texts again and again while it tries sizes, so
+// each text is measured once per font.
 class QtTextMeasure : public TextMeasure {
  public:
   double Width(std::string_view text, double pointSize, bool bold) const override;
+
+ private:
+  // By the font's size and weight and the text, as one key.
+  mutable std::unordered_map<std::string, double> widths_;
 };
+
+// The height of the chart's font above its baseline, in points.
+double ChartTextAscent(double pointSize, bool bold);
 
 // Draws one laid-out page with its top-left corner at the painter's origin,
 // one unit one point. The pictures are drawn as vectors, in the window's own
