@@ -138,16 +138,33 @@ void PaintImageFile(QPainter& painter, const ChartImageFile& file,
 }  // namespace
 
 double QtTextMeasure::Width(std::string_view text, double pointSize, bool bold) const {
-  std::string key(sizeof pointSize + 1, '\0');
-  std::memcpy(key.data(), &pointSize, sizeof pointSize);
-  key.back() = bold ? 'b' : 'r';
-  key += text;
-  const auto known = widths_.find(key);
-  if (known != widths_.end()) return known->second;
-  const QFontMetricsF metrics(ChartFont(pointSize, bold),
-                              const_cast<QPaintDevice*>(&MeasuringDevice()));
-  const double width = metrics.horizontalAdvance(BytesToQString(std::string(text)));
-  widths_.emplace(std::move(key), width);
+  // The chart's font is drawn without shaping (no kerning, no ligatures),
+  // so a line is as wide as its characters' advances together: each
+  // character is measured once per font.
+  std::string fontKey(sizeof pointSize + 1, '\0');
+  std::memcpy(fontKey.data(), &pointSize, sizeof pointSize);
+  fontKey.back() = bold ? 'b' : 'r';
+  auto font = advances_.find(fontKey);
+  if (font == advances_.end()) {
+    font = advances_
+               .emplace(fontKey, std::make_unique<FontAdvances>(ChartFont(pointSize, bold),
+                                                                &MeasuringDevice()))
+               .first;
+  }
+  FontAdvances& advances = *font->second;
+  double width = 0;
+  const QString line = BytesToQString(std::string(text));
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const bool pair = line[i].isHighSurrogate() && i + 1 < line.size();
+    const char32_t code = pair ? QChar::surrogateToUcs4(line[i], line[i + 1]) : line[i].unicode();
+    auto known = advances.widths.find(code);
+    if (known == advances.widths.end())
+      known = advances.widths
+                  .emplace(code, advances.metrics.horizontalAdvance(line.mid(i, pair ? 2 : 1)))
+                  .first;
+    width += known->second;
+    if (pair) ++i;
+  }
   return width;
 }
 

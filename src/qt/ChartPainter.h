@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,14 +17,21 @@ namespace holvinde {
 // The chart's font measured as it will be drawn on a device of 72 dots per
 // inch (one unit one point), as the chart writer sets up its devices. A
 // chart measures the same texts again and again while it tries sizes, so
-// each text is measured once per font.
+// each character's advance is measured once per font and a text's width
+// is their sum (the chart's font is drawn unshaped, so that is exact).
 class QtTextMeasure : public TextMeasure {
  public:
   double Width(std::string_view text, double pointSize, bool bold) const override;
 
  private:
-  // By the font's size and weight and the text, as one key.
-  mutable std::unordered_map<std::string, double> widths_;
+  struct FontAdvances {
+    FontAdvances(const QFont& font, const QPaintDevice* device)
+        : metrics(font, const_cast<QPaintDevice*>(device)) {}
+    QFontMetricsF metrics;
+    std::unordered_map<char32_t, double> widths;
+  };
+  // By the font's size and weight, as one key.
+  mutable std::unordered_map<std::string, std::unique_ptr<FontAdvances>> advances_;
 };
 
 // The height of the chart's font above its baseline, in points.

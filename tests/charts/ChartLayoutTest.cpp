@@ -71,6 +71,22 @@ void ExpectSoundPages(const ChartDocument& doc) {
       for (std::size_t b = a + 1; b < chartPage.cells.size(); ++b)
         EXPECT_FALSE(Overlap(chartPage.cells[a], chartPage.cells[b])) << a << " " << b;
     }
+    // Every piece of a picture in a cell is kept to the cell, and so is
+    // every staff strip, so nothing runs into a neighbour.
+    for (const ChartPicture& picture : chartPage.pictures) {
+      if (!picture.clipped) continue;
+      const bool inSomeCell =
+          std::any_of(chartPage.cells.begin(), chartPage.cells.end(),
+                      [&](const ChartRect& cell) { return Inside(picture.clip, cell); });
+      EXPECT_TRUE(inSomeCell) << picture.bitmapId;
+    }
+    for (const ChartPicture& picture : chartPage.pictures)
+      for (const ChartRect& cell : chartPage.cells)
+        if (DescribePiece(picture.bitmapId) &&
+            Inside({picture.x + 6 * picture.scale, picture.y + 1, 1, 1}, cell)) {
+          EXPECT_TRUE(picture.clipped) << picture.bitmapId;
+          EXPECT_TRUE(Inside(picture.clip, cell)) << picture.bitmapId;
+        }
     // The key's frame is the only frame below the cells.
     for (const ChartRect& cell : chartPage.cells)
       for (const ChartFrame& frame : chartPage.frames)

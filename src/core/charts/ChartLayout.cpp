@@ -25,7 +25,7 @@ constexpr double kLineSpacing = 1.2;
 constexpr double kPictureLeft = 5;
 constexpr double kPictureWidth = 2 * ids::kPieceWidth - kPictureLeft;
 constexpr double kNumberedLeft = 0;
-constexpr double kNumberedWidth = 2 * ids::kPieceWidth + 9;
+constexpr double kNumberedWidth = 2 * ids::kPieceWidth + 10;
 constexpr double kPictureHeight = 8 * ids::kPieceHeight;
 
 // The header: the caption on up to two lines (smaller when it needs to),
@@ -49,6 +49,7 @@ constexpr double kKeyRowHeight = ids::kPieceHeight + 2;
 constexpr double kNameSize = 14;
 constexpr double kContinuedSize = 11;
 constexpr double kStaffScale = 0.8;
+constexpr double kLargestStaffScale = 1.3;
 constexpr double kLabelSize = 9;
 constexpr double kTextSize = 9;
 constexpr double kCellStaffTextSize = 8;
@@ -97,13 +98,13 @@ struct HoleNumber {
   int row;
 };
 constexpr std::array<HoleNumber, 8> kHoleNumbers = {{{"0", 0, 0},
-                                                     {"1", 2 * ids::kPieceWidth - 2, 0},
-                                                     {"2", 2 * ids::kPieceWidth - 2, 1},
-                                                     {"3", 2 * ids::kPieceWidth - 2, 2},
-                                                     {"4", 2 * ids::kPieceWidth - 2, 3},
-                                                     {"5", 2 * ids::kPieceWidth - 2, 4},
-                                                     {"6", 2 * ids::kPieceWidth - 2, 5},
-                                                     {"7", 2 * ids::kPieceWidth - 2, 6}}};
+                                                     {"1", 2 * ids::kPieceWidth + 1, 0},
+                                                     {"2", 2 * ids::kPieceWidth + 1, 1},
+                                                     {"3", 2 * ids::kPieceWidth + 1, 2},
+                                                     {"4", 2 * ids::kPieceWidth + 1, 3},
+                                                     {"5", 2 * ids::kPieceWidth + 1, 4},
+                                                     {"6", 2 * ids::kPieceWidth + 1, 5},
+                                                     {"7", 2 * ids::kPieceWidth + 1, 6}}};
 
 // The sizes of one octave chart.
 struct Sizes {
@@ -160,6 +161,10 @@ class Layouter {
   }
 
  private:
+  // The staff strips grow with the pictures.
+  double StaffScale() const {
+    return std::min(kLargestStaffScale, kStaffScale * sizes_.scale / kScales[0]);
+  }
   double PictureLeft() const { return options_.holeNumbers ? kNumberedLeft : kPictureLeft; }
   double PictureWidth() const { return options_.holeNumbers ? kNumberedWidth : kPictureWidth; }
 
@@ -428,8 +433,8 @@ class Layouter {
   // The note's name and the note on its staff.
   Block Heading(const ChartNote& note, double width) {
     Block block;
-    const double staffWidth = (kClefWidth + kStaffMeasureWidth) * kStaffScale;
-    const double staffHeight = ids::kStaffHeight * kStaffScale;
+    const double staffWidth = (kClefWidth + kStaffMeasureWidth) * StaffScale();
+    const double staffHeight = ids::kStaffHeight * StaffScale();
     const double nameWidth = width - 2 * kPad - staffWidth - kPad;
     const double lineHeight = kNameSize * kLineSpacing;
     double nameRight = kPad;
@@ -496,7 +501,7 @@ class Layouter {
   double AddStaffStrip(Block& block, const ChartNote& note, double textLeft, double right,
                        double y) const {
     const ShownStaff& staff = note.staff;
-    const double scale = kStaffScale;
+    const double scale = StaffScale();
     const double height = ids::kStaffHeight * scale;
     const ChartRect textPlace{textLeft, y, right - textLeft, height};
     if (staff.custom && !staff.HasPictureFile()) {
@@ -822,16 +827,22 @@ ChartDocument LayoutChart(const std::vector<ChartNote>& notes, const ChartTitles
       best = std::move(doc);
     }
   }
-  for (std::size_t s = 1; s < kScales.size(); ++s)
+  // Larger pictures need more room: once no cell width takes a scale on
+  // as few pages, no larger one does.
+  for (std::size_t s = 1; s < kScales.size(); ++s) {
+    bool taken = false;
     for (int columns : kColumnChoices) {
       const Sizes sizes{kScales[s], columns};
       ChartDocument doc = Layouter(titles, options, measure, sizes).Run(notes);
       if (doc.pages.size() <= fewest) {
         bestSizes = sizes;
         best = std::move(doc);
+        taken = true;
         break;
       }
     }
+    if (!taken) break;
+  }
   (void)bestSizes;
   return std::move(*best);
 }
