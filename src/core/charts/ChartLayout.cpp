@@ -574,8 +574,9 @@ class Layouter {
     page.cells.push_back(cell);
   }
 
-  // Where a cell stands in its flow: its blocks, the next one to place and
-  // whether its heading has been placed.
+  // Where a cell stands in its flow: its blocks (block 0 its heading), the
+  // next one to place (1 while nothing is placed; none once it is done) and
+  // the heading its continuations get.
   struct Flowing {
     const CellBlocks* cell = nullptr;
     std::size_t next = 1;
@@ -818,12 +819,10 @@ ChartDocument LayoutChart(const std::vector<ChartNote>& notes, const ChartTitles
   // pages than the smallest, the cells as wide as suits them.
   std::optional<ChartDocument> best;
   std::size_t fewest = 0;
-  Sizes bestSizes;
   for (int columns : kColumnChoices) {
     ChartDocument doc = Layouter(titles, options, measure, Sizes{kScales[0], columns}).Run(notes);
     if (!best || doc.pages.size() < fewest) {
       fewest = doc.pages.size();
-      bestSizes = {kScales[0], columns};
       best = std::move(doc);
     }
   }
@@ -835,7 +834,6 @@ ChartDocument LayoutChart(const std::vector<ChartNote>& notes, const ChartTitles
       const Sizes sizes{kScales[s], columns};
       ChartDocument doc = Layouter(titles, options, measure, sizes).Run(notes);
       if (doc.pages.size() <= fewest) {
-        bestSizes = sizes;
         best = std::move(doc);
         taken = true;
         break;
@@ -843,7 +841,6 @@ ChartDocument LayoutChart(const std::vector<ChartNote>& notes, const ChartTitles
     }
     if (!taken) break;
   }
-  (void)bestSizes;
   return std::move(*best);
 }
 
