@@ -89,17 +89,36 @@ const PrintedPicture* Printed(int bitmapId, ChartColors colors) {
   return cache.emplace(key, std::move(printed)).first->second.get();
 }
 
-void PaintOnePicture(QPainter& painter, const ChartPicture& picture, ChartColors colors) {
-  const PrintedPicture* printed = Printed(picture.bitmapId, colors);
-  if (printed == nullptr) return;
-  painter.save();
-  if (picture.clipped)
-    painter.setClipRect(
-        QRectF(picture.clip.x, picture.clip.y, picture.clip.width, picture.clip.height));
-  painter.translate(picture.x, picture.y);
-  painter.scale(picture.scale, picture.scale);
-  for (const auto& [area, brush] : printed->areas) painter.fillPath(area, brush);
-  painter.restore();
+// The pictures of a page, each kept to its clip. Consecutive pictures of
+// one clip (a cell's) share it: a PDF states a clip once per cell, not once
+// per piece.
+void PaintPictures(QPainter& painter, const std::vector<ChartPicture>& pictures,
+                   ChartColors colors) {
+  const QTransform base = painter.transform();
+  const ChartPicture* clipOf = nullptr;  // the picture whose clip is set
+  const auto sameClip = [](const ChartPicture& a, const ChartPicture& b) {
+    if (a.clipped != b.clipped) return false;
+    return !a.clipped || (a.clip.x == b.clip.x && a.clip.y == b.clip.y &&
+                          a.clip.width == b.clip.width && a.clip.height == b.clip.height);
+  };
+  for (const ChartPicture& picture : pictures) {
+    const PrintedPicture* printed = Printed(picture.bitmapId, colors);
+    if (printed == nullptr) continue;
+    if (clipOf == nullptr || !sameClip(*clipOf, picture)) {
+      if (clipOf != nullptr) painter.restore();
+      painter.save();
+      painter.setTransform(base);
+      if (picture.clipped)
+        painter.setClipRect(
+            QRectF(picture.clip.x, picture.clip.y, picture.clip.width, picture.clip.height));
+      clipOf = &picture;
+    }
+    painter.setTransform(QTransform::fromScale(picture.scale, picture.scale) *
+                         QTransform::fromTranslate(picture.x, picture.y) * base);
+    for (const auto& [area, brush] : printed->areas) painter.fillPath(area, brush);
+  }
+  if (clipOf != nullptr) painter.restore();
+  painter.setTransform(base);
 }
 
 void PaintText(QPainter& painter, const ChartText& text) {
@@ -178,7 +197,7 @@ void PaintChartPage(QPainter& painter, const ChartPage& page, ChartColors colors
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  for (const ChartPicture& picture : page.pictures) PaintOnePicture(painter, picture, colors);
+  PaintPictures(painter, page.pictures, colors);
 
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(QColor(96, 96, 96), 0.5));
