@@ -4,11 +4,15 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "GeneratedFingeringFile.h"
 #include "core/charts/ChartContent.h"
 #include "core/data/BuiltInFingerings.h"
 #include "core/data/RecorderTypeName.h"
+#include "core/files/FingeringFileLoader.h"
 #include "qt/ChartWriter.h"
 
 namespace {
@@ -27,7 +31,7 @@ void WriteBuiltInChart(benchmark::State& state, int scope, ChartFormat format) {
   for (auto _ : state) {
     const std::vector<ChartNote> notes = BuildChartContent(table, naming, true, options);
     const ChartWriteResult result =
-        WriteChart(path, format, notes, {"BuiltIn Fingerings", RecorderTypeName(kAlto)}, options);
+        WriteChart({path, format, notes, {"BuiltIn Fingerings", RecorderTypeName(kAlto)}, options});
     if (!result.outcome) state.SkipWithError(result.outcome.message.c_str());
   }
   std::remove(path.c_str());
@@ -47,6 +51,47 @@ void BM_ChartOctaveSvg(benchmark::State& state) {
   WriteBuiltInChart(state, kChartOctave, ChartFormat::Svg);
 }
 BENCHMARK(BM_ChartOctaveSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The chart of all octaves of the generated 100,000-line file's set (many
+// alternates with long texts), PDF (`0`) or SVG (`1`); the file is loaded
+// once, outside the timing.
+void BM_ChartGeneratedFile(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "holvinde-bench-chart-file";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "normtril.txt", std::ios::binary) << bench::GenerateFingeringFile(100000);
+  LoadRequest request;
+  request.kind = LoadKind::Normtril;
+  request.programDirectory = folder.string() + "/";
+  FingeringTable table;
+  NoteNaming naming;
+  LoadedFileState file;
+  if (!LoadFingeringFile(request, table, naming, file).outcome.ok) {
+    state.SkipWithError("the generated file did not load");
+    return;
+  }
+  SelectNoteNames(naming, 0);
+  ChartOptions options;
+  options.scope = kChartAll;
+  const bool svg = state.range(0) == 1;
+  const std::string path = (folder / (svg ? "chart.svg" : "chart.pdf")).string();
+  int pages = 0;
+  for (auto _ : state) {
+    const std::vector<ChartNote> notes = BuildChartContent(table, naming, true, options);
+    const ChartWriteResult result =
+        WriteChart({path,
+                    svg ? ChartFormat::Svg : ChartFormat::Pdf,
+                    notes,
+                    {file.fileCaption, RecorderTypeName(naming.recorderType)},
+                    options});
+    if (!result.outcome) state.SkipWithError(result.outcome.message.c_str());
+    pages = result.pages;
+  }
+  state.counters["pages"] = pages;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ChartGeneratedFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "cli/FailureLine.h"
 #include "cli/FingeringSetOptions.h"
 #include "core/charts/ChartContent.h"
+#include "core/charts/ChartNoteList.h"
 #include "core/data/RecorderTypeName.h"
 #include "qt/ChartWriter.h"
 
@@ -53,20 +54,22 @@ class PrivateRuntimeFolder {
 };
 constexpr const char* kOperands = "OUT";
 
-struct ChartRequest {
+struct ChartCommandRequest {
   FingeringSetRequest set;
   ChartOptions options;
   std::optional<ChartFormat> format;
   std::optional<PaperKind> paper;
+  std::optional<std::string> notes;  // read once the recorder type is known
 };
 
-OptionTable ChartOptionTable(ChartRequest& request) {
+OptionTable ChartOptionTable(ChartCommandRequest& request) {
   OptionTable table;
   AddFingeringSetOptions(table, request.set);
-  table.Add(ChoiceOption("--scope", "scope", {"octave", "all", "overview"},
-                         "one octave (default), all three (a page each) or the 36 standard "
-                         "fingerings on one page",
-                         [&request](int scope) { request.options.scope = scope; }));
+  table.Add(
+      ChoiceOption("--scope", "scope", {"octave", "all", "overview"},
+                   "one octave (default), all three (each from a new page) or the 36 standard "
+                   "fingerings on one page",
+                   [&request](int scope) { request.options.scope = scope; }));
   table.Add(OctaveOption(request.options.octave, "the octave of --scope octave (default 1)"));
   table.Add(ChartColorsOption(request.options.colors,
                               "the pictures' colours: the window's (default) or a report scheme"));
@@ -75,6 +78,15 @@ OptionTable ChartOptionTable(ChartRequest& request) {
                        [&request] { request.options.includeAlternates = false; }));
   table.Add(FlagOption("--no-text", "leave out info texts and messages",
                        [&request] { request.options.includeText = false; }));
+  table.Add(FlagOption("--hole-numbers", "number the holes on every picture (thumb 0, holes 1-7)",
+                       [&request] { request.options.holeNumbers = true; }));
+  table.Add({"--notes", "NOTES",
+             "a chart of just these notes, in this order (a piece's notes): written pitch names "
+             "such as \"F4 G4 A4 Bb4 C5\", or notes and octaves 1-3 such as \"Bb/1\"",
+             [&request](const std::string& value) -> std::optional<std::string> {
+               request.notes = value;
+               return std::nullopt;
+             }});
   table.Add(ChoiceOption("--format", "format", {"pdf", "svg"},
                          "the file format (default: by OUT's extension)", [&request](int format) {
                            request.format = format == 1 ? ChartFormat::Svg : ChartFormat::Pdf;
@@ -85,7 +97,7 @@ OptionTable ChartOptionTable(ChartRequest& request) {
 }  // namespace
 
 int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  ChartRequest request;
+  ChartCommandRequest request;
   const auto operands = ParseCommandLine(kName, kOperands, ChartOptionTable(request), args, err);
   if (!operands) return kExitBadInput;
   const std::string& outPath = (*operands)[0];
@@ -110,17 +122,26 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
 
   FingeringSet set;
   if (!LoadFingeringSet(request.set, request.options.octave, kName, set, err)) return kExitBadInput;
+  if (request.notes) {
+    ChartNoteList list = ParseChartNotes(*request.notes, set.naming.recorderType);
+    if (list.error.empty() && list.notes.empty()) list.error = "--notes names no note";
+    if (!list.error.empty()) {
+      WriteFailureLine(err, kName, {}, list.error);
+      return kExitBadInput;
+    }
+    request.options.notes = std::move(list.notes);
+  }
   // The staff of the type's usual size, as a window on that type shows it,
   // or the file's custom staff.
   const ChartStaff staff{DefaultSizeOfType(set.naming.recorderType), set.staff};
   const std::vector<ChartNote> notes =
       BuildChartContent(set.table, set.naming, set.displayTrill, request.options, staff);
   const ChartTitles titles{set.builtInView ? "BuiltIn Fingerings" : set.fileCaption,
-                           RecorderTypeName(set.naming.recorderType)};
+                           RecorderTypeName(set.naming.recorderType), set.naming.recorderType};
 
   const PrivateRuntimeFolder runtimeFolder;
   const ChartWriteResult result =
-      WriteChart(outPath, *request.format, notes, titles, request.options);
+      WriteChart({outPath, *request.format, notes, titles, request.options});
   if (!result.outcome) {
     WriteFailureLine(err, kName, result.outcome);
     return kExitFailed;
@@ -142,9 +163,11 @@ CliCommand ChartCommand() {
           "and page numbers on every page.\n\n"
           "The format follows OUT's extension when --format is not given: .pdf writes PDF, "
           ".svg SVG (the pages one below the other); other names are refused, and so is - "
-          "(a chart is a file).",
+          "(a chart is a file).\n\n"
+          "A text that cannot stand whole on a page (a caption longer than two lines) is "
+          "never cut: the chart is then not written and the command says which text it is.",
       .options = [] { return DescribeOptions(ChartOptionTable); },
-      .exitFailed = "the chart was not written (OUT not writable)",
+      .exitFailed = "the chart was not written (OUT not writable, or a text too long for a page)",
       .run = RunChartCommand,
   };
 }

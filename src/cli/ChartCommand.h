@@ -10,7 +10,8 @@ namespace holvinde::cli {
 
 // holvinde-cli chart [--file FILE] [--type ...] [--names ...] [--hide-trills]
 //     [--scope octave|all|overview] [--octave N] [--colors ...]
-//     [--paper a4|letter] [--no-alternates] [--no-text] [--format pdf|svg] OUT
+//     [--paper a4|letter] [--no-alternates] [--no-text] [--hole-numbers]
+//     [--notes NOTES] [--format pdf|svg] OUT
 // Writes a printable fingering chart as PDF or SVG (by --format or OUT's
 // extension). Needs a QGuiApplication. Returns 0, 1 when the chart was not
 // written, 2 for bad arguments or a FILE that cannot be read.

@@ -3,7 +3,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainterPath>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <unordered_map>
 
 #include "core/charts/ChartColors.h"
 #include "core/reports/ReportOptions.h"
@@ -54,40 +58,67 @@ QBrush HatchBrush() {
   return brush;
 }
 
-// Pictures in a report scheme: the window's description with its colours
-// exchanged for the scheme's, still drawn as vectors.
-void PaintRecoloured(QPainter& painter, const ChartPicture& picture, int recorderColor) {
-  const auto description = LoadVectorPicture(picture.bitmapId);
-  if (!description) return;
-  const QBrush hatch = HatchBrush();
-  const bool blackWhite = recorderColor == kBlackWhite;
-  painter.translate(picture.x, picture.y);
-  painter.scale(picture.scale, picture.scale);
-  PaintVectorPicture(painter, *description, QPointF(0, 0), [&](Rgb colour) {
-    if (blackWhite && colour == kTrillRed) return hatch;
-    const Rgb mapped = ChartColor(colour, recorderColor, 0, 0);
-    return QBrush(QColor((mapped >> 16) & 0xFF, (mapped >> 8) & 0xFF, mapped & 0xFF));
-  });
+// A picture as the chart prints it: each shape's area as one path with the
+// brush of its colour, made once per picture and colours and drawn as often
+// as the picture shows.
+struct PrintedPicture {
+  std::vector<std::pair<QPainterPath, QBrush>> areas;
+};
+
+const PrintedPicture* Printed(int bitmapId, ChartColors colors) {
+  static std::map<std::pair<int, ChartColors>, std::unique_ptr<PrintedPicture>> cache;
+  const auto key = std::make_pair(bitmapId, colors);
+  const auto found = cache.find(key);
+  if (found != cache.end()) return found->second.get();
+  std::unique_ptr<PrintedPicture> printed;
+  if (const auto description = LoadVectorPicture(bitmapId)) {
+    printed = std::make_unique<PrintedPicture>();
+    const auto brush = [colors](Rgb colour) {
+      if (PrintedAsHatch(colour, colors)) return HatchBrush();
+      const Rgb shown = PrintedColor(colour, colors);
+      return QBrush(QColor((shown >> 16) & 0xFF, (shown >> 8) & 0xFF, shown & 0xFF));
+    };
+    if (!description->transparentBackground) {
+      QPainterPath background;
+      background.addRect(QRectF(0, 0, description->width, description->height));
+      printed->areas.emplace_back(background, brush(description->background));
+    }
+    for (const VectorShape& shape : description->shapes)
+      printed->areas.emplace_back(VectorShapeArea(shape), brush(shape.colour));
+  }
+  return cache.emplace(key, std::move(printed)).first->second.get();
 }
 
-void PaintOnePicture(QPainter& painter, const ChartPicture& picture, ChartColors colors) {
-  painter.save();
-  if (picture.clipped)
-    painter.setClipRect(
-        QRectF(picture.clip.x, picture.clip.y, picture.clip.width, picture.clip.height));
-  if (colors != ChartColors::Window) {
-    PaintRecoloured(painter, picture, ReportScheme(colors));
-  } else if (const auto description = LoadVectorPicture(picture.bitmapId)) {
-    // The window's colours, but the window's grey behind the pictures
-    // becomes the paper's white.
-    painter.translate(picture.x, picture.y);
-    painter.scale(picture.scale, picture.scale);
-    PaintVectorPicture(painter, *description, QPointF(0, 0), [](Rgb colour) {
-      const Rgb shown = colour == kGrey ? kWhite : colour;
-      return QBrush(QColor((shown >> 16) & 0xFF, (shown >> 8) & 0xFF, shown & 0xFF));
-    });
+// The pictures of a page, each kept to its clip. Consecutive pictures of
+// one clip (a cell's) share it: a PDF states a clip once per cell, not once
+// per piece.
+void PaintPictures(QPainter& painter, const std::vector<ChartPicture>& pictures,
+                   ChartColors colors) {
+  const QTransform base = painter.transform();
+  const ChartPicture* clipOf = nullptr;  // the picture whose clip is set
+  const auto sameClip = [](const ChartPicture& a, const ChartPicture& b) {
+    if (a.clipped != b.clipped) return false;
+    return !a.clipped || (a.clip.x == b.clip.x && a.clip.y == b.clip.y &&
+                          a.clip.width == b.clip.width && a.clip.height == b.clip.height);
+  };
+  for (const ChartPicture& picture : pictures) {
+    const PrintedPicture* printed = Printed(picture.bitmapId, colors);
+    if (printed == nullptr) continue;
+    if (clipOf == nullptr || !sameClip(*clipOf, picture)) {
+      if (clipOf != nullptr) painter.restore();
+      painter.save();
+      painter.setTransform(base);
+      if (picture.clipped)
+        painter.setClipRect(
+            QRectF(picture.clip.x, picture.clip.y, picture.clip.width, picture.clip.height));
+      clipOf = &picture;
+    }
+    painter.setTransform(QTransform::fromScale(picture.scale, picture.scale) *
+                         QTransform::fromTranslate(picture.x, picture.y) * base);
+    for (const auto& [area, brush] : printed->areas) painter.fillPath(area, brush);
   }
-  painter.restore();
+  if (clipOf != nullptr) painter.restore();
+  painter.setTransform(base);
 }
 
 void PaintText(QPainter& painter, const ChartText& text) {
@@ -126,16 +157,47 @@ void PaintImageFile(QPainter& painter, const ChartImageFile& file,
 }  // namespace
 
 double QtTextMeasure::Width(std::string_view text, double pointSize, bool bold) const {
+  // The chart's font is drawn without shaping (no kerning, no ligatures),
+  // so a line is as wide as its characters' advances together: each
+  // character is measured once per font.
+  std::string fontKey(sizeof pointSize + 1, '\0');
+  std::memcpy(fontKey.data(), &pointSize, sizeof pointSize);
+  fontKey.back() = bold ? 'b' : 'r';
+  auto font = advances_.find(fontKey);
+  if (font == advances_.end()) {
+    font = advances_
+               .emplace(fontKey, std::make_unique<FontAdvances>(ChartFont(pointSize, bold),
+                                                                &MeasuringDevice()))
+               .first;
+  }
+  FontAdvances& advances = *font->second;
+  double width = 0;
+  const QString line = BytesToQString(std::string(text));
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const bool pair = line[i].isHighSurrogate() && i + 1 < line.size();
+    const char32_t code = pair ? QChar::surrogateToUcs4(line[i], line[i + 1]) : line[i].unicode();
+    auto known = advances.widths.find(code);
+    if (known == advances.widths.end())
+      known = advances.widths
+                  .emplace(code, advances.metrics.horizontalAdvance(line.mid(i, pair ? 2 : 1)))
+                  .first;
+    width += known->second;
+    if (pair) ++i;
+  }
+  return width;
+}
+
+double ChartTextAscent(double pointSize, bool bold) {
   const QFontMetricsF metrics(ChartFont(pointSize, bold),
                               const_cast<QPaintDevice*>(&MeasuringDevice()));
-  return metrics.horizontalAdvance(BytesToQString(std::string(text)));
+  return metrics.ascent();
 }
 
 void PaintChartPage(QPainter& painter, const ChartPage& page, ChartColors colors) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  for (const ChartPicture& picture : page.pictures) PaintOnePicture(painter, picture, colors);
+  PaintPictures(painter, page.pictures, colors);
 
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(QColor(96, 96, 96), 0.5));

@@ -5,20 +5,18 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <memory>
 #include <string_view>
 
 #include "core/charts/ChartLayout.h"
 #include "core/io/AtomicFileWriter.h"
 #include "qt/ChartPainter.h"
+#include "qt/ChartSvg.h"
 #include "qt/QtText.h"
 
 namespace holvinde {
 
 namespace {
-
-constexpr double kSvgPageGap = 12;
 
 // Texts of fingering files are bytes of either encoding, names and captions
 // too. Each is read whole by the program's rule, as the window reads it, and
@@ -36,6 +34,7 @@ std::vector<ChartNote> DisplayNotes(std::vector<ChartNote> notes) {
       fingering.marker = DisplayUtf8(fingering.marker);
       fingering.text = DisplayUtf8(fingering.text);
     }
+    for (ChartLabel& label : note.labels) label.text = DisplayUtf8(label.text);
     for (std::string& message : note.messages) message = DisplayUtf8(message);
   }
   return notes;
@@ -59,26 +58,27 @@ bool PaintPdf(QIODevice& device, const ChartDocument& document, const ChartTitle
   return painter.end();
 }
 
+// The SVG is written by the chart's own SVG writer (ChartSvg), not painted.
 bool PaintSvg(QIODevice& device, const ChartDocument& document, const ChartTitles& titles,
               const ChartOptions& options) {
-  const double pages = static_cast<double>(document.pages.size());
-  const QSizeF size(document.width, document.height * pages + kSvgPageGap * (pages - 1));
-  QSvgGenerator generator;
-  generator.setOutputDevice(&device);
-  generator.setResolution(72);
-  generator.setSize(size.toSize());
-  generator.setViewBox(QRectF(QPointF(0, 0), size));
-  generator.setTitle(BytesToQString(titles.caption + " - " + titles.instrument));
-  QPainter painter;
-  if (!painter.begin(&generator)) return false;
-  for (std::size_t i = 0; i < document.pages.size(); ++i) {
-    painter.save();
-    painter.translate(0, static_cast<double>(i) * (document.height + kSvgPageGap));
-    painter.fillRect(QRectF(0, 0, document.width, document.height), Qt::white);
-    PaintChartPage(painter, document.pages[i], options.colors);
-    painter.restore();
+  const QByteArray svg =
+      ChartSvg(document, DisplayUtf8(titles.caption + " - " + titles.instrument), options.colors);
+  return device.write(svg) == svg.size();
+}
+
+// The failure of a chart some text of which cannot stand whole on it: the
+// message names the first such text.
+Outcome TextTooLong(const ChartDocument& document, const std::string& path) {
+  std::string text = document.unfitted.front();
+  constexpr std::size_t kShown = 60;
+  if (text.size() > kShown) {
+    text.resize(kShown);
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+      text.pop_back();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0) text.pop_back();
+    text += "...";
   }
-  return painter.end();
+  return Outcome::Failure(std::string(kChartTextTooLongMessage) + " (\"" + text + "\")", path);
 }
 
 // Qt for drawing when no application runs yet (the command line): on the
@@ -96,13 +96,20 @@ std::unique_ptr<QGuiApplication> StartQtIfNeeded() {
 
 }  // namespace
 
-ChartWriteResult WriteChart(const std::string& path, ChartFormat format,
-                            const std::vector<ChartNote>& notes, const ChartTitles& titles,
-                            const ChartOptions& options) {
+ChartWriteResult WriteChart(const ChartRequest& request) {
+  const std::string& path = request.path;
+  const ChartFormat format = request.format;
+  const ChartOptions& options = request.options;
+  const ChartTitles& titles = request.titles;
   const auto qt = StartQtIfNeeded();
   const QtTextMeasure measure;
-  const ChartTitles shownTitles{DisplayUtf8(titles.caption), DisplayUtf8(titles.instrument)};
-  const ChartDocument document = LayoutChart(DisplayNotes(notes), shownTitles, options, measure);
+  const ChartTitles shownTitles{DisplayUtf8(titles.caption), DisplayUtf8(titles.instrument),
+                                titles.recorderType};
+  const ChartDocument document =
+      LayoutChart(DisplayNotes(request.notes), shownTitles, options, measure);
+  // Nothing is left out silently: a chart that cannot show a text whole is
+  // not written.
+  if (!document.unfitted.empty()) return {TextTooLong(document, path)};
 
   // The chart is painted into memory and written by the program's one
   // writer, as reports are: every hard link sees the new chart, an old file

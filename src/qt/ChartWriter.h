@@ -8,16 +8,14 @@
 
 namespace holvinde {
 
-// Lays out the chart of the notes, paints it into memory and writes it to
-// `path` through AtomicFileWriter, as reports are written: an existing file
-// is replaced only by a complete chart; links, FIFOs and devices are
-// written through, and the file keeps its mode and owner. PDF: one page
-// per chart page, fonts embedded, text selectable. SVG: the pages one below
-// the other. Starts Qt for the call when no application runs. A failure
-// says "Cannot write chart file" with the system's reason, or that the
-// chart could not be drawn.
-ChartWriteResult WriteChart(const std::string& path, ChartFormat format,
-                            const std::vector<ChartNote>& notes, const ChartTitles& titles,
-                            const ChartOptions& options);
+// Lays out the chart of the request's notes, paints it into memory and
+// writes it to the request's path through AtomicFileWriter, as reports are written: an existing
+// file is replaced only by a complete chart; links, FIFOs and devices are written through, and the
+// file keeps its mode and owner. PDF: one page per chart page, fonts embedded, text selectable.
+// SVG: the pages one below the other (see ChartSvg). Starts Qt for the call when no application
+// runs. A failure says "Cannot write chart file" with the system's reason,
+// that the chart could not be drawn, or that a text cannot stand whole on
+// the chart (then no file is written).
+ChartWriteResult WriteChart(const ChartRequest& request);
 
 }  // namespace holvinde

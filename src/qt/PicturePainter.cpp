@@ -44,8 +44,9 @@ QPainterPath ToPainterPath(const VectorPath& path) {
   return out;
 }
 
-// The area a shape covers, as one path to fill.
-QPainterPath ShapeArea(const VectorShape& shape) {
+}  // namespace
+
+QPainterPath VectorShapeArea(const VectorShape& shape) {
   QPainterPath area;
   area.setFillRule(Qt::WindingFill);
   switch (shape.kind) {
@@ -78,8 +79,6 @@ QPainterPath ShapeArea(const VectorShape& shape) {
   return area;
 }
 
-}  // namespace
-
 void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, QPointF topLeft,
                         const PictureBrush& brushOf) {
   auto brush = [&](Rgb colour) { return brushOf ? brushOf(colour) : QBrush(ToColor(colour)); };
@@ -90,7 +89,7 @@ void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, QPointF
   if (!picture.transparentBackground)
     painter.fillRect(QRectF(0, 0, picture.width, picture.height), brush(picture.background));
   for (const VectorShape& shape : picture.shapes)
-    painter.fillPath(ShapeArea(shape), brush(shape.colour));
+    painter.fillPath(VectorShapeArea(shape), brush(shape.colour));
   painter.restore();
 }
 

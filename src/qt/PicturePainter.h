@@ -9,12 +9,18 @@
 #include <string>
 
 class QPainter;
+class QPainterPath;
 
 #include "core/resources/Bitmap.h"
 
 namespace holvinde {
 
 struct VectorPicture;
+struct VectorShape;
+
+// The area a shape of a description covers (its clip applied), as one path
+// to fill, in the picture's pixels.
+QPainterPath VectorShapeArea(const VectorShape& shape);
 
 // Draws a bitmap resource (piece, staff picture, icon, colour sample) from
 // its description as anti-aliased vector shapes in the painter's current

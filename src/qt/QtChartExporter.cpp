@@ -7,7 +7,7 @@ namespace holvinde {
 ChartWriteResult QtChartExporter::Export(const std::string& path, ChartFormat format,
                                          const std::vector<ChartNote>& notes,
                                          const ChartTitles& titles, const ChartOptions& options) {
-  return WriteChart(path, format, notes, titles, options);
+  return WriteChart({path, format, notes, titles, options});
 }
 
 }  // namespace holvinde

@@ -158,5 +158,55 @@ TEST_F(ExportChartDialogTest, TheStaffIsTheOneTheWindowShows) {
   EXPECT_TRUE(services.messages.empty());
 }
 
+// The Notes field makes a chart of a piece's notes, read for the type on
+// view; notes it cannot read keep the dialog open with the reason. The
+// check box numbers the holes.
+TEST_F(ExportChartDialogTest, NotesAndHoleNumbersReachTheExporter) {
+  StartWithExporter();
+  services.modalScripts.push_back([this](HeadlessWindow& w) {
+    EXPECT_FALSE(w.IsChecked(cd::kHoleNumbers));
+    EXPECT_EQ(w.State(cd::kNotes).text, "");
+    w.Click(cd::kHoleNumbers);
+    w.TypeText(cd::kNotes, "F4 Q7");
+    w.Click(kOk);
+    EXPECT_FALSE(w.Ended()) << "bad notes keep the dialog open";
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("bad note 'Q7'"), std::string::npos)
+        << services.messages[0].text;
+    w.TypeText(cd::kNotes, "F4 G4 A4 Bb4 C5");
+    w.Click(kOk);
+  });
+  services.fileDialogAnswers.push_back(dir.string() + "/piece.pdf");
+  window.MenuCommand(kCmdExportChart);
+  ASSERT_EQ(exporter.calls.size(), 1u);
+  const RecordingExporter::Call& call = exporter.calls[0];
+  EXPECT_TRUE(call.options.holeNumbers);
+  EXPECT_EQ(call.options.notes,
+            (std::vector<ChartNoteChoice>{{0, 0}, {2, 0}, {4, 0}, {5, 0}, {7, 0}}));
+  EXPECT_EQ(call.notes, 5u);
+
+  // On the soprano the same names are other notes of its chart; an empty
+  // field is the chart of the radios again.
+  window.Click(kTypeSoprano);
+  services.modalScripts.push_back([](HeadlessWindow& w) {
+    EXPECT_TRUE(w.IsChecked(cd::kHoleNumbers));
+    EXPECT_EQ(w.State(cd::kNotes).text, "F4 G4 A4 Bb4 C5");
+    w.Click(kOk);
+  });
+  services.fileDialogAnswers.push_back(dir.string() + "/piece.pdf");
+  window.MenuCommand(kCmdExportChart);
+  ASSERT_EQ(exporter.calls.size(), 2u);
+  EXPECT_EQ(exporter.calls[1].options.notes.front(), (ChartNoteChoice{5, 0}));
+  services.modalScripts.push_back([](HeadlessWindow& w) {
+    w.TypeText(cd::kNotes, "");
+    w.Click(kOk);
+  });
+  services.fileDialogAnswers.push_back(dir.string() + "/octave.pdf");
+  window.MenuCommand(kCmdExportChart);
+  ASSERT_EQ(exporter.calls.size(), 3u);
+  EXPECT_TRUE(exporter.calls[2].options.notes.empty());
+  EXPECT_EQ(exporter.calls[2].notes, 12u);
+}
+
 }  // namespace
 }  // namespace holvinde

@@ -123,8 +123,12 @@ TEST_P(AgreementTest, ChartNumbersTheFingeringsThePanesDraw) {
   EXPECT_EQ(window.Text(kPaneTextBox[1]), "A message for A#/Bb");
   EXPECT_EQ(window.Text(kPaneLabel[4]), "A label");
   const std::vector<std::string>& messages = notes[5].messages;
-  for (const std::string text : {"A message for A#/Bb", "A label", "Wide", "joined"})
+  for (const std::string text : {"A message for A#/Bb", "Wide", "joined"})
     EXPECT_NE(std::find(messages.begin(), messages.end(), text), messages.end()) << text;
+  // The label stands among the fingerings, as in the panes.
+  ASSERT_EQ(notes[5].labels.size(), 1u);
+  EXPECT_EQ(notes[5].labels[0].text, "A label");
+  EXPECT_EQ(notes[5].labels[0].before, 3u) << "after S, 1 and 2";
 }
 
 INSTANTIATE_TEST_SUITE_P(TrillDisplay, AgreementTest, ::testing::Values(1, 0),

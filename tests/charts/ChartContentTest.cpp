@@ -81,8 +81,48 @@ TEST(ChartContent, CustomTextsAreExpanded) {
   EXPECT_EQ(notes[0].fingerings[1].text, "Like F but softer");
   EXPECT_TRUE(notes[0].fingerings[1].shade);
   EXPECT_EQ(notes[0].fingerings[1].label, "1");
-  EXPECT_NE(std::find(notes[0].messages.begin(), notes[0].messages.end(), "A label"),
+  // The label stands among the fingerings, after the two before it.
+  ASSERT_EQ(notes[0].labels.size(), 1u);
+  EXPECT_EQ(notes[0].labels[0].text, "A label");
+  EXPECT_EQ(notes[0].labels[0].before, 2u);
+  EXPECT_EQ(std::find(notes[0].messages.begin(), notes[0].messages.end(), "A label"),
             notes[0].messages.end());
+}
+
+TEST(ChartContent, ChosenNotesInTheirOrder) {
+  BuiltInSet set;
+  ChartOptions options;
+  options.scope = kChartOverview;  // a list of notes overrides the scope
+  options.notes = {{10, 1}, {0, 0}, {3, 2}, {12, 0}, {0, 3}};
+  const std::vector<ChartNote> notes = BuildChartContent(set.table, set.naming, true, options);
+  ASSERT_EQ(notes.size(), 3u) << "notes outside the instrument are left out";
+  EXPECT_EQ(notes[0].note, 10);
+  EXPECT_EQ(notes[0].octave, 1);
+  EXPECT_EQ(notes[0].staffMeasure, 10);
+  EXPECT_EQ(notes[1].note, 0);
+  EXPECT_EQ(notes[2].octave, 2);
+  EXPECT_EQ(notes[2].name, "G#/Ab");
+  // Not an overview: alternates and texts as the options say.
+  EXPECT_GT(notes[0].fingerings.size(), 1u);
+}
+
+TEST(ChartColors, BlackAndWhiteHasNoColourAnywhere) {
+  for (Rgb colour :
+       {kGrey, kWood, kBlue, kTrillRed, kStaffRed, kWhite, kBlack, MakeRgb(10, 200, 30)}) {
+    const Rgb printed = PrintedColor(colour, ChartColors::BlackWhite);
+    const int r = (printed >> 16) & 0xFF, g = (printed >> 8) & 0xFF, b = printed & 0xFF;
+    EXPECT_TRUE(r == g && g == b) << std::hex << colour << " prints as " << printed;
+  }
+  // The staff's red notes stay apart from its black ones.
+  EXPECT_NE(PrintedColor(kStaffRed, ChartColors::BlackWhite),
+            PrintedColor(kBlack, ChartColors::BlackWhite));
+  EXPECT_TRUE(PrintedAsHatch(kTrillRed, ChartColors::BlackWhite));
+  EXPECT_FALSE(PrintedAsHatch(kTrillRed, ChartColors::GrayRed));
+  EXPECT_FALSE(PrintedAsHatch(kBlue, ChartColors::BlackWhite));
+  // The other choices keep their colours; the window's grey is the paper's.
+  EXPECT_EQ(PrintedColor(kStaffRed, ChartColors::Window), kStaffRed);
+  EXPECT_EQ(PrintedColor(kGrey, ChartColors::Window), kWhite);
+  EXPECT_EQ(PrintedColor(kWood, ChartColors::CyanRed), MakeRgb(0, 128, 128));
 }
 
 TEST(ChartColors, SchemesOfTheReports) {

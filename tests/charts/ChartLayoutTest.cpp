@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FixedMeasure.h"
 #include "core/charts/ChartLayout.h"
 #include "core/data/BuiltInFingerings.h"
+#include "core/resources/PieceImages.h"
+#include "core/resources/ResourceIds.h"
+#include "core/resources/StaffPictureChoice.h"
 
 namespace holvinde {
 namespace {
@@ -66,6 +71,22 @@ void ExpectSoundPages(const ChartDocument& doc) {
       for (std::size_t b = a + 1; b < chartPage.cells.size(); ++b)
         EXPECT_FALSE(Overlap(chartPage.cells[a], chartPage.cells[b])) << a << " " << b;
     }
+    // Every piece of a picture in a cell is kept to the cell, and so is
+    // every staff strip, so nothing runs into a neighbour.
+    for (const ChartPicture& picture : chartPage.pictures) {
+      if (!picture.clipped) continue;
+      const bool inSomeCell =
+          std::any_of(chartPage.cells.begin(), chartPage.cells.end(),
+                      [&](const ChartRect& cell) { return Inside(picture.clip, cell); });
+      EXPECT_TRUE(inSomeCell) << picture.bitmapId;
+    }
+    for (const ChartPicture& picture : chartPage.pictures)
+      for (const ChartRect& cell : chartPage.cells)
+        if (DescribePiece(picture.bitmapId) &&
+            Inside({picture.x + 6 * picture.scale, picture.y + 1, 1, 1}, cell)) {
+          EXPECT_TRUE(picture.clipped) << picture.bitmapId;
+          EXPECT_TRUE(Inside(picture.clip, cell)) << picture.bitmapId;
+        }
     // The key's frame is the only frame below the cells.
     for (const ChartRect& cell : chartPage.cells)
       for (const ChartFrame& frame : chartPage.frames)
@@ -76,21 +97,112 @@ void ExpectSoundPages(const ChartDocument& doc) {
   (void)page;
 }
 
-TEST(ChartLayout, AllOctavesOnePageEach) {
+// The title of each page: "Octave N" on an octave's first page, "Octave N
+// (continued)" on the others.
+std::string PageTitle(const ChartPage& page) {
+  for (const ChartText& text : page.texts)
+    if (text.text.rfind("Octave ", 0) == 0 || text.text.rfind("Chosen notes", 0) == 0)
+      return text.text;
+  return {};
+}
+
+// The texts of a page inside the rect.
+std::vector<const ChartText*> TextsInside(const ChartPage& page, const ChartRect& rect) {
+  std::vector<const ChartText*> inside;
+  for (const ChartText& text : page.texts)
+    if (Inside(text.box, rect)) inside.push_back(&text);
+  return inside;
+}
+
+TEST(ChartLayout, AllOctavesEachOnPagesOfTheirOwn) {
   ChartOptions options;
   options.scope = kChartAll;
   const ChartDocument doc = Layout(options);
   EXPECT_NEAR(doc.width, 595.3, 0.1);
   EXPECT_NEAR(doc.height, 841.9, 0.1);
-  ASSERT_EQ(doc.pages.size(), 3u);
   ExpectSoundPages(doc);
   const NoteNaming naming;
-  for (int octave = 0; octave < 3; ++octave) {
-    EXPECT_TRUE(Holds(doc.pages[octave], "Octave " + std::to_string(octave + 1)));
-    EXPECT_EQ(doc.pages[octave].cells.size(), 12u);
-    for (const std::string& name : naming.currentNoteNames)
-      EXPECT_TRUE(Holds(doc.pages[octave], name)) << name << " on page " << octave;
+  int octave = -1;
+  std::vector<std::string> headings;
+  for (const ChartPage& page : doc.pages) {
+    const std::string title = PageTitle(page);
+    if (title.find("(continued)") == std::string::npos) {
+      ++octave;
+      EXPECT_EQ(title, "Octave " + std::to_string(octave + 1));
+      if (octave > 0) {
+        EXPECT_EQ(headings, std::vector<std::string>(naming.currentNoteNames.begin(),
+                                                     naming.currentNoteNames.end()));
+      }
+      headings.clear();
+    } else {
+      EXPECT_EQ(title, "Octave " + std::to_string(octave + 1) + " (continued)");
+    }
+    EXPECT_FALSE(page.cells.empty()) << title << ": a page without a note";
+    // Each note's heading once, in order, on its octave's pages.
+    for (const ChartRect& cell : page.cells) {
+      const std::vector<const ChartText*> texts = TextsInside(page, cell);
+      ASSERT_FALSE(texts.empty());
+      if (texts[0]->text.find("(continued)") == std::string::npos)
+        headings.push_back(texts[0]->text);
+    }
   }
+  EXPECT_EQ(octave, 2);
+  EXPECT_EQ(headings, std::vector<std::string>(naming.currentNoteNames.begin(),
+                                               naming.currentNoteNames.end()));
+}
+
+// Read from a music stand: on every octave page of the built-in chart the
+// fingering pictures are at least 40 mm tall with holes of 3 mm, texts at
+// least 8 points, and the same on every page of the chart.
+TEST(ChartLayout, LargeEnoughForAMusicStandAndTheSameOnEveryPage) {
+  constexpr double kMillimetre = 72 / 25.4;
+  for (PaperKind paper : {PaperKind::A4, PaperKind::Letter})
+    for (int recorderType : {kAlto, kSoprano, kBass}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(paper)) + " " + std::to_string(recorderType));
+      FingeringTable builtIn;
+      FillBuiltIn(builtIn);
+      NoteNaming naming;
+      naming.recorderType = recorderType;
+      SelectNoteNames(naming, 0);
+      ChartOptions options;
+      options.scope = kChartAll;
+      options.paper = paper;
+      const ChartDocument doc = LayoutChart(BuildChartContent(builtIn, naming, true, options),
+                                            kTitles, options, testing::FixedMeasure{});
+      EXPECT_TRUE(doc.unfitted.empty());
+      EXPECT_GE(doc.pictureScale * 8 * ids::kPieceHeight, 40 * kMillimetre);
+      EXPECT_GE(doc.pictureScale * 9, 3 * kMillimetre) << "a hole's rim is 9 pixels across";
+      for (const ChartPage& page : doc.pages) {
+        for (const ChartRect& cell : page.cells)
+          for (const ChartText* text : TextsInside(page, cell))
+            EXPECT_GE(text->pointSize, 8) << text->text;
+        for (const ChartPicture& picture : page.pictures) {
+          const bool piece = DescribePiece(picture.bitmapId).has_value();
+          const bool inCell =
+              std::any_of(page.cells.begin(), page.cells.end(), [&](const ChartRect& c) {
+                return picture.clipped && picture.clip.x == c.x && picture.clip.y == c.y;
+              });
+          if (piece && inCell) {
+            EXPECT_DOUBLE_EQ(picture.scale, doc.pictureScale);
+          }
+        }
+      }
+    }
+}
+
+// Pictures grow into the room a chart leaves: the standard fingerings of
+// four notes are drawn much larger than those of a full octave.
+TEST(ChartLayout, PicturesGrowIntoFreeRoom) {
+  ChartOptions full;
+  const ChartDocument crowded = Layout(full);
+  ChartOptions four;
+  four.includeAlternates = false;
+  four.notes = {{0, 0}, {2, 0}, {4, 0}, {5, 0}};
+  const ChartDocument roomy = Layout(four);
+  ASSERT_EQ(roomy.pages.size(), 1u);
+  EXPECT_EQ(PageTitle(roomy.pages[0]), "Chosen notes");
+  EXPECT_GT(roomy.pictureScale, crowded.pictureScale * 1.4);
+  ExpectSoundPages(roomy);
 }
 
 TEST(ChartLayout, LetterPaper) {
@@ -129,31 +241,118 @@ TEST(ChartLayout, OverviewFitsThirtySixNotesOnOnePage) {
       standards += note.fingerings.size();
     std::size_t pieces = 0;
     for (const ChartPicture& picture : doc.pages[0].pictures)
-      pieces += picture.scale < 1 ? 1 : 0;  // the key's pieces and the staffs are larger
+      for (const ChartRect& cell : cells)
+        pieces += picture.clipped && picture.clip.x == cell.x && picture.clip.y == cell.y ? 1 : 0;
     EXPECT_EQ(pieces, standards * 9);
+    // Each column without a fingering says so.
+    std::size_t without = 0;
+    for (const ChartText& text : doc.pages[0].texts)
+      without += text.text == "no fingering" || text.text == "no" ? 1 : 0;
+    EXPECT_EQ(without, 36 - standards);
     EXPECT_GT(standards, 30u);
   }
 }
 
-TEST(ChartLayout, CrowdedNotesFlowOnWithoutSplittingACell) {
+// The texts of the cells of the document, in order, with the lines of each
+// paragraph joined by blanks.
+std::string CellTexts(const ChartDocument& doc) {
+  std::string all;
+  for (const ChartPage& page : doc.pages)
+    for (const ChartRect& cell : page.cells)
+      for (const ChartText* text : TextsInside(page, cell)) all += text->text + "\n";
+  return all;
+}
+
+std::size_t Count(const std::string& haystack, const std::string& needle) {
+  std::size_t count = 0;
+  for (std::size_t at = haystack.find(needle); at != std::string::npos;
+       at = haystack.find(needle, at + 1))
+    ++count;
+  return count;
+}
+
+TEST(ChartLayout, CrowdedNotesContinueUnderAContinuedHeading) {
   FingeringTable table;
   FillBuiltIn(table);
-  // Every note of octave 1 with eight alternates and long texts.
-  const std::string text(150, 'w');
+  // Every note of octave 1 with eight alternates and long texts, each text
+  // told apart by its note and position.
   for (int note = 0; note < 12; ++note)
     for (int position = 0; position <= 8; ++position) {
       const int slot = note * 100 + position;
       table.SetCode(slot, "dc-c-c-c-c-c-c-c-c-c-o-00");
-      table.SetText(slot, text.substr(0, 70) + " " + text.substr(0, 60));
+      table.SetText(slot, "mark" + std::to_string(slot) + "x " + std::string(60, 'w') + " " +
+                              std::string(50, 'v'));
     }
   ChartOptions options;
   const ChartDocument doc = Layout(options, &table);
   ASSERT_GT(doc.pages.size(), 1u);
   ExpectSoundPages(doc);
-  EXPECT_TRUE(Holds(doc.pages[1], "Octave 1 (continued)"));
-  std::size_t cells = 0;
-  for (const ChartPage& page : doc.pages) cells += page.cells.size();
-  EXPECT_EQ(cells, 12u);
+  EXPECT_TRUE(doc.unfitted.empty());
+  EXPECT_EQ(PageTitle(doc.pages[0]), "Octave 1");
+  for (std::size_t p = 1; p < doc.pages.size(); ++p)
+    EXPECT_EQ(PageTitle(doc.pages[p]), "Octave 1 (continued)");
+  const std::string texts = CellTexts(doc);
+  for (int note = 0; note < 12; ++note)
+    for (int position = 0; position <= 8; ++position)
+      EXPECT_EQ(Count(texts, "mark" + std::to_string(note * 100 + position) + "x"), 1u)
+          << note << " " << position;
+  // A cell that goes on over a page starts there under its "(continued)"
+  // heading.
+  EXPECT_GT(Count(texts, " (continued)"), 0u);
+  for (const ChartPage& page : doc.pages) EXPECT_FALSE(page.cells.empty());
+}
+
+// A note taller than a whole page starts on the octave's first page: no
+// page stays empty before "Octave 1 (continued)".
+TEST(ChartLayout, ANoteTallerThanAPageStartsOnTheFirstPage) {
+  FingeringTable table;
+  FillBuiltIn(table);
+  for (int position = 0; position <= 20; ++position) {
+    table.SetCode(position, "dc-c-c-c-c-c-c-c-c-c-o-00");
+    table.SetText(position, "long" + std::to_string(position) + "x " + std::string(200, 'w'));
+  }
+  for (PaperKind paper : {PaperKind::A4, PaperKind::Letter}) {
+    ChartOptions options;
+    options.paper = paper;
+    const ChartDocument doc = Layout(options, &table);
+    ASSERT_GE(doc.pages.size(), 2u);
+    ExpectSoundPages(doc);
+    EXPECT_EQ(PageTitle(doc.pages[0]), "Octave 1");
+    for (const ChartPage& page : doc.pages)
+      EXPECT_FALSE(page.cells.empty()) << PageTitle(page) << ": an empty page";
+    // F starts at the top of the first page and goes on on the second.
+    ASSERT_FALSE(doc.pages[0].cells.empty());
+    EXPECT_EQ(TextsInside(doc.pages[0], doc.pages[0].cells[0])[0]->text, "F");
+    EXPECT_EQ(TextsInside(doc.pages[1], doc.pages[1].cells[0])[0]->text, "F (continued)");
+    const std::string texts = CellTexts(doc);
+    for (int position = 0; position <= 20; ++position)
+      EXPECT_EQ(Count(texts, "long" + std::to_string(position) + "x"), 1u) << position;
+  }
+}
+
+// Each cell shows its note on a strip of the staff: the clef and the note's
+// measure; the first note's measure holds the clef already and gets no
+// second one.
+TEST(ChartLayout, EachCellShowsTheClefOnce) {
+  ChartOptions options;
+  options.includeAlternates = false;
+  const ChartDocument doc = Layout(options);
+  const ChartPage& page = doc.pages[0];
+  ASSERT_EQ(page.cells.size(), 12u);
+  for (std::size_t c = 0; c < page.cells.size(); ++c) {
+    std::vector<const ChartPicture*> strips;
+    for (const ChartPicture& picture : page.pictures)
+      if (picture.bitmapId == ids::kStaffPictures[0][0] && Inside(picture.clip, page.cells[c]))
+        strips.push_back(&picture);
+    // The measure, and for every note after the first the clef beside it.
+    ASSERT_EQ(strips.size(), c == 0 ? 1u : 2u) << c;
+    const double measure = strips[0]->clip.x - strips[0]->x;
+    EXPECT_NEAR(measure, static_cast<double>(c) * kStaffMeasureWidth * strips[0]->scale, 1e-9);
+    if (c > 0) {
+      EXPECT_NEAR(strips[1]->clip.x, strips[1]->x, 1e-9) << "the clef is the picture's start";
+      EXPECT_NEAR(strips[1]->clip.Right(), strips[0]->clip.x, 1e-9);
+    }
+  }
 }
 
 TEST(ChartLayout, HeadingsNameTheFile) {
@@ -165,6 +364,140 @@ TEST(ChartLayout, HeadingsNameTheFile) {
                                         titles, options, testing::FixedMeasure{});
   EXPECT_TRUE(Holds(doc.pages[0], "Bl\xc3\xa4ser-Griffe"));
   EXPECT_TRUE(Holds(doc.pages[0], "Bass recorder in F"));
+}
+
+// The key: the symbols with their words (the bass's bell end as its texts
+// say it) and a recorder with its holes numbered 0 to 7.
+TEST(ChartLayout, KeyWordsTheBellForEachTypeAndNumbersTheHoles) {
+  struct Case {
+    int recorderType;
+    const char* bell;
+    const char* notBell;
+  };
+  const Case cases[] = {{kAlto, "knee on bell", "bell end closed"},
+                        {kSoprano, "knee on bell", "bell end closed"},
+                        {kBass, "bell end closed", "knee on bell"}};
+  for (const Case& c : cases) {
+    ChartOptions options;
+    FingeringTable builtIn;
+    FillBuiltIn(builtIn);
+    const ChartTitles titles{"BuiltIn Fingerings", "Some recorder", c.recorderType};
+    const ChartDocument doc = LayoutChart(BuildChartContent(builtIn, NoteNaming{}, true, options),
+                                          titles, options, testing::FixedMeasure{});
+    for (const ChartPage& page : doc.pages) {
+      EXPECT_TRUE(Holds(page, c.bell)) << c.recorderType;
+      EXPECT_FALSE(Holds(page, c.notBell)) << c.recorderType;
+      // The numbers 0 to 7 in the key, below the cells.
+      const double keyTop = page.cells.empty() ? 0 : page.cells.back().Bottom();
+      for (const char* number : {"0", "1", "2", "3", "4", "5", "6", "7"}) {
+        std::size_t inKey = 0;
+        for (const ChartText& text : page.texts)
+          inKey += text.text == number && text.box.y > keyTop ? 1 : 0;
+        EXPECT_EQ(inKey, 1u) << number;
+      }
+    }
+  }
+}
+
+// With hole numbers every picture has its eight numbers, beside it and in
+// its cell.
+TEST(ChartLayout, HoleNumbersOnEveryPicture) {
+  ChartOptions options;
+  options.holeNumbers = true;
+  options.notes = {{5, 0}, {6, 0}};
+  FingeringTable builtIn;
+  FillBuiltIn(builtIn);
+  std::size_t pictures = 0;
+  for (const ChartNote& note : BuildChartContent(builtIn, NoteNaming{}, true, options))
+    pictures += note.fingerings.size();
+  ASSERT_GT(pictures, 3u);
+  const ChartDocument doc = Layout(options);
+  ExpectSoundPages(doc);
+  for (const char* number : {"0", "3", "7"}) {
+    std::size_t inCells = 0;
+    for (const ChartPage& page : doc.pages)
+      for (const ChartRect& cell : page.cells)
+        for (const ChartText* text : TextsInside(page, cell)) inCells += text->text == number;
+    EXPECT_EQ(inCells, pictures) << number;
+  }
+  options.holeNumbers = false;
+  const ChartDocument plain = Layout(options);
+  for (const ChartPage& page : plain.pages)
+    for (const ChartRect& cell : page.cells)
+      for (const ChartText* text : TextsInside(page, cell)) EXPECT_NE(text->text, "7");
+}
+
+// A label record stands as a heading between the pictures of the
+// fingerings before and after it.
+TEST(ChartLayout, LabelsStandBetweenTheirFingerings) {
+  FingeringTable table;
+  FillBuiltIn(table);
+  table.SetCode(0, "dc-c-c-c-c-c-c-c-c-c-o-00");
+  table.SetCode(1, "dlTrills");
+  table.SetCode(2, "dc-c-c-c-c-c-c-c-o-o-o-00");
+  ChartOptions options;
+  const ChartDocument doc = Layout(options, &table);
+  const ChartPage& page = doc.pages[0];
+  const std::vector<const ChartText*> texts = TextsInside(page, page.cells[0]);
+  const auto label = std::find_if(texts.begin(), texts.end(),
+                                  [](const ChartText* text) { return text->text == "Trills"; });
+  ASSERT_NE(label, texts.end());
+  EXPECT_TRUE((*label)->bold);
+  double standardBottom = 0, alternateTop = 1e9;
+  for (const ChartText* text : texts) {
+    if (text->text == "S") standardBottom = text->box.Bottom();
+    if (text->text == "1") alternateTop = std::min(alternateTop, text->box.y);
+  }
+  EXPECT_GE((*label)->box.y, standardBottom - 0.01);
+  // The alternate's picture (its label below it) comes after the heading.
+  double firstPieceAfter = 1e9;
+  for (const ChartPicture& picture : page.pictures)
+    if (picture.clipped && picture.clip.x == page.cells[0].x && picture.y > (*label)->box.y)
+      firstPieceAfter = std::min(firstPieceAfter, picture.y);
+  EXPECT_GE(firstPieceAfter, (*label)->box.Bottom() - 0.01);
+  EXPECT_LT(firstPieceAfter, alternateTop);
+}
+
+// A caption stands whole, on two lines and smaller when it needs to; one too
+// long for that is reported, never cut silently.
+TEST(ChartLayout, CaptionsWholeOrReported) {
+  struct Case {
+    std::string caption;
+    std::size_t lines;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"Short", 1, true},
+      {"A very long caption for the recorder consort of the music school, spring concert", 2, true},
+      {std::string(50, 'a') + " " + std::string(50, 'b'), 2, true},
+      {std::string(400, 'x'), 2, false},
+  };
+  for (const Case& c : cases) {
+    ChartOptions options;
+    FingeringTable builtIn;
+    FillBuiltIn(builtIn);
+    const ChartDocument doc =
+        LayoutChart(BuildChartContent(builtIn, NoteNaming{}, true, options),
+                    {c.caption, "Alto recorder in F"}, options, testing::FixedMeasure{});
+    const ChartPage& page = doc.pages[0];
+    std::vector<const ChartText*> lines;
+    for (const ChartText& text : page.texts)
+      if (text.bold && text.box.y < 60) lines.push_back(&text);
+    ASSERT_EQ(lines.size(), c.lines) << c.caption;
+    EXPECT_EQ(doc.unfitted.empty(), c.fits) << c.caption;
+    if (c.fits) {
+      std::string joined;
+      for (const ChartText* line : lines) joined += (joined.empty() ? "" : " ") + line->text;
+      EXPECT_EQ(joined, c.caption);
+    } else {
+      EXPECT_EQ(doc.unfitted.front(), c.caption);
+    }
+    for (const ChartText* line : lines) {
+      EXPECT_LE(testing::FixedMeasure{}.Width(line->text, line->pointSize, true),
+                line->box.width + 0.01);
+      EXPECT_GE(line->pointSize, 8);
+    }
+  }
 }
 
 }  // namespace

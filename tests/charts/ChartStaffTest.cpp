@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FixedMeasure.h"
 #include "core/charts/ChartLayout.h"
 #include "core/data/BuiltInFingerings.h"
@@ -136,20 +138,33 @@ std::string Joined(const std::vector<ChartText>& texts, std::size_t from) {
   return joined;
 }
 
+// Each note's own cell (not a continuation), with the page it is on.
+std::vector<std::pair<const ChartPage*, ChartRect>> NoteCells(const ChartDocument& doc) {
+  std::vector<std::pair<const ChartPage*, ChartRect>> cells;
+  for (const ChartPage& page : doc.pages)
+    for (const ChartRect& cell : page.cells) {
+      const std::vector<ChartText> texts = TextsIn(page.texts, cell);
+      if (!texts.empty() && texts[0].text.find("(continued)") == std::string::npos)
+        cells.emplace_back(&page, cell);
+    }
+  return cells;
+}
+
 TEST(ChartLayoutStaff, CustomTextStandsInEveryCellInPlaceOfTheStaff) {
   ChartOptions options;  // octave 1
   const ChartDocument doc =
       LayoutChart(CustomNotes(kBlank, {"Treble staff, sounding an octave up", " ", " "}, options),
                   kTitles, options, testing::FixedMeasure{});
-  ASSERT_EQ(doc.pages.size(), 1u);
-  const ChartPage& page = doc.pages[0];
-  ASSERT_EQ(page.cells.size(), 12u);
-  EXPECT_TRUE(page.imageFiles.empty());
-  for (const ChartPicture& picture : page.pictures)
-    for (const auto& octave : kStaffPictures)
-      for (int id : octave) EXPECT_NE(picture.bitmapId, id) << "a standard staff was drawn";
-  for (const ChartRect& cell : page.cells) {
-    std::vector<ChartText> texts = TextsIn(page.texts, cell);
+  const auto cells = NoteCells(doc);
+  ASSERT_EQ(cells.size(), 12u);
+  for (const ChartPage& page : doc.pages) {
+    EXPECT_TRUE(page.imageFiles.empty());
+    for (const ChartPicture& picture : page.pictures)
+      for (const auto& octave : kStaffPictures)
+        for (int id : octave) EXPECT_NE(picture.bitmapId, id) << "a standard staff was drawn";
+  }
+  for (const auto& [page, cell] : cells) {
+    std::vector<ChartText> texts = TextsIn(page->texts, cell);
     ASSERT_GE(texts.size(), 3u);
     // The note's name, then the staff text beside it, wrapped and centred.
     EXPECT_TRUE(texts[0].bold);
@@ -167,22 +182,31 @@ TEST(ChartLayoutStaff, CustomTextStandsInEveryCellInPlaceOfTheStaff) {
   }
 }
 
-TEST(ChartLayoutStaff, ALongTextIsCutToTheStaffsHeight) {
+// A custom staff's text is never cut: the cell's heading grows to hold it.
+TEST(ChartLayoutStaff, ALongTextIsShownWholeBelowTheStaffsPlace) {
   ChartOptions options;
   const std::string text(400, 'x');
   const ChartDocument doc = LayoutChart(CustomNotes(kBlank, {text, " ", " "}, options), kTitles,
                                         options, testing::FixedMeasure{});
-  const ChartPage& page = doc.pages[0];
-  const ChartRect& cell = page.cells[0];
-  const double staffBottom = cell.y + 4 + ids::kStaffHeight * 0.62;
-  std::vector<ChartText> lines;
-  for (const ChartText& line : TextsIn(page.texts, cell))
-    if (!line.bold && line.box.y < staffBottom) lines.push_back(line);
-  // Four lines of 6 points fill the staff's height.
-  ASSERT_EQ(lines.size(), 4u);
-  for (const ChartText& line : lines) EXPECT_LE(line.box.Bottom(), staffBottom + 0.01);
-  EXPECT_EQ(lines.front().text.find_first_not_of('x'), std::string::npos);
-  EXPECT_EQ(lines.back().text.substr(lines.back().text.size() - 3), "...");
+  EXPECT_TRUE(doc.unfitted.empty());
+  const auto cells = NoteCells(doc);
+  ASSERT_EQ(cells.size(), 12u);
+  for (const auto& [page, cell] : cells) {
+    std::string shown;
+    double bottom = 0;
+    for (const ChartText& line : TextsIn(page->texts, cell))
+      if (!line.bold && line.text.find_first_not_of('x') == std::string::npos) {
+        shown += line.text;
+        bottom = std::max(bottom, line.box.Bottom());
+      }
+    EXPECT_EQ(shown, text);
+    EXPECT_GT(bottom, cell.y + 4 + ids::kStaffHeight * 0.8) << "more lines than the staff holds";
+    // The pictures (kept to the cell) start below the text.
+    for (const ChartPicture& picture : page->pictures)
+      if (picture.clipped && picture.clip.x == cell.x && picture.clip.y == cell.y) {
+        EXPECT_GE(picture.y, bottom - 0.01);
+      }
+  }
 }
 
 TEST(ChartLayoutStaff, CustomPictureShowsAsTheStaffWithItsTextToFallBackOn) {
@@ -191,25 +215,32 @@ TEST(ChartLayoutStaff, CustomPictureShowsAsTheStaffWithItsTextToFallBackOn) {
   const ChartDocument doc =
       LayoutChart(CustomNotes({" ", "/pics/second.bmp", " "}, {" ", "Second", " "}, options),
                   kTitles, options, testing::FixedMeasure{});
-  const ChartPage& page = doc.pages[0];
-  ASSERT_EQ(page.imageFiles.size(), 12u);
-  for (std::size_t i = 0; i < page.imageFiles.size(); ++i) {
-    const ChartImageFile& file = page.imageFiles[i];
+  const auto cells = NoteCells(doc);
+  ASSERT_EQ(cells.size(), 12u);
+  std::vector<std::pair<const ChartPage*, const ChartImageFile*>> files;
+  for (const ChartPage& page : doc.pages)
+    for (const ChartImageFile& file : page.imageFiles) files.emplace_back(&page, &file);
+  ASSERT_EQ(files.size(), 12u);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const ChartImageFile& file = *files[i].second;
+    const ChartRect& cell = cells[i].second;
+    EXPECT_EQ(files[i].first, cells[i].first);
     EXPECT_EQ(file.path, "/pics/second.bmp");
     // The note's measure, and for the notes after the first the clef strip.
     ASSERT_EQ(file.parts.size(), i == 0 ? 1u : 2u);
     const ChartImagePart& measure = file.parts[0];
     EXPECT_TRUE(measure.clipped);
-    EXPECT_NEAR(measure.clip.width, kStaffMeasureWidth * 0.62, 1e-9);
-    EXPECT_NEAR(measure.clip.x - measure.x, static_cast<double>(i) * kStaffMeasureWidth * 0.62,
-                1e-9);
-    for (const ChartImagePart& part : file.parts) EXPECT_TRUE(InsideRect(part.clip, page.cells[i]));
+    EXPECT_NEAR(measure.clip.width, kStaffMeasureWidth * measure.scale, 1e-9);
+    EXPECT_NEAR(measure.clip.x - measure.x,
+                static_cast<double>(i) * kStaffMeasureWidth * measure.scale, 1e-9);
+    for (const ChartImagePart& part : file.parts) EXPECT_TRUE(InsideRect(part.clip, cell));
     ASSERT_EQ(file.fallback.size(), 1u);
     EXPECT_EQ(file.fallback[0].text, "Second");
-    EXPECT_TRUE(InsideRect(file.fallback[0].box, page.cells[i]));
+    EXPECT_TRUE(InsideRect(file.fallback[0].box, cell));
   }
   // The fallback text is not drawn besides the picture.
-  for (const ChartText& text : page.texts) EXPECT_NE(text.text, "Second");
+  for (const ChartPage& page : doc.pages)
+    for (const ChartText& text : page.texts) EXPECT_NE(text.text, "Second");
 }
 
 TEST(ChartLayoutStaff, OverviewRowsShowTheCustomStaffOrNothing) {

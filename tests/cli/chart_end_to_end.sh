@@ -95,7 +95,9 @@ if ! command -v pdftotext >/dev/null || ! command -v pdfinfo >/dev/null; then
   echo "SKIP: poppler-utils not installed; the PDFs were not read back"
   exit $((failures > 0))
 fi
-[ "$(pdfinfo all.pdf | awk '/^Pages:/ { print $2 }')" = 3 ] || fail "all.pdf has not 3 pages"
+# Each octave from a page of its own, its pictures large: three pages or more.
+all_pages=$(pdfinfo all.pdf | awk '/^Pages:/ { print $2 }')
+[ "$all_pages" -ge 3 ] || fail "all.pdf has $all_pages pages, fewer than the 3 octaves"
 pdfinfo all.pdf | grep -q 'Page size:.*(A4)' || fail "all.pdf is not A4"
 pdfinfo overview.pdf | grep -q 'Page size:.*(letter)' || fail "overview.pdf is not Letter"
 [ "$(pdfinfo overview.pdf | awk '/^Pages:/ { print $2 }')" = 1 ] || fail "overview not on one page"
@@ -103,7 +105,8 @@ pdftotext -layout all.pdf all.txt
 for name in F F#/Gb G G#/Ab A A#/Bb B C C#/Db D D#/Eb E; do
   [ "$(grep -o -- "$name" all.txt | wc -l)" -ge 3 ] || fail "$name is not on every octave page"
 done
-for text in "Alto recorder in F" "BuiltIn Fingerings" "closed" "trill finger" "Page 3 of 3" \
+for text in "Alto recorder in F" "BuiltIn Fingerings" "closed" "trill finger" \
+    "Page $all_pages of $all_pages" \
     "note obtained with trill fingers UP"; do
   [ "$(grep -c -- "$text" all.txt)" -ge 1 ] || fail "all.pdf lacks '$text'"
 done

@@ -24,4 +24,18 @@ Rgb ChartColor(Rgb windowColor, int recorderColor, int x, int y) {
   }
 }
 
+Rgb PrintedColor(Rgb windowColor, ChartColors colors) {
+  if (colors == ChartColors::Window) return windowColor == kGrey ? kWhite : windowColor;
+  const Rgb mapped = ChartColor(windowColor, ReportScheme(colors), 0, 0);
+  if (colors != ChartColors::BlackWhite) return mapped;
+  // The staff's red notes (those out of the instrument's range) stay apart
+  // from the black ones as grey.
+  if (mapped == kStaffRed) return MakeRgb(128, 128, 128);
+  return mapped == kWhite ? kWhite : kBlack;
+}
+
+bool PrintedAsHatch(Rgb windowColor, ChartColors colors) {
+  return colors == ChartColors::BlackWhite && windowColor == kTrillRed;
+}
+
 }  // namespace holvinde

@@ -19,7 +19,11 @@ void AddEntry(ChartNote& chartNote, const ListedFingering& entry, bool withText)
   const ShownFingering& shown = entry.shown;
   if (shown.form == CodeForm::PictureFile) return;
   if (!shown.IsFingering()) {
-    if (withText && shown.text.given) chartNote.messages.push_back(shown.text.text);
+    if (!withText || !shown.text.given) return;
+    if (shown.form == CodeForm::Label)
+      chartNote.labels.push_back({chartNote.fingerings.size(), shown.text.text});
+    else
+      chartNote.messages.push_back(shown.text.text);
     return;
   }
   ChartFingering fingering;
@@ -42,26 +46,29 @@ std::vector<int> ChartOctaves(const ChartOptions& options) {
 std::vector<ChartNote> BuildChartContent(const FingeringTable& table, const NoteNaming& naming,
                                          bool displayTrill, const ChartOptions& options,
                                          const ChartStaff& staff) {
-  const bool overview = options.scope == kChartOverview;
+  const bool overview = options.scope == kChartOverview && options.notes.empty();
   const bool withText = options.includeText && !overview;
   const bool alternates = options.includeAlternates && !overview;
   const InstrumentSize size = SizeForType(staff.size, naming.recorderType);
+  std::vector<ChartNoteChoice> chosen = options.notes;
+  if (chosen.empty())
+    for (int octave : ChartOctaves(options))
+      for (int note = 0; note < kNotesPerOctave; ++note) chosen.push_back({note, octave});
   std::vector<ChartNote> notes;
-  for (int octave : ChartOctaves(options)) {
-    const ShownStaff shownStaff = ChooseStaff(size, octave, staff.custom.customStaff,
-                                              staff.custom.picturePaths, staff.custom.staffTexts);
-    for (int note = 0; note < kNotesPerOctave; ++note) {
-      ChartNote chartNote;
-      chartNote.note = note;
-      chartNote.octave = octave;
-      chartNote.name = NoteName(naming, note, octave);
-      chartNote.staff = shownStaff;
-      chartNote.staffMeasure = note;
-      for (const ListedFingering& entry :
-           ShowNote(table, naming, ViewOfNote(note, octave, displayTrill)))
-        if (entry.alternate == 0 || alternates) AddEntry(chartNote, entry, withText);
-      notes.push_back(std::move(chartNote));
-    }
+  for (const ChartNoteChoice& choice : chosen) {
+    if (choice.note < 0 || choice.note >= kNotesPerOctave || choice.octave < 0 || choice.octave > 2)
+      continue;
+    ChartNote chartNote;
+    chartNote.note = choice.note;
+    chartNote.octave = choice.octave;
+    chartNote.name = NoteName(naming, choice.note, choice.octave);
+    chartNote.staff = ChooseStaff(size, choice.octave, staff.custom.customStaff,
+                                  staff.custom.picturePaths, staff.custom.staffTexts);
+    chartNote.staffMeasure = choice.note;
+    for (const ListedFingering& entry :
+         ShowNote(table, naming, ViewOfNote(choice.note, choice.octave, displayTrill)))
+      if (entry.alternate == 0 || alternates) AddEntry(chartNote, entry, withText);
+    notes.push_back(std::move(chartNote));
   }
   return notes;
 }

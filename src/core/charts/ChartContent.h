@@ -24,6 +24,14 @@ struct ChartFingering {
   std::string text;    // the info text, placeholders expanded; empty without texts
 };
 
+// A label record of a note: a heading among its fingerings, shown before
+// the fingering at index `before` (the number of fingerings listed ahead
+// of it).
+struct ChartLabel {
+  std::size_t before = 0;
+  std::string text;
+};
+
 // One note of a chart: its name, its staff and what the panes list for it.
 struct ChartNote {
   int note = 0;          // 0..11
@@ -32,13 +40,15 @@ struct ChartNote {
   ShownStaff staff;      // the octave's staff picture, or the custom staff
   int staffMeasure = 0;  // the note's measure on it, 0..11
   std::vector<ChartFingering> fingerings;
-  std::vector<std::string> messages;  // message and label texts, when texts are wanted
+  std::vector<ChartLabel> labels;     // label records, when texts are wanted
+  std::vector<std::string> messages;  // message texts, when texts are wanted
 };
 
 // What heads every page.
 struct ChartTitles {
   std::string caption;     // "BuiltIn Fingerings" or the file's caption
   std::string instrument;  // "Alto recorder in F" ...
+  int recorderType = 0;    // kAlto, kSoprano or kBass: the key's words for the bell
 };
 
 // The staff the notes stand on, as the window draws it: the staff of the
@@ -60,7 +70,8 @@ std::vector<ChartNote> BuildChartContent(const FingeringTable& table, const Note
                                          bool displayTrill, const ChartOptions& options,
                                          const ChartStaff& staff = {});
 
-// The octaves (0..2) that a chart of the options covers.
+// The octaves (0..2) that a chart of the options covers (without a list of
+// notes).
 std::vector<int> ChartOctaves(const ChartOptions& options);
 
 }  // namespace holvinde

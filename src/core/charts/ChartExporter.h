@@ -15,6 +15,20 @@ enum class ChartFormat { Pdf, Svg };
 // The message of a chart that could not be written for a system's reason.
 inline constexpr std::string_view kCannotWriteChartMessage = "Cannot write chart file";
 
+// A text that cannot stand whole on a chart page keeps the chart from being
+// written; the message names it.
+inline constexpr std::string_view kChartTextTooLongMessage =
+    "the chart cannot show every text whole on its pages";
+
+// A chart to write: where, in which format, what it shows and how.
+struct ChartRequest {
+  std::string path;
+  ChartFormat format = ChartFormat::Pdf;
+  std::vector<ChartNote> notes;
+  ChartTitles titles;
+  ChartOptions options;
+};
+
 // What writing a chart gives: whether it worked (on failure the message, the
 // chart's path and the system's reason) and, when it did, its page count.
 struct ChartWriteResult {

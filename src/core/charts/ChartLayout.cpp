@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
 #include "core/charts/TextWrap.h"
+#include "core/data/NoteNames.h"
 #include "core/resources/ResourceIds.h"
 #include "core/resources/StaffPictureChoice.h"
 
@@ -13,42 +16,58 @@ namespace {
 
 constexpr double kMargin = 36;
 constexpr double kPad = 4;
-constexpr double kPictureWidth = 2 * ids::kPieceWidth;    // thumb and hole column
-constexpr double kPictureHeight = 8 * ids::kPieceHeight;  // holes 1 to 7 and the bell
+constexpr double kLineSpacing = 1.2;
 
-// The header: caption and instrument on one line, the page's title below.
+// A fingering picture: the thumb piece and the hole column, eight rows.
+// The thumb's hole starts six pixels into its piece, so a picture is shown
+// from pixel 5 on; with hole numbers from pixel 0, with room for the
+// numbers right of the column.
+constexpr double kPictureLeft = 5;
+constexpr double kPictureWidth = 2 * ids::kPieceWidth - kPictureLeft;
+constexpr double kNumberedLeft = 0;
+constexpr double kNumberedWidth = 2 * ids::kPieceWidth + 10;
+constexpr double kPictureHeight = 8 * ids::kPieceHeight;
+
+// The header: the caption on up to two lines (smaller when it needs to),
+// the instrument right of it, the page's title below.
 constexpr double kCaptionSize = 13;
+constexpr double kSmallestCaptionSize = 8;
+constexpr double kCaptionShare = 0.62;
+constexpr double kInstrumentSize = 11;
 constexpr double kTitleSize = 10;
-constexpr double kHeaderHeight = 40;
+constexpr double kTitleTop = kMargin + 2 * kCaptionSize * kLineSpacing + 2;
+constexpr double kHeaderLine = kTitleTop + kTitleSize * kLineSpacing + 3;
+constexpr double kGridTop = kHeaderLine + 6;
 // The footer line and the key above it.
 constexpr double kFooterSize = 8;
-constexpr double kFooterHeight = 14;
-constexpr double kKeyHeight = 46;
-constexpr double kKeyTextSize = 6.5;
+constexpr double kKeyTextSize = 8;
+constexpr double kKeyRecorderScale = 0.5;
+constexpr double kKeyNumberSize = 8;
+constexpr double kKeyRowHeight = ids::kPieceHeight + 2;
 
-// Octave pages: four cells a row.
-constexpr int kColumns = 4;
-constexpr double kNameSize = 11;
-constexpr double kStaffScale = 0.62;
-// A custom staff's text in place of a cell's staff strip.
-constexpr double kCellStaffTextSize = 6;
-// Sizes of pictures and texts, largest first: an octave takes the first
-// that puts it on one page.
-struct Density {
-  double fingeringScale;
-  double textSize;
-};
-constexpr std::array<Density, 7> kDensities = {
-    {{0.55, 6.5}, {0.5, 6}, {0.46, 5.6}, {0.43, 5.3}, {0.4, 5}, {0.38, 4.8}, {0.36, 4.6}}};
-constexpr double kFingeringGap = 6;
-constexpr double kLabelSize = 7;
-constexpr double kSmallestTextSize = 4.5;
-constexpr double kLineSpacing = 1.2;
+// Octave pages: sizes that one chart keeps on all its pages.
+constexpr double kNameSize = 14;
+constexpr double kContinuedSize = 11;
+constexpr double kStaffScale = 0.8;
+constexpr double kLargestStaffScale = 1.3;
+constexpr double kLabelSize = 9;
+constexpr double kTextSize = 9;
+constexpr double kCellStaffTextSize = 8;
+constexpr double kFingeringGap = 5;
+constexpr double kHoleNumberSize = 7;
+// The picture scales tried, smallest first: the smallest gives holes of
+// 3 mm (their rim is 9 pixels across) and a body of 45 mm; a chart takes the
+// largest that needs no more pages than the smallest.
+constexpr std::array<double, 7> kScales = {0.95, 1.05, 1.15, 1.3, 1.45, 1.6, 1.8};
+constexpr std::array<int, 3> kColumnChoices = {4, 3, 2};
+// A row that does not fit on what is left of a page starts on the next one,
+// unless that leaves this much of the page's grid empty.
+constexpr double kRoomWorthFilling = 0.3;
 
 // The overview: twelve cells a row under the octave's staff.
 constexpr double kOverviewRowTitleSize = 9;
-constexpr double kOverviewNameSize = 7;
-// A custom staff's text in place of a row's staff.
+constexpr double kOverviewNameSize = 8;
+constexpr double kOverviewNoteSize = 7;
 constexpr double kOverviewStaffTextSize = 9;
 // The staff pictures' clef stands left of the first measure's note, in
 // pixels 0 to 17; the octave cells show it with the note's own measure.
@@ -66,64 +85,159 @@ constexpr std::array<KeyEntry, 6> kKeyPieces = {{
     {ids::kThumbPartial, "thumb half open"},
     {ids::kBellClosed, "knee on bell"},
 }};
+// The bass's bell end is closed by other means than the knee; its texts
+// speak of closing the bell end.
+constexpr const char* kBassBellText = "bell end closed";
+
+// Where the numbers of the holes stand beside a picture at scale 1, from
+// the picture's origin: the thumb's left of it, holes 1 to 7 right of the
+// column, one a row.
+struct HoleNumber {
+  const char* text;
+  double x;  // the number's box's left
+  int row;
+};
+constexpr std::array<HoleNumber, 8> kHoleNumbers = {{{"0", 0, 0},
+                                                     {"1", 2 * ids::kPieceWidth + 1, 0},
+                                                     {"2", 2 * ids::kPieceWidth + 1, 1},
+                                                     {"3", 2 * ids::kPieceWidth + 1, 2},
+                                                     {"4", 2 * ids::kPieceWidth + 1, 3},
+                                                     {"5", 2 * ids::kPieceWidth + 1, 4},
+                                                     {"6", 2 * ids::kPieceWidth + 1, 5},
+                                                     {"7", 2 * ids::kPieceWidth + 1, 6}}};
+
+// The sizes of one octave chart.
+struct Sizes {
+  double scale = kScales[0];
+  int columns = 4;
+};
+
+// Part of a cell: a heading, a row of pictures, a line of text. Positions
+// are from the cell's left and the block's top.
+struct Block {
+  double height = 0;
+  std::vector<ChartText> texts;
+  std::vector<ChartPicture> pictures;
+  std::vector<ChartImageFile> imageFiles;
+};
+
+// A note's cell as blocks, its heading first.
+struct CellBlocks {
+  std::string name;
+  std::vector<Block> blocks;
+};
+
+void Shift(ChartText& text, double x, double y) {
+  text.box.x += x;
+  text.box.y += y;
+}
 
 class Layouter {
  public:
-  Layouter(const ChartTitles& titles, const ChartOptions& options, const TextMeasure& measure)
-      : titles_(titles), options_(options), measure_(measure) {
+  Layouter(const ChartTitles& titles, const ChartOptions& options, const TextMeasure& measure,
+           Sizes sizes)
+      : titles_(titles), options_(options), measure_(measure), sizes_(sizes) {
     const PaperSize paper = PaperSizeOf(options.paper);
     doc_.width = paper.widthPoints;
     doc_.height = paper.heightPoints;
     contentWidth_ = doc_.width - 2 * kMargin;
-    gridTop_ = kMargin + kHeaderHeight + 6;
-    keyTop_ = doc_.height - kMargin - kFooterHeight - kKeyHeight;
+    footerTop_ = doc_.height - kMargin - kFooterSize * kLineSpacing;
+    MakeKey();
+    keyTop_ = footerTop_ - 4 - key_.height;
     gridBottom_ = keyTop_ - 6;
+    MakeCaption();
   }
 
   ChartDocument Run(const std::vector<ChartNote>& notes) {
-    if (options_.scope == kChartOverview)
+    if (options_.scope == kChartOverview && options_.notes.empty()) {
       LayOverview(notes);
-    else
-      LayOctaves(notes);
+    } else {
+      doc_.pictureScale = sizes_.scale;
+      LaySections(notes);
+    }
     if (doc_.pages.empty()) NewPage("");
     AddFooters();
     return std::move(doc_);
   }
 
  private:
+  // The staff strips grow with the pictures.
+  double StaffScale() const {
+    return std::min(kLargestStaffScale, kStaffScale * sizes_.scale / kScales[0]);
+  }
+  double PictureLeft() const { return options_.holeNumbers ? kNumberedLeft : kPictureLeft; }
+  double PictureWidth() const { return options_.holeNumbers ? kNumberedWidth : kPictureWidth; }
+
+  void Unfitted(const std::string& text) {
+    if (std::find(doc_.unfitted.begin(), doc_.unfitted.end(), text) == doc_.unfitted.end())
+      doc_.unfitted.push_back(text);
+  }
+
+  // --- Header, key and footer --------------------------------------------
+
+  // The caption whole on up to two lines, at the largest size that does it.
+  void MakeCaption() {
+    const double width = contentWidth_ * kCaptionShare;
+    for (double size = kCaptionSize; size >= kSmallestCaptionSize - 1e-9; size -= 0.5) {
+      std::vector<std::string> lines = WrapText(titles_.caption, width, size, true, measure_);
+      if (lines.size() <= 2) {
+        captionLines_ = std::move(lines);
+        captionSize_ = size;
+        return;
+      }
+    }
+    captionLines_ = WrapText(titles_.caption, width, kSmallestCaptionSize, true, measure_);
+    captionLines_.resize(2);
+    captionSize_ = kSmallestCaptionSize;
+    Unfitted(titles_.caption);
+  }
+
   ChartPage& NewPage(const std::string& title) {
     doc_.pages.emplace_back();
     ChartPage& page = doc_.pages.back();
-    const double width = contentWidth_;
-    page.texts.push_back({{kMargin, kMargin, width * 0.6, kCaptionSize * kLineSpacing},
-                          Fit(titles_.caption, width * 0.6, kCaptionSize, true),
-                          kCaptionSize,
-                          true,
-                          TextAlign::Left});
-    page.texts.push_back({{kMargin + width * 0.6, kMargin + 2, width * 0.4, 11 * kLineSpacing},
-                          titles_.instrument,
-                          11,
-                          false,
-                          TextAlign::Right});
-    page.texts.push_back({{kMargin, kMargin + 19, width, kTitleSize * kLineSpacing},
-                          title,
+    const double lineHeight = captionSize_ * kLineSpacing;
+    double y = kMargin;
+    for (const std::string& line : captionLines_) {
+      page.texts.push_back({{kMargin, y, contentWidth_ * kCaptionShare, lineHeight},
+                            line,
+                            captionSize_,
+                            true,
+                            TextAlign::Left});
+      y += lineHeight;
+    }
+    const double instrumentLeft = kMargin + contentWidth_ * kCaptionShare;
+    page.texts.push_back(
+        {{instrumentLeft, kMargin + 2, contentWidth_ * (1 - kCaptionShare),
+          kInstrumentSize * kLineSpacing},
+         FitLine(titles_.instrument, contentWidth_ * (1 - kCaptionShare), kInstrumentSize, false),
+         kInstrumentSize,
+         false,
+         TextAlign::Right});
+    page.texts.push_back({{kMargin, kTitleTop, contentWidth_, kTitleSize * kLineSpacing},
+                          FitLine(title, contentWidth_, kTitleSize, false),
                           kTitleSize,
                           false,
                           TextAlign::Left});
-    page.frames.push_back({{kMargin, kMargin + kHeaderHeight - 4, width, 0}, true});
-    AddKey(page);
+    page.frames.push_back({{kMargin, kHeaderLine, contentWidth_, 0}, true});
+    for (ChartText text : key_.texts) {
+      Shift(text, kMargin, keyTop_);
+      page.texts.push_back(std::move(text));
+    }
+    for (ChartPicture picture : key_.pictures) {
+      picture.x += kMargin;
+      picture.y += keyTop_;
+      page.pictures.push_back(picture);
+    }
+    page.frames.push_back({{kMargin, keyTop_, contentWidth_, key_.height}, false});
     return page;
   }
 
-  // A single line that must not run over its box: cut with "..." if needed.
-  std::string Fit(const std::string& text, double width, double size, bool bold) const {
+  // A line that must stand whole on its box; one that does not fit is
+  // recorded as lost and cut with "...".
+  std::string FitLine(const std::string& text, double width, double size, bool bold) {
     if (measure_.Width(text, size, bold) <= width) return text;
-    const std::vector<std::string> lines = WrapText(text, width, size, bold, measure_);
-    return CutWithEllipsis(lines.empty() ? std::string() : lines.front(), width, size, bold);
-  }
-
-  // The line shortened until it fits with "..." after it.
-  std::string CutWithEllipsis(std::string line, double width, double size, bool bold) const {
+    Unfitted(text);
+    std::string line = text;
     while (!line.empty() && measure_.Width(line + "...", size, bold) > width) line.pop_back();
     // Never leave half a UTF-8 character behind.
     while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80)
@@ -132,134 +246,238 @@ class Layouter {
     return line + "...";
   }
 
-  void AddKey(ChartPage& page) {
-    page.frames.push_back({{kMargin, keyTop_, contentWidth_, kKeyHeight}, false});
-    const double step = contentWidth_ / static_cast<double>(kKeyPieces.size());
-    const double textWidth = step - ids::kPieceWidth - 2 * kPad;
+  // The key, from the key's top-left corner: a recorder with its holes
+  // numbered (thumb 0, holes 1 to 7; 6 and 7 the double holes), the symbols
+  // in two rows of three, and what the markers and labels mean.
+  void MakeKey() {
+    Block& key = key_;
+    const double rowHeight = ids::kPieceHeight * kKeyRecorderScale;
+    const double recorderLeft = kPad + 8;
+    for (const PiecePlacement& piece :
+         FingeringPicturePieces("do-o-o-o-o-o-o-o-o-o-o-00", PictureOrigin{0, 0}))
+      key.pictures.push_back({piece.pieceId,
+                              recorderLeft + piece.x * kKeyRecorderScale,
+                              kPad + piece.y * kKeyRecorderScale,
+                              kKeyRecorderScale,
+                              false,
+                              {}});
+    for (const HoleNumber& number : kHoleNumbers) {
+      const bool thumb = number.x == 0;
+      const double x = thumb ? kPad : recorderLeft + 2 * ids::kPieceWidth * kKeyRecorderScale + 1;
+      key.texts.push_back({{x, kPad + number.row * rowHeight, 7, rowHeight},
+                           number.text,
+                           kKeyNumberSize,
+                           true,
+                           thumb ? TextAlign::Right : TextAlign::Left});
+    }
+    const double recorderHeight = kPictureHeight * kKeyRecorderScale;
+
+    const double left = recorderLeft + 2 * ids::kPieceWidth * kKeyRecorderScale + 14;
+    const double width = contentWidth_ - left - kPad;
+    const double step = width / 3;
+    const double textWidth = step - ids::kPieceWidth - 3 - kPad;
     for (std::size_t i = 0; i < kKeyPieces.size(); ++i) {
-      const double x = kMargin + kPad + step * static_cast<double>(i);
-      page.pictures.push_back({kKeyPieces[i].pieceId, x, keyTop_ + kPad, 1.0, false, {}});
-      page.texts.push_back(
-          {{x + ids::kPieceWidth + 3, keyTop_ + kPad + 4, textWidth, kKeyTextSize * kLineSpacing},
-           Fit(kKeyPieces[i].text, textWidth, kKeyTextSize, false),
+      const double x = left + step * static_cast<double>(i % 3);
+      const double y = kPad + kKeyRowHeight * static_cast<double>(i / 3);
+      key.pictures.push_back({kKeyPieces[i].pieceId, x, y, 1.0, false, {}});
+      const std::string text =
+          kKeyPieces[i].pieceId == ids::kBellClosed && titles_.recorderType == kBass
+              ? kBassBellText
+              : kKeyPieces[i].text;
+      key.texts.push_back(
+          {{x + ids::kPieceWidth + 3, y + 4, textWidth, kKeyTextSize * kLineSpacing},
+           FitLine(text, textWidth, kKeyTextSize, false),
            kKeyTextSize,
            false,
            TextAlign::Left});
     }
-    const std::string markers =
-        options_.scope == kChartOverview
-            ? "^ / v  note obtained with trill fingers UP / DOWN"
-            : "^ / v  note obtained with trill fingers UP / DOWN     S  standard fingering     "
-              "1, 2 ...  alternates";
-    page.texts.push_back({{kMargin + kPad, keyTop_ + kPad + 22, contentWidth_ - 2 * kPad,
-                           kKeyTextSize * kLineSpacing},
-                          Fit(markers, contentWidth_ - 2 * kPad, kKeyTextSize, false),
-                          kKeyTextSize,
-                          false,
-                          TextAlign::Left});
+    // What the markers and labels mean: each symbol with its words, in a
+    // row, on as many lines as they need.
+    std::vector<std::pair<std::string, std::string>> meanings = {
+        {"^ / v", "note obtained with trill fingers UP / DOWN"}};
+    if (options_.scope != kChartOverview || !options_.notes.empty()) {
+      meanings.emplace_back("S", "standard fingering");
+      meanings.emplace_back("1, 2 ...", "alternates");
+    }
+    const double lineHeight = kKeyTextSize * kLineSpacing;
+    double y = kPad + 2 * kKeyRowHeight + 2;
+    double x = left;
+    for (const auto& [symbol, meaning] : meanings) {
+      const double symbolWidth = measure_.Width(symbol, kKeyTextSize, true);
+      const double meaningWidth = measure_.Width(meaning, kKeyTextSize, false);
+      if (x > left && x + symbolWidth + 5 + meaningWidth > left + width) {
+        x = left;
+        y += lineHeight;
+      }
+      key.texts.push_back(
+          {{x, y, symbolWidth, lineHeight}, symbol, kKeyTextSize, true, TextAlign::Left});
+      x += symbolWidth + 5;
+      key.texts.push_back({{x, y, std::min(meaningWidth, left + width - x), lineHeight},
+                           FitLine(meaning, left + width - x, kKeyTextSize, false),
+                           kKeyTextSize,
+                           false,
+                           TextAlign::Left});
+      x += meaningWidth + 18;
+    }
+    y += lineHeight;
+    key.height = std::max(kPad + recorderHeight, y) + kPad;
   }
 
   void AddFooters() {
     const std::string total = std::to_string(doc_.pages.size());
     for (std::size_t i = 0; i < doc_.pages.size(); ++i)
-      doc_.pages[i].texts.push_back({{kMargin, doc_.height - kMargin - kFooterSize * kLineSpacing,
-                                      contentWidth_, kFooterSize * kLineSpacing},
-                                     "Page " + std::to_string(i + 1) + " of " + total,
-                                     kFooterSize,
-                                     false,
-                                     TextAlign::Centre});
+      doc_.pages[i].texts.push_back(
+          {{kMargin, footerTop_, contentWidth_, kFooterSize * kLineSpacing},
+           "Page " + std::to_string(i + 1) + " of " + total,
+           kFooterSize,
+           false,
+           TextAlign::Centre});
   }
 
   // --- Octave pages -------------------------------------------------------
 
-  // A note's cell at the top-left corner (0, 0), to be moved into place.
-  struct Cell {
-    std::vector<ChartText> texts;
-    std::vector<ChartPicture> pictures;
-    std::vector<ChartImageFile> imageFiles;
-    double height = 0;
-  };
+  // Lines of text as blocks, one a line, a little space after the last.
+  void AddParagraph(std::vector<Block>& blocks, const std::string& text, double width, double size,
+                    bool bold) const {
+    const double lineHeight = size * kLineSpacing;
+    const std::vector<std::string> lines = WrapText(text, width, size, bold, measure_);
+    for (const std::string& line : lines) {
+      Block block;
+      block.height = lineHeight;
+      block.texts.push_back({{kPad, 0, width, lineHeight}, line, size, bold, TextAlign::Left});
+      blocks.push_back(std::move(block));
+    }
+    if (!lines.empty()) blocks.back().height += lineHeight * 0.3;
+  }
 
-  Cell LayCell(const ChartNote& note, double width, double fingeringScale, double textSize) const {
-    Cell cell;
-    const double staffWidth = (kClefWidth + kStaffMeasureWidth) * kStaffScale;
-    const double staffHeight = ids::kStaffHeight * kStaffScale;
-    const double nameWidth = width - 2 * kPad - staffWidth - kPad;
-    std::string name = Fit(note.name, nameWidth, kNameSize, true);
-    const double nameRight = kPad + measure_.Width(name, kNameSize, true);
-    cell.texts.push_back({{kPad, kPad, nameWidth, kNameSize * kLineSpacing},
-                          std::move(name),
-                          kNameSize,
-                          true,
-                          TextAlign::Left});
-    AddStaffStrip(cell, note, nameRight + kPad, width - kPad, kPad, kStaffScale);
-    double y = kPad + std::max(kNameSize * kLineSpacing, staffHeight) + kPad;
-
-    const double pictureWidth = kPictureWidth * fingeringScale;
-    const double pictureHeight = kPictureHeight * fingeringScale;
-    const int perRow = std::max(
-        1, static_cast<int>((width - 2 * kPad + kFingeringGap) / (pictureWidth + kFingeringGap)));
+  // The pictures of one row of fingerings, from index `first` on.
+  Block PictureRow(const std::vector<ChartFingering>& fingerings, std::size_t first,
+                   std::size_t end) const {
+    const double scale = sizes_.scale;
+    const double pictureWidth = PictureWidth() * scale;
+    const double pictureHeight = kPictureHeight * scale;
     const double labelHeight = kLabelSize * kLineSpacing;
-    for (std::size_t i = 0; i < note.fingerings.size(); ++i) {
-      const ChartFingering& fingering = note.fingerings[i];
-      const int column = static_cast<int>(i) % perRow;
-      if (i > 0 && column == 0) y += pictureHeight + labelHeight + kPad;
-      const double x = kPad + column * (pictureWidth + kFingeringGap);
+    Block block;
+    block.height = pictureHeight + 1 + labelHeight + kPad;
+    for (std::size_t i = first; i < end; ++i) {
+      const ChartFingering& fingering = fingerings[i];
+      const double x = kPad + static_cast<double>(i - first) * (pictureWidth + kFingeringGap);
+      const double originX = x - PictureLeft() * scale;
       for (const PiecePlacement& piece : fingering.pieces)
-        cell.pictures.push_back({piece.pieceId,
-                                 x + piece.x * fingeringScale,
-                                 y + piece.y * fingeringScale,
-                                 fingeringScale,
+        block.pictures.push_back(
+            {piece.pieceId, originX + piece.x * scale, piece.y * scale, scale, false, {}});
+      if (options_.holeNumbers) {
+        const double rowHeight = ids::kPieceHeight * scale;
+        const double size = std::min(kHoleNumberSize, rowHeight / kLineSpacing);
+        for (const HoleNumber& number : kHoleNumbers) {
+          const bool thumb = number.x == 0;
+          // The thumb's number below its hole, the others right of the column.
+          const double numberX = thumb ? originX + 6 * scale : originX + number.x * scale;
+          const double numberY = thumb ? 14 * scale : number.row * rowHeight + 3 * scale;
+          block.texts.push_back({{numberX, numberY, 9 * scale, size * kLineSpacing},
+                                 number.text,
+                                 size,
                                  false,
-                                 {}});
+                                 thumb ? TextAlign::Centre : TextAlign::Left});
+        }
+      }
       std::string label = fingering.label;
       if (!fingering.marker.empty()) label += " " + fingering.marker;
-      cell.texts.push_back({{x - kFingeringGap / 2, y + pictureHeight + 1,
-                             pictureWidth + kFingeringGap, labelHeight},
-                            label,
-                            kLabelSize,
-                            fingering.label == "S",
-                            TextAlign::Centre});
+      block.texts.push_back(
+          {{x - kFingeringGap / 2, pictureHeight + 1, pictureWidth + kFingeringGap, labelHeight},
+           label,
+           kLabelSize,
+           fingering.label == "S",
+           TextAlign::Centre});
     }
-    if (!note.fingerings.empty()) y += pictureHeight + labelHeight + kPad;
+    return block;
+  }
+
+  CellBlocks LayCell(const ChartNote& note, double width) {
+    CellBlocks cell;
+    cell.name = note.name;
+    cell.blocks.push_back(Heading(note, width));
+
+    const double pictureWidth = PictureWidth() * sizes_.scale;
+    const std::size_t perRow = static_cast<std::size_t>(std::max(
+        1.0, std::floor((width - 2 * kPad + kFingeringGap) / (pictureWidth + kFingeringGap))));
+    const double textWidth = width - 2 * kPad;
+    std::size_t label = 0;
+    std::size_t rowStart = 0;
+    const std::size_t count = note.fingerings.size();
+    // Rows of pictures, broken where a label stands between two fingerings.
+    for (std::size_t i = 0; i <= count; ++i) {
+      const bool labelHere = label < note.labels.size() && note.labels[label].before <= i;
+      if (i > rowStart && (i == count || labelHere || i - rowStart == perRow)) {
+        cell.blocks.push_back(PictureRow(note.fingerings, rowStart, i));
+        rowStart = i;
+      }
+      while (label < note.labels.size() && note.labels[label].before <= i) {
+        AddParagraph(cell.blocks, note.labels[label].text, textWidth, kTextSize, true);
+        ++label;
+      }
+    }
 
     // Texts: each fingering's own, then the note's messages.
-    std::vector<std::string> paragraphs;
     for (const ChartFingering& fingering : note.fingerings) {
       std::string text = fingering.text;
       if (fingering.shade) text = text.empty() ? "(shade windway)" : text + " (shade windway)";
-      if (!text.empty()) paragraphs.push_back(fingering.label + ": " + text);
+      if (!text.empty())
+        AddParagraph(cell.blocks, fingering.label + ": " + text, textWidth, kTextSize, false);
     }
-    for (const std::string& message : note.messages) paragraphs.push_back(message);
-    const double lineHeight = textSize * kLineSpacing;
-    for (const std::string& paragraph : paragraphs) {
-      for (const std::string& line :
-           WrapText(paragraph, width - 2 * kPad, textSize, false, measure_)) {
-        cell.texts.push_back(
-            {{kPad, y, width - 2 * kPad, lineHeight}, line, textSize, false, TextAlign::Left});
-        y += lineHeight;
-      }
-      y += lineHeight * 0.3;
-    }
-    cell.height = y + kPad;
+    for (const std::string& message : note.messages)
+      AddParagraph(cell.blocks, message, textWidth, kTextSize, false);
     return cell;
   }
 
-  // A custom staff's text in the rect: wrapped to its width and centred, as
-  // many lines as the rect holds (the last cut short with "..." when more
-  // would follow). A blank text gives none.
+  // The note's name and the note on its staff.
+  Block Heading(const ChartNote& note, double width) {
+    Block block;
+    const double staffWidth = (kClefWidth + kStaffMeasureWidth) * StaffScale();
+    const double staffHeight = ids::kStaffHeight * StaffScale();
+    const double nameWidth = width - 2 * kPad - staffWidth - kPad;
+    const double lineHeight = kNameSize * kLineSpacing;
+    double nameRight = kPad;
+    double y = 0;
+    for (const std::string& line : WrapText(note.name, nameWidth, kNameSize, true, measure_)) {
+      nameRight = std::max(nameRight, kPad + measure_.Width(line, kNameSize, true));
+      block.texts.push_back(
+          {{kPad, y, nameWidth, lineHeight}, line, kNameSize, true, TextAlign::Left});
+      y += lineHeight;
+    }
+    const double staffBottom = AddStaffStrip(block, note, nameRight + kPad, width - kPad, 0);
+    block.height = std::max({y, staffHeight, staffBottom}) + kPad;
+    return block;
+  }
+
+  // The heading of a cell's continuation, on one line when it can be.
+  Block ContinuedHeading(const std::string& name, double width) const {
+    Block block;
+    const std::string heading = name + " (continued)";
+    const double textWidth = width - 2 * kPad;
+    double size = kContinuedSize;
+    while (size > kTextSize && measure_.Width(heading, size, true) > textWidth) size -= 0.5;
+    const double lineHeight = size * kLineSpacing;
+    double y = 0;
+    for (const std::string& line : WrapText(heading, textWidth, size, true, measure_)) {
+      block.texts.push_back({{kPad, y, textWidth, lineHeight}, line, size, true, TextAlign::Left});
+      y += lineHeight;
+    }
+    block.height = y + kPad;
+    return block;
+  }
+
+  // A custom staff's text in the rect: wrapped to its width and centred,
+  // every line (below the rect when they need more room). A blank text
+  // gives none.
   std::vector<ChartText> StaffTexts(const std::string& text, const ChartRect& rect,
                                     double size) const {
     std::vector<ChartText> texts;
     if (text.find_first_not_of(' ') == std::string::npos) return texts;
     std::vector<std::string> lines = WrapText(text, rect.width, size, false, measure_);
     const double lineHeight = size * kLineSpacing;
-    const auto room = static_cast<std::size_t>(std::max(1.0, rect.height / lineHeight));
-    if (lines.size() > room) {
-      lines.resize(room);
-      lines.back() = CutWithEllipsis(lines.back(), rect.width, size, false);
-    }
-    double y = rect.y + (rect.height - static_cast<double>(lines.size()) * lineHeight) / 2;
+    double y =
+        rect.y + std::max(0.0, (rect.height - static_cast<double>(lines.size()) * lineHeight) / 2);
     for (std::string& line : lines) {
       texts.push_back(
           {{rect.x, y, rect.width, lineHeight}, std::move(line), size, false, TextAlign::Centre});
@@ -268,20 +486,29 @@ class Layouter {
     return texts;
   }
 
+  static double TextsBottom(const std::vector<ChartText>& texts) {
+    double bottom = 0;
+    for (const ChartText& text : texts) bottom = std::max(bottom, text.box.Bottom());
+    return bottom;
+  }
+
   // The note on its staff, right-aligned to `right`: the clef strip of the
   // staff picture and the note's measure beside it (the first measure holds
-  // the clef already). A custom staff's picture file shows the same way; its
-  // text stands in the strip's place instead, from `textLeft` on, when there
-  // is no picture or the picture cannot be loaded.
-  void AddStaffStrip(Cell& cell, const ChartNote& note, double textLeft, double right, double y,
-                     double scale) const {
+  // the clef already, so it gets no second one). A custom staff's picture
+  // file shows the same way; its text stands in the strip's place instead,
+  // from `textLeft` on, when there is no picture or the picture cannot be
+  // loaded. Gives the bottom of what it placed.
+  double AddStaffStrip(Block& block, const ChartNote& note, double textLeft, double right,
+                       double y) const {
     const ShownStaff& staff = note.staff;
+    const double scale = StaffScale();
     const double height = ids::kStaffHeight * scale;
     const ChartRect textPlace{textLeft, y, right - textLeft, height};
     if (staff.custom && !staff.HasPictureFile()) {
-      for (ChartText& text : StaffTexts(staff.text, textPlace, kCellStaffTextSize))
-        cell.texts.push_back(std::move(text));
-      return;
+      std::vector<ChartText> texts = StaffTexts(staff.text, textPlace, kCellStaffTextSize);
+      const double bottom = TextsBottom(texts);
+      for (ChartText& text : texts) block.texts.push_back(std::move(text));
+      return bottom;
     }
     std::vector<ChartImagePart> parts;
     const double measureX = note.staffMeasure * kStaffMeasureWidth;
@@ -296,24 +523,201 @@ class Layouter {
       parts.push_back({clefLeft, y, scale, true, {clefLeft, y, kClefWidth * scale, height}});
     }
     if (staff.custom) {
-      cell.imageFiles.push_back({staff.picturePath, std::move(parts),
-                                 StaffTexts(staff.text, textPlace, kCellStaffTextSize)});
-      return;
+      std::vector<ChartText> fallback = StaffTexts(staff.text, textPlace, kCellStaffTextSize);
+      const double bottom = std::max(y + height, TextsBottom(fallback));
+      block.imageFiles.push_back({staff.picturePath, std::move(parts), std::move(fallback)});
+      return bottom;
     }
     for (const ChartImagePart& part : parts)
-      cell.pictures.push_back({staff.pictureId, part.x, part.y, part.scale, true, part.clip});
+      block.pictures.push_back({staff.pictureId, part.x, part.y, part.scale, true, part.clip});
+    return y + height;
   }
+
+  // The blocks placed at (x, y) in a cell of the width, framed; every
+  // picture kept to the cell.
+  void PlaceCell(ChartPage& page, const Block& heading, const std::vector<const Block*>& blocks,
+                 double x, double y, double width, double height) const {
+    const ChartRect cell{x, y, width, height};
+    double top = y + kPad;
+    auto place = [&](const Block& block) {
+      for (ChartText text : block.texts) {
+        Shift(text, x, top);
+        page.texts.push_back(std::move(text));
+      }
+      for (ChartPicture picture : block.pictures) {
+        picture.x += x;
+        picture.y += top;
+        if (picture.clipped) {
+          picture.clip.x += x;
+          picture.clip.y += top;
+        } else {
+          picture.clipped = true;
+          picture.clip = cell;
+        }
+        page.pictures.push_back(picture);
+      }
+      for (ChartImageFile file : block.imageFiles) {
+        for (ChartImagePart& part : file.parts) {
+          part.x += x;
+          part.y += top;
+          part.clip.x += x;
+          part.clip.y += top;
+        }
+        for (ChartText& text : file.fallback) Shift(text, x, top);
+        page.imageFiles.push_back(std::move(file));
+      }
+      top += block.height;
+    };
+    place(heading);
+    for (const Block* block : blocks) place(*block);
+    page.frames.push_back({cell, false});
+    page.cells.push_back(cell);
+  }
+
+  // Where a cell stands in its flow: its blocks (block 0 its heading), the
+  // next one to place (1 while nothing is placed; none once it is done) and
+  // the heading its continuations get.
+  struct Flowing {
+    const CellBlocks* cell = nullptr;
+    std::size_t next = 1;
+    Block continued;
+  };
+
+  // The height the cell's remaining blocks take with their heading.
+  static double Remaining(const Flowing& flowing) {
+    const std::vector<Block>& blocks = flowing.cell->blocks;
+    double height = flowing.next == 1 ? blocks[0].height : flowing.continued.height;
+    for (std::size_t i = flowing.next; i < blocks.size(); ++i) height += blocks[i].height;
+    return height + 2 * kPad;
+  }
+
+  // Lays the notes out as one flow of pages under the title: rows of cells;
+  // a row that does not fit on the page goes to the next; a row taller than
+  // a whole page fills this page and continues its cells on the next under
+  // "(continued)" headings. No page is left without a cell.
+  void LayFlow(const std::vector<const ChartNote*>& notes, const std::string& title) {
+    const int columns = sizes_.columns;
+    const double cellWidth = contentWidth_ / columns;
+    const double gridHeight = gridBottom_ - kGridTop;
+    ChartPage* page = &NewPage(title);
+    double y = kGridTop;
+    const auto nextPage = [&] {
+      page = &NewPage(title + " (continued)");
+      y = kGridTop;
+    };
+    for (std::size_t i = 0; i < notes.size(); i += static_cast<std::size_t>(columns)) {
+      const std::size_t end = std::min(notes.size(), i + static_cast<std::size_t>(columns));
+      std::vector<CellBlocks> cells;
+      for (std::size_t n = i; n < end; ++n) cells.push_back(LayCell(*notes[n], cellWidth));
+      std::vector<Flowing> row;
+      for (const CellBlocks& cell : cells)
+        row.push_back({&cell, 1, ContinuedHeading(cell.name, cellWidth)});
+
+      for (;;) {
+        double needed = 0;
+        for (const Flowing& flowing : row)
+          if (flowing.cell != nullptr) needed = std::max(needed, Remaining(flowing));
+        if (needed == 0) break;
+        const double room = gridBottom_ - y;
+        if (needed <= room) {
+          PlaceRowPart(*page, row, cellWidth, y, room, true);
+          y += needed;
+          break;
+        }
+        // A row that fits a fresh page goes there whole, unless this page
+        // has much room left: then its cells fill it and go on over the page.
+        if (needed <= gridHeight && y > kGridTop && room < gridHeight * kRoomWorthFilling) {
+          nextPage();
+          continue;
+        }
+        // As much of each cell as the page holds.
+        if (!PlaceRowPart(*page, row, cellWidth, y, room, false) && y == kGridTop) {
+          // Not even one block fits on a whole page.
+          for (Flowing& flowing : row)
+            if (flowing.cell != nullptr && flowing.next < flowing.cell->blocks.size()) {
+              for (const ChartText& text : flowing.cell->blocks[flowing.next].texts)
+                Unfitted(text.text);
+              ++flowing.next;
+            }
+        }
+        nextPage();
+      }
+    }
+  }
+
+  // Places, for each cell of the row that has blocks left, its heading and
+  // as many of its blocks as the room holds (all when `whole`). Gives
+  // whether anything was placed; cells whose blocks all fit are done.
+  bool PlaceRowPart(ChartPage& page, std::vector<Flowing>& row, double cellWidth, double y,
+                    double room, bool whole) const {
+    struct Part {
+      std::size_t column;
+      const Block* heading;
+      std::vector<const Block*> blocks;
+    };
+    std::vector<Part> parts;
+    double height = 0;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      Flowing& flowing = row[c];
+      if (flowing.cell == nullptr) continue;
+      const std::vector<Block>& blocks = flowing.cell->blocks;
+      Part part{c, flowing.next == 1 ? &blocks[0] : &flowing.continued, {}};
+      double used = 2 * kPad + part.heading->height;
+      std::size_t next = flowing.next;
+      while (next < blocks.size() && (whole || used + blocks[next].height <= room)) {
+        used += blocks[next].height;
+        part.blocks.push_back(&blocks[next]);
+        ++next;
+      }
+      // A heading alone is no use: the cell starts on the next page.
+      const bool started = flowing.next == 1 && next == 1 && blocks.size() > 1;
+      if (started || (!whole && used > room)) continue;
+      if (next == flowing.next && next < blocks.size()) continue;
+      height = std::max(height, used);
+      flowing.next = next;
+      if (next >= blocks.size()) flowing.cell = nullptr;
+      parts.push_back(std::move(part));
+    }
+    for (const Part& part : parts)
+      PlaceCell(page, *part.heading, part.blocks,
+                kMargin + static_cast<double>(part.column) * cellWidth, y, cellWidth, height);
+    return !parts.empty();
+  }
+
+  // Octave charts: each octave on pages of its own; a chart of chosen notes
+  // as one flow.
+  void LaySections(const std::vector<ChartNote>& notes) {
+    if (!options_.notes.empty()) {
+      std::vector<const ChartNote*> all;
+      for (const ChartNote& note : notes) all.push_back(&note);
+      LayFlow(all, "Chosen notes");
+      return;
+    }
+    std::size_t i = 0;
+    while (i < notes.size()) {
+      const int octave = notes[i].octave;
+      std::vector<const ChartNote*> octaveNotes;
+      for (; i < notes.size() && notes[i].octave == octave; ++i) octaveNotes.push_back(&notes[i]);
+      LayFlow(octaveNotes, "Octave " + std::to_string(octave + 1));
+    }
+  }
+
+  // --- The overview -------------------------------------------------------
 
   // An overview row's staff across the page at (x, y): the staff picture, or
   // the custom staff's picture file (kept to the staff's place) or text.
-  void AddRowStaff(ChartPage& page, const ShownStaff& staff, double x, double y,
-                   double scale) const {
+  void AddRowStaff(ChartPage& page, const ShownStaff& staff, double x, double y, double scale) {
     if (!staff.custom) {
       page.pictures.push_back({staff.pictureId, x, y, scale, false, {}});
       return;
     }
     const ChartRect place{x, y, ids::kStaffWidth * scale, ids::kStaffHeight * scale};
     std::vector<ChartText> texts = StaffTexts(staff.text, place, kOverviewStaffTextSize);
+    if (TextsBottom(texts) > place.Bottom() + 0.01) {
+      Unfitted(staff.text);
+      const double lineHeight = kOverviewStaffTextSize * kLineSpacing;
+      texts.resize(static_cast<std::size_t>(place.height / lineHeight));
+    }
     if (staff.HasPictureFile()) {
       page.imageFiles.push_back(
           {staff.picturePath, {{x, y, scale, true, place}}, std::move(texts)});
@@ -322,103 +726,9 @@ class Layouter {
     for (ChartText& text : texts) page.texts.push_back(std::move(text));
   }
 
-  static void PlaceCell(ChartPage& page, const Cell& cell, double x, double y, double width,
-                        double height) {
-    for (ChartText text : cell.texts) {
-      text.box.x += x;
-      text.box.y += y;
-      page.texts.push_back(std::move(text));
-    }
-    for (ChartPicture picture : cell.pictures) {
-      picture.x += x;
-      picture.y += y;
-      picture.clip.x += x;
-      picture.clip.y += y;
-      page.pictures.push_back(picture);
-    }
-    for (ChartImageFile file : cell.imageFiles) {
-      for (ChartImagePart& part : file.parts) {
-        part.x += x;
-        part.y += y;
-        part.clip.x += x;
-        part.clip.y += y;
-      }
-      for (ChartText& text : file.fallback) {
-        text.box.x += x;
-        text.box.y += y;
-      }
-      page.imageFiles.push_back(std::move(file));
-    }
-    page.frames.push_back({{x, y, width, height}, false});
-    page.cells.push_back({x, y, width, height});
-  }
-
-  struct Row {
-    std::vector<Cell> cells;
-    double height = 0;
-  };
-
-  // The rows of one octave's notes at a density. A row taller than a whole
-  // page sets its texts smaller until it fits.
-  std::vector<Row> LayRows(const std::vector<const ChartNote*>& notes, const Density& density,
-                           double cellWidth, double gridHeight) const {
-    std::vector<Row> rows;
-    for (std::size_t i = 0; i < notes.size(); i += kColumns) {
-      const std::size_t end = std::min(notes.size(), i + kColumns);
-      double textSize = density.textSize;
-      Row row;
-      for (;;) {
-        row = Row{};
-        for (std::size_t n = i; n < end; ++n) {
-          row.cells.push_back(LayCell(*notes[n], cellWidth, density.fingeringScale, textSize));
-          row.height = std::max(row.height, row.cells.back().height);
-        }
-        if (row.height <= gridHeight || textSize <= kSmallestTextSize) break;
-        textSize = std::max(kSmallestTextSize, textSize - 0.5);
-      }
-      rows.push_back(std::move(row));
-    }
-    return rows;
-  }
-
-  void LayOctaves(const std::vector<ChartNote>& notes) {
-    const double cellWidth = contentWidth_ / kColumns;
-    const double gridHeight = gridBottom_ - gridTop_;
-    std::size_t i = 0;
-    while (i < notes.size()) {
-      const int octave = notes[i].octave;
-      std::vector<const ChartNote*> octaveNotes;
-      for (; i < notes.size() && notes[i].octave == octave; ++i) octaveNotes.push_back(&notes[i]);
-
-      std::vector<Row> rows;
-      for (const Density& density : kDensities) {
-        rows = LayRows(octaveNotes, density, cellWidth, gridHeight);
-        double total = 0;
-        for (const Row& row : rows) total += row.height;
-        if (total <= gridHeight) break;
-      }
-
-      const std::string title = "Octave " + std::to_string(octave + 1);
-      ChartPage* page = &NewPage(title);
-      double y = gridTop_;
-      for (const Row& row : rows) {
-        if (y + row.height > gridBottom_ && y > gridTop_) {
-          page = &NewPage(title + " (continued)");
-          y = gridTop_;
-        }
-        for (std::size_t c = 0; c < row.cells.size(); ++c)
-          PlaceCell(*page, row.cells[c], kMargin + static_cast<double>(c) * cellWidth, y, cellWidth,
-                    row.height);
-        y += row.height;
-      }
-    }
-  }
-
-  // --- The overview -------------------------------------------------------
-
   void LayOverview(const std::vector<ChartNote>& notes) {
     ChartPage& page = NewPage("Overview: the standard fingering of every note");
-    const double rowHeight = (gridBottom_ - gridTop_) / 3;
+    const double rowHeight = (gridBottom_ - kGridTop) / 3;
     const double cellWidth = contentWidth_ / kNotesPerRow;
     const double staffScale = contentWidth_ / ids::kStaffWidth;
     const double staffHeight = ids::kStaffHeight * staffScale;
@@ -426,15 +736,16 @@ class Layouter {
     const double nameHeight = kOverviewNameSize * kLineSpacing + 1;
     const double labelHeight = kLabelSize * kLineSpacing;
     const double scale = std::min(
-        {0.95,
+        {1.2,
          (rowHeight - titleHeight - staffHeight - nameHeight - labelHeight - kPad) / kPictureHeight,
          (cellWidth - kPad) / kPictureWidth});
+    doc_.pictureScale = scale;
 
     for (std::size_t i = 0; i < notes.size(); ++i) {
       const ChartNote& note = notes[i];
       const int row = static_cast<int>(i) / kNotesPerRow;
       const int column = static_cast<int>(i) % kNotesPerRow;
-      const double top = gridTop_ + row * rowHeight;
+      const double top = kGridTop + row * rowHeight;
       if (column == 0) {
         page.texts.push_back({{kMargin, top, contentWidth_, titleHeight},
                               "Octave " + std::to_string(note.octave + 1),
@@ -445,27 +756,40 @@ class Layouter {
       }
       const double x = kMargin + column * cellWidth;
       double y = top + titleHeight + staffHeight;
+      const ChartRect cell{x, y, cellWidth, nameHeight + kPictureHeight * scale + labelHeight};
       page.texts.push_back({{x, y, cellWidth, nameHeight},
-                            Fit(note.name, cellWidth, kOverviewNameSize, true),
+                            FitLine(note.name, cellWidth, kOverviewNameSize, true),
                             kOverviewNameSize,
                             true,
                             TextAlign::Centre});
       y += nameHeight;
-      const double pictureX = x + (cellWidth - kPictureWidth * scale) / 2;
+      const double pictureX = x + (cellWidth - kPictureWidth * scale) / 2 - kPictureLeft * scale;
       if (!note.fingerings.empty()) {
         const ChartFingering& standard = note.fingerings.front();
         for (const PiecePlacement& piece : standard.pieces)
           page.pictures.push_back(
-              {piece.pieceId, pictureX + piece.x * scale, y + piece.y * scale, scale, false, {}});
+              {piece.pieceId, pictureX + piece.x * scale, y + piece.y * scale, scale, true, cell});
         if (!standard.marker.empty())
           page.texts.push_back({{x, y + kPictureHeight * scale + 1, cellWidth, labelHeight},
                                 standard.marker,
                                 kLabelSize,
                                 false,
                                 TextAlign::Centre});
+      } else {
+        // A column without a fingering says so.
+        const double lineHeight = kOverviewNoteSize * kLineSpacing;
+        double lineY = y + 2 * lineHeight;
+        for (const std::string& line :
+             WrapText("no fingering", cellWidth - 2, kOverviewNoteSize, false, measure_)) {
+          page.texts.push_back({{x + 1, lineY, cellWidth - 2, lineHeight},
+                                line,
+                                kOverviewNoteSize,
+                                false,
+                                TextAlign::Centre});
+          lineY += lineHeight;
+        }
       }
-      page.cells.push_back({x, top + titleHeight + staffHeight, cellWidth,
-                            nameHeight + kPictureHeight * scale + labelHeight});
+      page.cells.push_back(cell);
     }
   }
 
@@ -474,9 +798,13 @@ class Layouter {
   const ChartTitles& titles_;
   const ChartOptions& options_;
   const TextMeasure& measure_;
+  const Sizes sizes_;
   ChartDocument doc_;
+  Block key_;
+  std::vector<std::string> captionLines_;
+  double captionSize_ = kCaptionSize;
   double contentWidth_ = 0;
-  double gridTop_ = 0;
+  double footerTop_ = 0;
   double gridBottom_ = 0;
   double keyTop_ = 0;
 };
@@ -485,7 +813,35 @@ class Layouter {
 
 ChartDocument LayoutChart(const std::vector<ChartNote>& notes, const ChartTitles& titles,
                           const ChartOptions& options, const TextMeasure& measure) {
-  return Layouter(titles, options, measure).Run(notes);
+  if (options.scope == kChartOverview && options.notes.empty())
+    return Layouter(titles, options, measure, Sizes{}).Run(notes);
+  // One size for the whole chart: the largest pictures that need no more
+  // pages than the smallest, the cells as wide as suits them.
+  std::optional<ChartDocument> best;
+  std::size_t fewest = 0;
+  for (int columns : kColumnChoices) {
+    ChartDocument doc = Layouter(titles, options, measure, Sizes{kScales[0], columns}).Run(notes);
+    if (!best || doc.pages.size() < fewest) {
+      fewest = doc.pages.size();
+      best = std::move(doc);
+    }
+  }
+  // Larger pictures need more room: once no cell width takes a scale on
+  // as few pages, no larger one does.
+  for (std::size_t s = 1; s < kScales.size(); ++s) {
+    bool taken = false;
+    for (int columns : kColumnChoices) {
+      const Sizes sizes{kScales[s], columns};
+      ChartDocument doc = Layouter(titles, options, measure, sizes).Run(notes);
+      if (doc.pages.size() <= fewest) {
+        best = std::move(doc);
+        taken = true;
+        break;
+      }
+    }
+    if (!taken) break;
+  }
+  return std::move(*best);
 }
 
 }  // namespace holvinde

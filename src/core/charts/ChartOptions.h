@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/reports/Paper.h"
 #include "core/reports/ReportOptions.h"
 
@@ -34,6 +36,14 @@ constexpr RecorderColor ReportScheme(ChartColors colors) {
   return kBlackWhite;
 }
 
+// A note of a chart of chosen notes: the note (0..11, from the
+// instrument's lowest) and its octave (0..2).
+struct ChartNoteChoice {
+  int note = 0;
+  int octave = 0;
+  bool operator==(const ChartNoteChoice&) const = default;
+};
+
 // The choices of File > Export Chart... and of holvinde-cli chart.
 struct ChartOptions {
   int scope = kChartOctave;
@@ -42,6 +52,11 @@ struct ChartOptions {
   bool includeAlternates = true;
   bool includeText = true;
   PaperKind paper = PaperKind::A4;
+  // Numbers beside the holes of every picture (thumb 0, holes 1 to 7).
+  bool holeNumbers = false;
+  // When given, the chart shows just these notes in this order (a piece's
+  // notes), whatever the scope.
+  std::vector<ChartNoteChoice> notes;
 
   bool operator==(const ChartOptions&) const = default;
 };

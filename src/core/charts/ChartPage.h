@@ -70,6 +70,13 @@ struct ChartPage {
 struct ChartDocument {
   double width = 0, height = 0;  // the page, in points
   std::vector<ChartPage> pages;
+  // Texts that could not be shown whole (a caption longer than two lines
+  // at the smallest size, a text taller than a page): a chart with any is
+  // not written.
+  std::vector<std::string> unfitted;
+  // The scale of the fingering pictures on the octave pages, one for the
+  // whole chart (the overview's own on an overview).
+  double pictureScale = 0;
 };
 
 }  // namespace holvinde

@@ -6,7 +6,8 @@ namespace holvinde {
 
 // How wide a line of UTF-8 text is in the chart's font, in points, at a
 // font size in points. The chart painter measures with the font it draws
-// with; tests use a fixed advance per character.
+// with, unshaped (no kerning, no ligatures), so a text is as wide as its
+// parts together; tests use a fixed advance per character.
 class TextMeasure {
  public:
   virtual ~TextMeasure() = default;

@@ -20,7 +20,10 @@ std::size_t CharLength(std::string_view text, std::size_t at) {
 std::vector<std::string> WrapText(std::string_view text, double width, double pointSize, bool bold,
                                   const TextMeasure& measure) {
   std::vector<std::string> lines;
-  auto fits = [&](std::string_view line) { return measure.Width(line, pointSize, bold) <= width; };
+  // A line is as wide as its words and blanks together (the chart's font is
+  // unshaped), so each word is measured once, not each longer line again.
+  auto widthOf = [&](std::string_view part) { return measure.Width(part, pointSize, bold); };
+  const double blank = widthOf(" ");
 
   std::size_t start = 0;
   while (start < text.size()) {
@@ -33,28 +36,39 @@ std::vector<std::string> WrapText(std::string_view text, double width, double po
       ++start;
 
     std::string line;
+    double lineWidth = 0;
     std::size_t i = 0;
     while (i < hard.size()) {
       std::size_t wordEnd = hard.find(' ', i);
       if (wordEnd == std::string_view::npos) wordEnd = hard.size();
       const std::string_view word = hard.substr(i, wordEnd - i);
-      const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
-      if (fits(joined)) {
-        line = joined;
+      const double wordWidth = widthOf(word);
+      const double joinedWidth = line.empty() ? wordWidth : lineWidth + blank + wordWidth;
+      if (joinedWidth <= width) {
+        if (!line.empty()) line += ' ';
+        line += word;
+        lineWidth = joinedWidth;
+      } else if (wordWidth <= width) {
+        if (!line.empty()) lines.push_back(line);
+        line = std::string(word);
+        lineWidth = wordWidth;
       } else {
         if (!line.empty()) lines.push_back(line);
         line.clear();
+        lineWidth = 0;
         // A word wider than the line is broken between characters.
         std::size_t at = 0;
         while (at < word.size()) {
           const std::size_t length = CharLength(word, at);
-          const std::string longer = line + std::string(word.substr(at, length));
-          if (!line.empty() && !fits(longer)) {
+          const double charWidth = widthOf(word.substr(at, length));
+          if (!line.empty() && lineWidth + charWidth > width) {
             lines.push_back(line);
             line.clear();
+            lineWidth = 0;
             continue;
           }
-          line = longer;
+          line += word.substr(at, length);
+          lineWidth += charWidth;
           at += length;
         }
       }

@@ -237,6 +237,8 @@ inline constexpr int kGrayMaroon = 1210;
 inline constexpr int kBlackWhite = 1211;
 inline constexpr int kA4 = 1212;  // paper radios
 inline constexpr int kLetter = 1213;
+inline constexpr int kHoleNumbers = 1214;  // check box: numbers beside every picture's holes
+inline constexpr int kNotes = 1215;        // edit box: a piece's notes, or empty
 }  // namespace chart
 
 // The Preferences dialog (template 172).

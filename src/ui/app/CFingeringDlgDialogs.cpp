@@ -74,6 +74,7 @@ void CFingeringDlg::OnReport(int /*id*/) {
 void CFingeringDlg::OnExportChart(int /*id*/) {
   state.topic.SetTopic(kTopicChart);
   chartDlg_.SetProgramDirectory(state.programDirectory);
+  chartDlg_.SetRecorderType(state.naming.recorderType);
   ChartOptions& options = chartDlg_.Options();
   options.octave = state.octave;
   if (chartDlg_.DoModal(this) != kResultOk) return;
@@ -96,7 +97,7 @@ void CFingeringDlg::OnExportChart(int /*id*/) {
   const std::vector<ChartNote> notes =
       BuildChartContent(state.table, state.naming, state.displayTrill, options, staff);
   const ChartTitles titles{state.builtInView ? "BuiltIn Fingerings" : state.fileCaption,
-                           RecorderTypeName(state.naming.recorderType)};
+                           RecorderTypeName(state.naming.recorderType), state.naming.recorderType};
   const Outcome written =
       chartExporter_ != nullptr
           ? chartExporter_->Export(*path, format, notes, titles, options).outcome

@@ -1,5 +1,6 @@
 #include "ui/dialogs/CChartDlg.h"
 
+#include "core/charts/ChartNoteList.h"
 #include "core/resources/ResourceIds.h"
 #include "core/settings/HelpLauncher.h"
 #include "ui/dialogs/DesktopUrlOpener.h"
@@ -25,6 +26,8 @@ void CChartDlg::DoDataExchange(DataExchange& dx) {
   dx.Radio(cd::kOctave, options_.scope);
   dx.Check(cd::kAlternates, options_.includeAlternates);
   dx.Check(cd::kTexts, options_.includeText);
+  dx.Check(cd::kHoleNumbers, options_.holeNumbers);
+  dx.Text(cd::kNotes, notesText_);
   // The colour radios in the order of ChartColors, the window's own first.
   int colors = static_cast<int>(options_.colors);
   dx.Radio(cd::kWindowColors, colors);
@@ -41,6 +44,18 @@ void CChartDlg::OnCommand(int id) {
   }
   // A click keeps its choice at once, so Cancel keeps it for the next time.
   UpdateData(true);
+}
+
+void CChartDlg::OnOK() {
+  UpdateData(true);
+  ChartNoteList list = ParseChartNotes(notesText_, recorderType_);
+  if (!list.error.empty()) {
+    Platform().MessageBox(this, "The notes cannot be read: " + list.error + ".", "Export Chart",
+                          MessageBoxIcon::Warning);
+    return;
+  }
+  options_.notes = std::move(list.notes);
+  EndDialog(kResultOk);
 }
 
 bool CChartDlg::OnHelp() {
