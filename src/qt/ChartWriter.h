@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/charts/ChartContent.h"
@@ -19,5 +20,16 @@ namespace holvinde {
 ChartWriteResult WriteChart(const std::string& path, ChartFormat format,
                             const std::vector<ChartNote>& notes, const ChartTitles& titles,
                             const ChartOptions& options);
+
+// WriteChart lives in the chart module, a shared library loaded on the first
+// chart (FindProgramModuleFunction), so neither the window nor holvinde-cli
+// loads Qt SVG - nor holvinde-cli Qt at all - when it starts. The module
+// exports it under a C name.
+inline constexpr std::string_view kChartModuleFile = "libholvinde-chart.so";
+inline constexpr std::string_view kWriteChartFunction = "holvinde_write_chart";
+using WriteChartFunction = ChartWriteResult (*)(const std::string& path, ChartFormat format,
+                                                const std::vector<ChartNote>& notes,
+                                                const ChartTitles& titles,
+                                                const ChartOptions& options);
 
 }  // namespace holvinde
