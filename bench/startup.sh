@@ -3,16 +3,49 @@
 # a bare Qt Widgets dialog built by the same project. Each probe is the
 # program with a hook that ends the process right after its window's first
 # paint (bench/FirstPaintProbe.cpp), so the time from launch to exit is the
-# time to the first painted window, library loading included. Five runs
-# each (after one warm-up run); medians and their ratio.
+# time to the first painted window, library loading included.
+#
+# The machine is shared, so the two are run in interleaved pairs (holvinde,
+# bare dialog, holvinde, ...) and compared by the ratio of their medians:
+# load that comes and goes hits both alike. Then the same at View > Zoom
+# 200 %. Last, whole holvinde-cli runs against `wc -l`: `check` of a 3-line
+# file, and `check` of two million lines (its log to /dev/null).
+#   bash bench/startup.sh [PAIRS]          (default 15 pairs)
+# HOLVINDE_BENCH_BIN=DIR measures the programs in DIR instead of building.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-packages.sh
-build=build-bench
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHOLVINDE_TESTS=OFF -DHOLVINDE_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target holvinde-startup-probe bare-qt-startup-probe \
-  holvinde_dist >/dev/null
+pairs=${1:-15}
+if [ -n "${HOLVINDE_BENCH_BIN:-}" ]; then
+  bin=$HOLVINDE_BENCH_BIN
+else
+  bash scripts/install-packages.sh
+  build=build-bench
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHOLVINDE_TESTS=OFF -DHOLVINDE_BENCH=ON >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target holvinde-startup-probe bare-qt-startup-probe \
+    holvinde-cli holvinde-bench holvinde_dist >/dev/null
+  bin=$build/bin
+fi
 export QT_QPA_PLATFORM=offscreen
+work=$(mktemp -d)
+
+# The zoom is read from holvinde.ini beside the program; an existing file is
+# put back afterwards.
+ini="$bin/holvinde.ini"
+saved=""
+if [ -e "$ini" ]; then saved=$(mktemp); cp "$ini" "$saved"; fi
+cleanup() {
+  if [ -n "$saved" ]; then mv "$saved" "$ini"; else rm -f "$ini"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Milliseconds of one whole run of a command (output discarded).
+time_ms() {
+  local start=$EPOCHREALTIME
+  "$@" >/dev/null 2>&1 || true
+  local end=$EPOCHREALTIME
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f", (e - s) * 1000 }'
+}
 
 # Runs a probe once; it must end by its first-paint hook, which prints
 # "painted", within 30 s.
@@ -21,39 +54,51 @@ run_probe() {
   out=$(timeout 30 "$1" 2>/dev/null) || true
   [ "$out" = painted ] || { echo "$1 did not end at its first paint" >&2; exit 1; }
 }
-
-# Sets runs (the five times in milliseconds) and median.
-measure() {
-  local program=$1 times=()
-  run_probe "$program"  # warm-up: libraries into the page cache
-  for _ in 1 2 3 4 5; do
-    local start=$EPOCHREALTIME
-    run_probe "$program"
-    local end=$EPOCHREALTIME
-    times+=("$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.1f", (e - s) * 1000 }')")
-  done
-  runs="${times[*]}"
-  median=$(printf '%s\n' "${times[@]}" | sort -g | sed -n 3p)
+probe_ms() {
+  local start=$EPOCHREALTIME
+  run_probe "$1"
+  local end=$EPOCHREALTIME
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f", (e - s) * 1000 }'
 }
 
-echo "time to first painted window (offscreen), ms"
-measure "$build/bin/holvinde-startup-probe"
-holvindeMedian=$median
-printf '  %-15s runs: %-32s median: %s\n' holvinde "$runs" "$median"
-measure "$build/bin/bare-qt-startup-probe"
-bareMedian=$median
-printf '  %-15s runs: %-32s median: %s\n' "bare Qt dialog" "$runs" "$median"
-awk -v h="$holvindeMedian" -v b="$bareMedian" 'BEGIN { printf "  ratio holvinde / bare: %.2f\n", h / b }'
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# The same at View > Zoom 200 %: the zoom is read from holvinde.ini beside the
-# program; an existing file is put back afterwards.
-ini="$build/bin/holvinde.ini"
-saved=""
-if [ -e "$ini" ]; then saved=$(mktemp); cp "$ini" "$saved"; fi
-restore() { if [ -n "$saved" ]; then mv "$saved" "$ini"; else rm -f "$ini"; fi; }
-trap restore EXIT
+# Interleaved pairs of two commands (each a function name); prints both
+# medians and their ratio.
+pairs_of() {
+  local label=$1 first=$2 second=$3 a=() b=()
+  "$first" >/dev/null; "$second" >/dev/null  # warm-up: libraries into the page cache
+  for ((i = 0; i < pairs; ++i)); do
+    a+=("$("$first")")
+    b+=("$("$second")")
+  done
+  local ma mb
+  ma=$(median "${a[@]}")
+  mb=$(median "${b[@]}")
+  awk -v l="$label" -v a="$ma" -v b="$mb" -v n="$pairs" \
+    'BEGIN { printf "  %-34s %8.2f ms %8.2f ms   ratio %.2f  (%d pairs)\n", l, a, b, a / b, n }'
+}
+
+holvinde() { probe_ms "$bin/holvinde-startup-probe"; }
+bare() { probe_ms "$bin/bare-qt-startup-probe"; }
+
+echo "medians of interleaved pairs, ms                  first      second"
+rm -f "$ini"
+pairs_of "first paint: holvinde / bare Qt" holvinde bare
 printf '[Settings]\r\nType=0\r\nOctave=0\r\nDisplayTrill=1\r\nEnharmonics=0\r\nOneClk=0\r\nExpand=0\r\nFile=5\r\nZoom=200\r\n' >"$ini"
-measure "$build/bin/holvinde-startup-probe"
-zoomMedian=$median
-printf '  %-15s runs: %-32s median: %s\n' "holvinde 200 %" "$runs" "$median"
-awk -v h="$zoomMedian" -v b="$bareMedian" 'BEGIN { printf "  ratio holvinde 200 %% / bare: %.2f\n", h / b }'
+pairs_of "first paint 200 %: holvinde / bare" holvinde bare
+rm -f "$ini"
+
+# holvinde-cli as a whole process against wc -l.
+printf 'CThree lines\r\nRa\r\nNfn1\r\n' >"$work/three.txt"
+"$bin/holvinde-bench" --write-input="$work/generated.txt" >/dev/null
+for _ in $(seq 20); do cat "$work/generated.txt"; done >"$work/two-million.txt"
+cliSmall() { time_ms "$bin/holvinde-cli" check "$work/three.txt"; }
+wcSmall() { time_ms wc -l "$work/three.txt"; }
+cliHelp() { time_ms "$bin/holvinde-cli" --help; }
+cliBig() { time_ms "$bin/holvinde-cli" check "$work/two-million.txt"; }
+wcBig() { time_ms wc -l "$work/two-million.txt"; }
+pairs_of "holvinde-cli check 3 lines / wc -l" cliSmall wcSmall
+pairs_of "holvinde-cli --help / wc -l" cliHelp wcSmall
+pairs=$(( pairs < 5 ? pairs : 5 ))
+pairs_of "check $(wc -l <"$work/two-million.txt") lines / wc -l" cliBig wcBig

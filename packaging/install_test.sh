@@ -59,6 +59,18 @@ fi
 
 if [ "$hasWindow" = 1 ]; then
   [ -x "$lib/holvinde" ] || fail "installed holvinde missing or not executable"
+  # The modules lie beside the programs, which load them from there: the
+  # installed holvinde-cli writes a chart through its launcher, and neither
+  # program links what its modules hold.
+  for module in libholvinde-chart.so libholvinde-audio.so; do
+    [ -f "$lib/$module" ] || fail "module $lib/$module missing"
+  done
+  (cd "$prefix" && unset DISPLAY WAYLAND_DISPLAY && "$prefix/bin/holvinde-cli" chart --octave 1 chart.svg >/dev/null) ||
+    fail "installed holvinde-cli chart failed"
+  grep -q "<svg" "$prefix/chart.svg" 2>/dev/null || fail "installed holvinde-cli chart wrote no SVG"
+  ldd "$lib/holvinde-cli" | grep -q libQt6 && fail "installed holvinde-cli links Qt"
+  ldd "$lib/holvinde" | grep -E -q "libQt6(Multimedia|Svg)" &&
+    fail "installed holvinde links Qt Multimedia or Qt SVG"
   [ -x "$prefix/bin/holvinde" ] || fail "launcher holvinde missing or not executable"
   desktop="$prefix/share/applications/holvinde.desktop"
   if [ -f "$desktop" ]; then

@@ -14,6 +14,7 @@
 #include "core/charts/ChartContent.h"
 #include "core/charts/ChartNoteList.h"
 #include "core/data/RecorderTypeName.h"
+#include "core/files/ProgramModule.h"
 #include "qt/ChartWriter.h"
 
 namespace holvinde::cli {
@@ -139,9 +140,17 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
   const ChartTitles titles{set.builtInView ? "BuiltIn Fingerings" : set.fileCaption,
                            RecorderTypeName(set.naming.recorderType), set.naming.recorderType};
 
+  // Qt's painters are in the chart module beside the program, loaded now.
+  const ModuleFunction writeChart =
+      FindProgramModuleFunction(kChartModuleFile, kWriteChartFunction);
+  if (!writeChart) {
+    WriteFailureLine(err, kName, writeChart.path, "cannot load the chart module",
+                     writeChart.reason);
+    return kExitBadInput;
+  }
   const PrivateRuntimeFolder runtimeFolder;
-  const ChartWriteResult result =
-      WriteChart({outPath, *request.format, notes, titles, request.options});
+  const ChartWriteResult result = writeChart.As<WriteChartFunction>()(
+      {outPath, *request.format, notes, titles, request.options});
   if (!result.outcome) {
     WriteFailureLine(err, kName, result.outcome);
     return kExitFailed;

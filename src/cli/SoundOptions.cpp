@@ -40,19 +40,20 @@ void AddSoundOptions(OptionTable& table, SoundOptions& options) {
                          [&options, sizes](int index) {
                            options.size = ParseSizeKeyword(sizes[static_cast<std::size_t>(index)]);
                          }));
-  OptionSpec pitch;
-  pitch.name = "--pitch";
-  pitch.value = "HZ";
-  pitch.help = "the pitch of A, 400 to 480 (default 440; 415 baroque, 466, 442, 430)";
-  pitch.apply = [&options](const std::string& value) -> std::optional<std::string> {
-    const auto hertz = ParseReferencePitch(value);
-    if (!hertz)
-      return "bad reference pitch '" + EchoInput(value) +
-             "' (Hz for A, 400 to 480, such as 440 or 415)";
-    options.referencePitch = *hertz;
-    return std::nullopt;
-  };
-  pitch.choices = {"440", "415", "466", "442", "430"};
+  // Built whole: GCC 12 at -O2 takes member-by-member assignment of a fresh
+  // spec for a read of uninitialized bytes and would stop the Release build.
+  OptionSpec pitch{"--pitch",
+                   "HZ",
+                   "the pitch of A, 400 to 480 (default 440; 415 baroque, 466, 442, 430)",
+                   [&options](const std::string& value) -> std::optional<std::string> {
+                     const auto hertz = ParseReferencePitch(value);
+                     if (!hertz)
+                       return "bad reference pitch '" + EchoInput(value) +
+                              "' (Hz for A, 400 to 480, such as 440 or 415)";
+                     options.referencePitch = *hertz;
+                     return std::nullopt;
+                   },
+                   {"440", "415", "466", "442", "430"}};
   table.Add(std::move(pitch));
 }
 

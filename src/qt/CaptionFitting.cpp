@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,13 +51,43 @@ int CaptionRoom(QWidget* widget) {
   return 0;
 }
 
+// What fitting a caption gave, by the control's class, style sheet, font,
+// text, width and smallest size: the pixel size it was set to, or 0 when it
+// fitted as it was. A window sets the same captions again and again (each
+// note, each page, each zoom); they are measured once.
+QString FitKey(const QWidget* widget, int smallest) {
+  QString text;
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+    text = button->text();
+  else if (const auto* label = qobject_cast<const QLabel*>(widget))
+    text = label->text();
+  const QChar separator(0x1F);
+  return QLatin1String(widget->metaObject()->className()) + separator + widget->styleSheet() +
+         separator + widget->font().key() + separator + QString::number(widget->width()) +
+         separator + QString::number(smallest) + separator + text;
+}
+
 void ShrinkToFit(QWidget* widget, int smallest) {
+  static QHash<QString, int> fitted;
+  if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->pixmap().isNull())
+    return;  // a picture has no caption to fit
+  const QString key = FitKey(widget, smallest);
   QFont font = widget->font();
+  if (const auto found = fitted.constFind(key); found != fitted.constEnd()) {
+    if (*found > 0) {
+      font.setPixelSize(*found);
+      widget->setFont(font);
+    }
+    return;
+  }
+  int set = 0;
   for (int px = PixelSizeOf(font) - 1; px >= smallest && CaptionRoom(widget) > widget->width();
        --px) {
     font.setPixelSize(px);
     widget->setFont(font);
+    set = px;
   }
+  fitted.insert(key, set);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/charts/ChartContent.h"
@@ -17,5 +18,13 @@ namespace holvinde {
 // that the chart could not be drawn, or that a text cannot stand whole on
 // the chart (then no file is written).
 ChartWriteResult WriteChart(const ChartRequest& request);
+
+// WriteChart lives in the chart module, a shared library loaded on the first
+// chart (FindProgramModuleFunction), so neither the window nor holvinde-cli
+// loads Qt SVG - nor holvinde-cli Qt at all - when it starts. The module
+// exports it under a C name.
+inline constexpr std::string_view kChartModuleFile = "libholvinde-chart.so";
+inline constexpr std::string_view kWriteChartFunction = "holvinde_write_chart";
+using WriteChartFunction = ChartWriteResult (*)(const ChartRequest& request);
 
 }  // namespace holvinde

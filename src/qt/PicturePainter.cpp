@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -113,12 +114,17 @@ QPixmap PicturePixmap(int bitmapId, qreal scale, qreal devicePixelRatio) {
   if (std::abs(device - 1.0) < 1e-9) {
     image = BitmapToImage(RenderVectorPicture(*picture, 1.0), picture->transparentBackground);
   } else {
-    const ArgbImage argb = RenderVectorPictureArgb(*picture, device);
-    image = QImage(argb.width, argb.height, QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height; ++y) {
-      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-      for (int x = 0; x < argb.width; ++x) line[x] = argb.At(x, y);
-    }
+    // Any other scale is drawn from the description by QPainter's own
+    // anti-aliasing, at the size the pixel renderer would give.
+    const auto scaled = [device](int size) {
+      return std::max(1, static_cast<int>(std::ceil(size * device - 1e-9)));
+    };
+    image = QImage(scaled(picture->width), scaled(picture->height),
+                   QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(device, device);
+    PaintVectorPicture(painter, *picture, QPointF(0, 0));
   }
   QPixmap pixmap = QPixmap::fromImage(image);
   pixmap.setDevicePixelRatio(devicePixelRatio);

@@ -8,10 +8,12 @@
 #include <QMessageBox>
 #include <QUrl>
 #include <stdexcept>
+#include <utility>
 
+#include "core/files/ProgramDirectory.h"
+#include "core/files/ProgramModule.h"
 #include "platform/Dialog.h"
-#include "qt/QtAudioInput.h"
-#include "qt/QtAudioOutput.h"
+#include "qt/AudioModule.h"
 #include "qt/QtText.h"
 #include "qt/QtWindow.h"
 
@@ -135,13 +137,30 @@ void QtServices::OpenUrl(const std::string& url) {
   QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
 }
 
+QtServices::QtServices() : QtServices(GetProgramDirectory()) {}
+
+QtServices::QtServices(std::string moduleDirectory)
+    : moduleDirectory_(std::move(moduleDirectory)) {}
+
+// The sound objects go while their module is still loaded (it is never
+// unloaded).
+QtServices::~QtServices() = default;
+
 AudioOutput* QtServices::Audio() {
-  if (!audio_) audio_ = std::make_unique<QtAudioOutput>();
+  if (!audio_) {
+    const ModuleFunction make =
+        FindModuleFunction(moduleDirectory_, kAudioModuleFile, kNewAudioOutputFunction);
+    if (make) audio_.reset(make.As<NewAudioOutputFunction>()());
+  }
   return audio_.get();
 }
 
 AudioInput* QtServices::Microphone() {
-  if (!microphone_) microphone_ = std::make_unique<QtAudioInput>();
+  if (!microphone_) {
+    const ModuleFunction make =
+        FindModuleFunction(moduleDirectory_, kAudioModuleFile, kNewAudioInputFunction);
+    if (make) microphone_.reset(make.As<NewAudioInputFunction>()());
+  }
   return microphone_.get();
 }
 

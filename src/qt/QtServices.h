@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/AudioInput.h"
 #include "platform/AudioOutput.h"
@@ -14,6 +15,13 @@ namespace holvinde {
 // QFileDialog and the desktop's "open" action.
 class QtServices : public Services {
  public:
+  // The sound output and the microphone come from the audio module
+  // (kAudioModuleFile) of `moduleDirectory`, the program's folder unless
+  // given, loaded on first use; without it there is neither.
+  QtServices();
+  explicit QtServices(std::string moduleDirectory);
+  ~QtServices() override;
+
   int RunModal(Dialog& dialog, Dialog* owner) override;
   int MessageBox(Dialog* owner, const std::string& text, const std::string& title,
                  MessageBoxIcon icon) override;
@@ -25,12 +33,15 @@ class QtServices : public Services {
                                             const FileDialogOptions& options) override;
   void OpenWithDesktop(const std::string& file, const std::string& directory) override;
   void OpenUrl(const std::string& url) override;
-  // The default sound output, opened on first use.
+  // The default sound output, opened on first use; nullptr without the
+  // audio module.
   AudioOutput* Audio() override;
-  // The default microphone, opened on first use.
+  // The default microphone, opened on first use; nullptr without the audio
+  // module.
   AudioInput* Microphone() override;
 
  private:
+  std::string moduleDirectory_;
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<AudioInput> microphone_;
 

@@ -6,17 +6,20 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "core/resources/AccessibleNames.h"
 #include "core/resources/ResourceIds.h"
@@ -35,6 +38,39 @@ namespace holvinde {
 namespace {
 
 constexpr const char* kIdProperty = "controlId";
+
+// A font is set only when it changes: setting it again would lay the
+// widget's text out anew for nothing.
+void SetFontIfChanged(QWidget* widget, const QFont& font) {
+  if (!widget->testAttribute(Qt::WA_SetFont) || widget->font() != font) widget->setFont(font);
+}
+
+// An icon of one of the program's pictures, drawn sharp at a size only when
+// a size is asked for, and kept.
+class PictureIconEngine : public QIconEngine {
+ public:
+  explicit PictureIconEngine(int pictureId) : pictureId_(pictureId) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+    const int side = std::min(size.width(), size.height());
+    if (side <= 0) return {};
+    auto found = drawn_.find(side);
+    if (found == drawn_.end()) {
+      const QSizeF picture = PictureSize(pictureId_);
+      found = drawn_.emplace(side, PicturePixmap(pictureId_, side / picture.width(), 1.0)).first;
+    }
+    return found->second;
+  }
+  QIconEngine* clone() const override { return new PictureIconEngine(pictureId_); }
+  QString key() const override { return QStringLiteral("HolvindePicture"); }
+
+ private:
+  int pictureId_;
+  std::map<int, QPixmap> drawn_;
+};
 
 }  // namespace
 
@@ -75,6 +111,7 @@ QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
   logicalMenuHeight_ = static_cast<int>(std::lround(menuHeight / scale_));
   logicalWindow_ = {client.width, client.height + logicalMenuHeight_};
   Layout();
+  for (const Placed& placed : placed_) placed.widget->show();
   qApp->installEventFilter(this);
 }
 
@@ -100,10 +137,10 @@ QSize QtWindow::DeviceWindowSize() const {
 
 void QtWindow::Layout() {
   const QFont font = CaptionFont();
-  setFont(font);
+  SetFontIfChanged(this, font);
   if (menuBar_) {
-    menuBar_->setFont(font);
-    for (QMenu* menu : menuBar_->findChildren<QMenu*>()) menu->setFont(font);
+    SetFontIfChanged(menuBar_, font);
+    for (QMenu* menu : menuBar_->findChildren<QMenu*>()) SetFontIfChanged(menu, font);
   }
   const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
   const QRect client = DeviceRect(0, 0, template_.width, template_.height);
@@ -128,7 +165,7 @@ void QtWindow::PlaceControl(const Placed& placed) {
   const ControlTemplate& layout = *placed.layout;
   QWidget* widget = placed.widget;
   ControlEntry* entry = layout.id == ids::kStatic ? nullptr : Entry(layout.id);
-  widget->setFont(ControlFont(entry));
+  SetFontIfChanged(widget, ControlFont(entry));
   QRect r = DeviceRect(layout.x, layout.y, layout.width, layout.height);
   if (entry && entry->resized)
     r.setSize(QSize(static_cast<int>(std::lround(entry->logical.width * scale_)),
@@ -197,7 +234,8 @@ void QtWindow::CreateControls() {
     ConnectControl(layout, widget);
     widget->setProperty(kIdProperty, layout.id);
     widget->setAccessibleName(BytesToQString(AccessibleNameOf(template_, layout)));
-    widget->show();
+    // Shown once placed (the constructor's first layout): a widget shown
+    // before it has a size would first be given its preferred one.
     placed_.push_back({&layout, widget});
     if (layout.id != ids::kStatic) {
       ControlEntry entry;
@@ -582,15 +620,11 @@ void QtWindow::ResizeWindow(int width, int height) {
   setFixedSize(DeviceWindowSize());
 }
 
-// The icon in several sizes drawn from its description, so every place the
-// desktop shows it gets a sharp one.
+// The icon drawn from its description at each size the desktop asks for,
+// when it asks: none is drawn at start.
 void QtWindow::SetIcon(int iconId) {
-  const QSizeF size = PictureSize(iconId);
-  if (size.isEmpty()) return;
-  QIcon icon;
-  for (int pixels : {16, 24, 32, 48, 64, 128, 256})
-    icon.addPixmap(PicturePixmap(iconId, pixels / size.width(), 1.0));
-  setWindowIcon(icon);
+  if (PictureSize(iconId).isEmpty()) return;
+  setWindowIcon(QIcon(new PictureIconEngine(iconId)));
 }
 
 bool QtWindow::IsMinimized() const {

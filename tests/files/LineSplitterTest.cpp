@@ -35,6 +35,10 @@ TEST_P(LineSplitterCases, GivesTheLinesTheLoaderSees) {
   std::vector<std::string> bytes;
   for (char ch : c.input) bytes.emplace_back(1, ch);
   EXPECT_EQ(Split(bytes), c.lines);
+  // Lines handed over where they lie and lines gathered across two pieces
+  // alike, at every cut.
+  for (std::size_t cut = 1; cut < c.input.size(); ++cut)
+    EXPECT_EQ(Split({c.input.substr(0, cut), c.input.substr(cut)}), c.lines) << "cut " << cut;
 }
 
 const std::string k200(200, 'a');
@@ -52,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"Exactly200WithCrLf", k200 + "\r\n", {k200}},
         SplitCase{"Exactly199WithCrLf", k200.substr(1) + "\r\n", {k200.substr(1)}},
         SplitCase{"ReturnAsByte200", k200.substr(1) + "\rz\n", {k200.substr(1) + "\r"}},
-        SplitCase{"LongLastLineWithoutEnd", std::string(300, 'y'), {std::string(200, 'y')}}),
+        SplitCase{"LongLastLineWithoutEnd", std::string(300, 'y'), {std::string(200, 'y')}},
+        SplitCase{"LastLineEndsInReturn", "ab\nc\r", {"ab", "c\r"}},
+        SplitCase{"LongLinesBetweenShort",
+                  "a\n" + std::string(230, 'l') + "\r\n\r\nb\r\n" + k200 + "\r\r\n",
+                  {"a", std::string(200, 'l'), "", "b", k200}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
 }  // namespace

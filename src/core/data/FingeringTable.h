@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/SlotIndex.h"
@@ -25,8 +26,10 @@ class FingeringTable {
   const std::string& Code(int slot) const { return codes_[Checked(slot)]; }
   const std::string& Text(int slot) const { return texts_[Checked(slot)]; }
   bool Shade(int slot) const { return shades_[Checked(slot)] != 0; }
-  void SetCode(int slot, std::string code) { codes_[Checked(slot)] = std::move(code); }
-  void SetText(int slot, std::string text) { texts_[Checked(slot)] = std::move(text); }
+  // The bytes are copied into the slot's string, which keeps its storage:
+  // a file that sets a slot again allocates nothing.
+  void SetCode(int slot, std::string_view code) { codes_[Checked(slot)].assign(code); }
+  void SetText(int slot, std::string_view text) { texts_[Checked(slot)].assign(text); }
   void SetShade(int slot, bool shade) { shades_[Checked(slot)] = shade ? 1 : 0; }
   void ClearShadeFlags();
 

@@ -14,9 +14,11 @@ namespace holvinde {
 
 namespace {
 
-// The input is read through a buffer of this size; each line is handled as
-// soon as it has been read.
-constexpr std::size_t kReadBufferSize = 4096;
+// The input is read in blocks of this size; each line is handled as soon as
+// it has been read, in place where the block holds it whole.
+constexpr std::size_t kReadBufferSize = 64 * 1024;
+// The bytes at the file's start that the check of its encoding sees.
+constexpr std::size_t kEncodingCheckSize = 4096;
 // Log bytes gathered before they go to the temporary log file.
 constexpr std::size_t kLogFlushSize = 64 * 1024;
 
@@ -224,9 +226,10 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
       log.Add(kLineEnd);
     }
   });
-  // The first buffer's worth is gathered whole, however the reads split it,
-  // so the check of the text's encoding sees the same bytes every time.
-  char buffer[kReadBufferSize];
+  // The first 4 KiB are gathered whole, however the reads split them, so
+  // the check of the text's encoding sees the same bytes every time.
+  const std::unique_ptr<char[]> block(new char[kReadBufferSize]);
+  char* const buffer = block.get();
   std::string head;
   bool ended = false;
   auto read = [&](std::size_t size) {
@@ -235,8 +238,8 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
     ended = got == 0;
     return got;
   };
-  while (head.size() < kReadBufferSize && !ended) {
-    const long got = read(kReadBufferSize - head.size());
+  while (head.size() < kEncodingCheckSize && !ended) {
+    const long got = read(kEncodingCheckSize - head.size());
     if (got < 0) return result;
     head.append(buffer, static_cast<std::size_t>(got));
   }
@@ -256,7 +259,7 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   if (start.starts_with(kUtf8ByteOrderMark)) start.remove_prefix(kUtf8ByteOrderMark.size());
   splitter.Feed(start);
   while (!ended) {
-    const long got = read(sizeof buffer);
+    const long got = read(kReadBufferSize);
     if (got < 0) return result;
     splitter.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
   }

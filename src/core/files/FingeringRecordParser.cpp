@@ -48,12 +48,26 @@ int OctaveDigit(char c) {
   return c >= '1' && c <= '3' ? c - '1' : -1;
 }
 
-std::string WithoutCommas(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+// The lower-case record, in a buffer that keeps its storage from record to
+// record.
+std::string_view LowerInto(std::string& out, std::string_view text) {
+  out.assign(text);
+  for (char& c : out) c = LowerChar(c);
+  return out;
+}
+
+// The text without its commas, in a reused buffer.
+void WithoutCommasInto(std::string& out, std::string_view text) {
+  out.clear();
   for (char c : text)
     if (c != ',') out += c;
-  return out;
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (LowerChar(text[i]) != lower[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -200,7 +214,7 @@ int FingeringRecordParser::OctaveStaff(std::string_view line) {
 
 int FingeringRecordParser::Fingering(std::string_view line) {
   if (!noteBase_) return kErrorNoNoteForFingering;
-  const std::string record = Lower(line);
+  const std::string_view record = LowerInto(lowered_, line);
   // The position is exactly two ASCII digits: a letter O typed for a zero,
   // a blank or a sign would otherwise land on another slot without a word.
   const char tens = At(record, 1);
@@ -213,13 +227,16 @@ int FingeringRecordParser::Fingering(std::string_view line) {
   if (!IsOneOf(At(record, 3), kDisplayLetters)) return kErrorDisplayHide;
   if (IsOneOf(At(record, 4), kFreeTextKinds)) {
     // Message, label, wide message, picture file: the text keeps its case.
-    table_.SetCode(slot, record.substr(3, 2) + std::string(From(line, 5)));
+    code_.assign(record.substr(3, 2));
+    code_.append(From(line, 5));
+    table_.SetCode(slot, code_);
     return kRecordOk;
   }
 
   const std::string_view rest = From(record, 3);
   const std::size_t suffixAt = rest.find(kPictureSuffixMarker);
-  const std::string proper = WithoutCommas(rest.substr(0, suffixAt));
+  WithoutCommasInto(code_, rest.substr(0, suffixAt));
+  const std::string_view proper = code_;
   const char kind = At(proper, 1);
   std::size_t wanted = kFullCodeLength;
   int error = kErrorFullFingering;
@@ -239,18 +256,17 @@ int FingeringRecordParser::Fingering(std::string_view line) {
   }
   if (proper.size() != wanted) return error;
 
-  std::string code = proper;
-  if (suffixAt != std::string_view::npos) code += rest.substr(suffixAt);
-  table_.SetCode(slot, std::move(code));
+  if (suffixAt != std::string_view::npos) code_.append(rest.substr(suffixAt));
+  table_.SetCode(slot, code_);
   return kRecordOk;
 }
 
 int FingeringRecordParser::Info(std::string_view line) {
   if (!noteBase_ || !currentSlot_) return kErrorNoFingeringForInfo;
-  if (Lower(line) == "ishade")
+  if (EqualsIgnoringCase(line, "ishade"))
     table_.SetShade(*currentSlot_, true);
   else
-    table_.SetText(*currentSlot_, std::string(From(line, 1)));
+    table_.SetText(*currentSlot_, From(line, 1));
   return kRecordOk;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/data/FingeringTable.h"
@@ -59,6 +60,10 @@ class FingeringRecordParser {
   std::optional<int> currentSlot_;
   int errorCount_ = 0;
   VersionCheck version_ = VersionCheck::None;
+  // Buffers of the record being read, kept from record to record so that
+  // reading allocates nothing once they have grown.
+  std::string lowered_;
+  std::string code_;
 };
 
 }  // namespace holvinde
