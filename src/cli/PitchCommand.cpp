@@ -110,7 +110,9 @@ CliCommand PitchCommand() {
           "  0.0 s: A, octave 1, 440.00 Hz, +0.0 cents",
       .options = [] { return DescribeOptions(PitchOptions); },
       .exitFailed = "the lines could not be written to standard output",
-      .exitBadInput = "bad arguments, or IN.wav cannot be read or is not a WAV file it can read",
+      .exitBadInput =
+          "bad arguments, or IN.wav cannot be read, is not a WAV file it can read, or has a sample "
+          "rate too low for the instrument's highest note",
       .run = RunPitchCommand,
   };
 }
