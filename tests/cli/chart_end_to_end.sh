@@ -3,16 +3,8 @@
 # charts back with poppler's tools (skipped with a message when missing).
 set -u
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
+. "$(dirname "$0")/end_to_end_prologue.sh"
 unset DISPLAY WAYLAND_DISPLAY
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 # Every command has a help page that names its usage and exit statuses.
 "$cli" --help >help.txt || fail "--help exit $?"

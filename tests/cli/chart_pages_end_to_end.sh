@@ -8,16 +8,8 @@
 # Skipped with a message when poppler-utils are missing.
 set -u
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
+. "$(dirname "$0")/end_to_end_prologue.sh"
 unset DISPLAY WAYLAND_DISPLAY
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 if ! command -v pdftotext >/dev/null; then
   echo "SKIP: poppler-utils not installed; the charts were not read back"

@@ -3,15 +3,7 @@
 # it, then check a file with a bad line and a file that does not exist.
 set -u
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/end_to_end_prologue.sh"
 
 "$cli" dump-builtin b.txt || fail "dump-builtin exit $?"
 [ "$(wc -l <b.txt)" -eq 427 ] || fail "dump has $(wc -l <b.txt) lines, not 427"

@@ -7,16 +7,8 @@
 set -u
 cli=$1
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
+. "$(dirname "$0")/end_to_end_prologue.sh"
 unset DISPLAY WAYLAND_DISPLAY
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 # expect STATUS ARGS...: runs holvinde-cli ARGS (stdout to out, stderr to
 # err) and checks its exit status.

@@ -7,15 +7,7 @@
 #   output_end_to_end.sh HOLVINDE_CLI
 set -u
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/end_to_end_prologue.sh"
 
 "$cli" dump-builtin chart.txt >/dev/null 2>&1 || fail "dump-builtin chart.txt exit $?"
 "$cli" tone A 1 a.wav >/dev/null 2>&1 || fail "tone A 1 a.wav exit $?"

@@ -3,15 +3,7 @@
 # the program's own folder.
 set -u
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/end_to_end_prologue.sh"
 
 "$cli" report note.txt >/dev/null || fail "text report exit $?"
 [ "$(wc -l <note.txt)" -eq 7 ] || fail "current note report has $(wc -l <note.txt) lines, not 7"

@@ -5,15 +5,7 @@
 # for the instrument, each refused at once with its reason and exit 2.
 set -u
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/end_to_end_prologue.sh"
 
 "$cli" tone --type alto A 1 a.wav >out 2>err || fail "tone exit $?: $(cat err)"
 [ "$(cat out)" = "Alto recorder in F: A, octave 1, 440.00 Hz" ] || fail "tone said: $(cat out)"
