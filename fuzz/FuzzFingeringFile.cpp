@@ -69,10 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadedFileState file;
   const LoadResult loaded = LoadFingeringFile(external, table, naming, file, whole);
 
-  // Only text that looks like UTF-16 is refused, and then with its message.
+  // Only text that looks like UTF-16 or UTF-32 is refused, and then with
+  // its message.
   if (!loaded.outcome.ok) {
-    if (LoadMessages(loaded).size() != 1 || loaded.outcome.message != kUtf16FileMessage)
-      std::abort();
+    const bool wideText =
+        loaded.outcome.message == kUtf16FileMessage || loaded.outcome.message == kUtf32FileMessage;
+    if (LoadMessages(loaded).size() != 1 || !wideText) std::abort();
     return 0;
   }
 
