@@ -41,7 +41,7 @@ void AddSoundOptions(OptionTable& table, SoundOptions& options) {
                            options.size = ParseSizeKeyword(sizes[static_cast<std::size_t>(index)]);
                          }));
   // Built whole: GCC 12 at -O2 takes member-by-member assignment of a fresh
-  // spec for a read of uninitialized bytes and would stop the Release build.
+  // option for a read of uninitialized bytes and would stop the Release build.
   OptionSpec pitch{"--pitch",
                    "HZ",
                    "the pitch of A, 400 to 480 (default 440; 415 baroque, 466, 442, 430)",

@@ -43,6 +43,17 @@ bool AcceptLine(int number, size_t length, char first, char last, StartupPrefere
   return true;
 }
 
+// The line of `text` that starts at `at`, without its line end; `at` moves
+// past the line end. A line ends at an LF, or at a CR together with the one
+// character after it; the last line needs no line end.
+std::string_view NextSettingsLine(std::string_view text, std::size_t& at) {
+  std::size_t end = text.find_first_of("\r\n", at);
+  if (end == std::string_view::npos) end = text.size();
+  const std::string_view line = text.substr(at, end - at);
+  at = std::min(text.size(), end < text.size() && text[end] == '\r' ? end + 2 : end + 1);
+  return line;
+}
+
 }  // namespace
 
 std::string SettingsFilePath(const std::string& programDirectory) {
@@ -75,12 +86,8 @@ SettingsBytes ReadSettingsBytes(const std::string& path) {
 
 std::size_t PositionalLinesEnd(std::string_view text) {
   std::size_t at = 0;
-  for (int line = 0; line < kPositionalLineCount && at < text.size(); ++line) {
-    const std::size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) return text.size();
-    // The one character after a CR belongs to the line end.
-    at = std::min(text.size(), end + (text[end] == '\r' ? 2 : 1));
-  }
+  for (int line = 0; line < kPositionalLineCount && at < text.size(); ++line)
+    NextSettingsLine(text, at);
   return at;
 }
 
@@ -90,14 +97,11 @@ SettingsFileResult ParseSettingsText(std::string_view text, StartupPreferences& 
   int lineNumber = 0;
   std::size_t at = 0;
   while (lineNumber < kPositionalLineCount && at < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) end = text.size();  // the last line needs no line end
-    const std::string_view line = text.substr(at, end - at);
+    const std::string_view line = NextSettingsLine(text, at);
     ++lineNumber;
     const char first = line.empty() ? '\0' : line.front();
     const char last = line.empty() ? '\0' : line.back();
     if (!AcceptLine(lineNumber, line.size(), first, last, preferences)) valid = false;
-    at = end < text.size() && text[end] == '\r' ? end + 2 : end + 1;
   }
   if (!valid) {
     preferences = StartupPreferences{};
