@@ -11,6 +11,20 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
+# CTest starts and stops the audio tests' PulseAudio servers
+# (tests/audio/pulse_server.sh); a run cut short still stops them here.
+stop_audio_servers() {
+  local dir server
+  for dir in build build-asan; do
+    for server in pulse-server pulse-monitor-only; do
+      [ -d "$dir/tests/audio/$server" ] &&
+        bash tests/audio/pulse_server.sh stop "$dir/tests/audio/$server" >/dev/null
+    done
+  done
+  return 0
+}
+trap stop_audio_servers EXIT
+
 status=0
 run_suite() {
   local dir=$1; shift
