@@ -86,7 +86,7 @@ if [ "$hasWindow" = 1 ]; then
   else
     fail "desktop entry missing"
   fi
-  for size in 32 64 128; do
+  for size in 16 24 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/holvinde.png"
     if [ -f "$png" ]; then
       # PNG signature, then the IHDR chunk with the width and height.
@@ -98,6 +98,11 @@ if [ "$hasWindow" = 1 ]; then
       fail "$png missing"
     fi
   done
+  svg="$prefix/share/icons/hicolor/scalable/apps/holvinde.svg"
+  grep -q "<svg" "$svg" 2>/dev/null || fail "$svg missing or no SVG"
+  metainfo="$prefix/share/metainfo/io.github.holvinde.Holvinde.metainfo.xml"
+  grep -q "<launchable type=\"desktop-id\">holvinde.desktop</launchable>" "$metainfo" 2>/dev/null ||
+    fail "$metainfo missing or does not name the desktop entry"
   # The desktop entry's command starts the installed program through the
   # launcher (offscreen); it keeps running with its window open until it is
   # stopped here.

@@ -15,6 +15,16 @@ struct FontSpec {
   std::string face;
 };
 
+// What a meter control shows: a needle `cents` off the centre of a scale of
+// -50..+50 cents (kept on its ends beyond them) when there is a reading, and
+// the note it measures against with that note's frequency, as text.
+struct MeterReading {
+  bool needle = false;
+  double cents = 0;
+  std::string target;
+  bool operator==(const MeterReading&) const = default;
+};
+
 // A dialog window made from a template, addressed by control id. Menu
 // operations take command ids; a window without a menu ignores them.
 class Window {
@@ -51,6 +61,9 @@ class Window {
   // What a screen reader says about a control beyond its name (a picture's
   // content in words).
   virtual void SetDescription(int /*id*/, const std::string& /*text*/) {}
+  // A meter (a static text of style kStyleMeter): draws the reading; its
+  // text stays what a screen reader reads.
+  virtual void SetMeter(int /*id*/, const MeterReading& /*reading*/) {}
 
   // The whole window's outer size; resizing keeps its position.
   virtual Size WindowSize() const = 0;

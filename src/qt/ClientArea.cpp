@@ -2,7 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
+#include "core/resources/StaffPictures.h"
+#include "core/resources/VectorPicture.h"
 #include "qt/PicturePainter.h"
 
 namespace holvinde {
@@ -23,33 +26,83 @@ void ClientArea::SetPictureScale(qreal zoom) {
   update();
 }
 
-// Pictures are rendered once per zoom and screen density: at one device
-// pixel per picture pixel that is the program's bitmap itself, at any other
+namespace {
+
+Rgb RgbOf(const QColor& colour) {
+  return MakeRgb(colour.red(), colour.green(), colour.blue());
+}
+
+}  // namespace
+
+void ClientArea::changeEvent(QEvent* event) {
+  // Pictures take the window's colours and its font (the staff's "(8)"):
+  // drawn anew when they change.
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+    pixmaps_.clear();
+  QWidget::changeEvent(event);
+}
+
+// The picture in the window's colours: the grey behind the pieces and
+// around the staff becomes the window's colour, and a staff's black ink its
+// text colour (light on a dark desktop); the recorder's colours stay.
+std::optional<VectorPicture> ClientArea::WindowPicture(int bitmapId) const {
+  auto picture = LoadVectorPicture(bitmapId);
+  if (!picture) return picture;
+  const Rgb window = RgbOf(palette().color(QPalette::Window));
+  const Rgb ink = RgbOf(palette().color(QPalette::WindowText));
+  const bool staff = DescribeStaffPicture(bitmapId).has_value();
+  if (picture->background == kGrey) picture->background = window;
+  for (VectorShape& shape : picture->shapes) {
+    if (shape.colour == kGrey) shape.colour = window;
+    if (staff && shape.colour == kBlack) shape.colour = ink;
+  }
+  return picture;
+}
+
+// Pictures are rendered once per size in device pixels: at one device pixel
+// per picture pixel that is the program's bitmap itself, at any other
 // density the smooth rendering of its description.
-const QPixmap& ClientArea::Pixmap(int bitmapId, qreal scale, qreal devicePixelRatio) {
+const QPixmap& ClientArea::Pixmap(int bitmapId, QSize deviceSize, qreal devicePixelRatio) {
   if (devicePixelRatio != pixmapRatio_) {
     pixmaps_.clear();
     pixmapRatio_ = devicePixelRatio;
   }
-  const std::pair<int, qreal> key(bitmapId, scale);
+  const std::tuple<int, int, int> key(bitmapId, deviceSize.width(), deviceSize.height());
   auto found = pixmaps_.find(key);
-  if (found == pixmaps_.end())
-    found = pixmaps_.emplace(key, PicturePixmap(bitmapId, zoom_ * scale, devicePixelRatio)).first;
+  if (found == pixmaps_.end()) {
+    const auto picture = WindowPicture(bitmapId);
+    const QFont text = font();
+    QPixmap pixmap =
+        picture ? QPixmap::fromImage(PictureImage(*picture, deviceSize, &text)) : QPixmap();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    found = pixmaps_.emplace(key, std::move(pixmap)).first;
+  }
   return found->second;
 }
 
 void ClientArea::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(192, 192, 192));
+  painter.fillRect(rect(), palette().color(QPalette::Window));
   const qreal ratio = devicePixelRatioF();
+  const qreal device = zoom_ * ratio;
   for (const auto& picture : pictures_) {
-    const QPointF at = QPointF(picture.at) * zoom_;
     if (picture.bitmapId != 0) {
-      const QPixmap& pixmap = Pixmap(picture.bitmapId, picture.scale, ratio);
-      if (!pixmap.isNull()) painter.drawPixmap(at, pixmap);
+      // Each picture covers whole device pixels from its rounded corner to
+      // the rounded corner of its far side, so pieces that adjoin in the
+      // layout adjoin on the screen, without a seam or an overlap.
+      const QSizeF size = PictureSize(picture.bitmapId) * picture.scale;
+      if (size.isEmpty()) continue;
+      const auto snap = [device](qreal at) { return static_cast<int>(std::lround(at * device)); };
+      const int left = snap(picture.at.x()), top = snap(picture.at.y());
+      const int right = snap(picture.at.x() + size.width());
+      const int bottom = snap(picture.at.y() + size.height());
+      if (right <= left || bottom <= top) continue;
+      const QPixmap& pixmap = Pixmap(picture.bitmapId, QSize(right - left, bottom - top), ratio);
+      if (!pixmap.isNull()) painter.drawPixmap(QPointF(left / ratio, top / ratio), pixmap);
     } else {
       // Image files have only their pixels: scaled smoothly when enlarged.
-      painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ * ratio != 1.0);
+      const QPointF at = QPointF(picture.at) * zoom_;
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, device != 1.0);
       painter.drawImage(QRectF(at, QSizeF(picture.image.size()) * zoom_), picture.image);
     }
   }

@@ -5,13 +5,17 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "core/resources/VectorPicture.h"
 
 namespace holvinde {
 
 // The window's client area below the menu bar: the parent of every control.
-// It paints the grey background and the drawing operations of the last
+// It paints the window's background colour and the drawing operations of the last
 // paint, and reports left-button presses in client pixels. Pictures are
 // placed in layout pixels (zoom 100) and drawn at the picture scale.
 class ClientArea : public QWidget {
@@ -39,16 +43,18 @@ class ClientArea : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  const QPixmap& Pixmap(int bitmapId, qreal scale, qreal devicePixelRatio);
+  std::optional<VectorPicture> WindowPicture(int bitmapId) const;
+  const QPixmap& Pixmap(int bitmapId, QSize deviceSize, qreal devicePixelRatio);
 
   std::vector<Picture> pictures_;
   qreal zoom_ = 1.0;
   // Rendered pictures for the current zoom and device pixel ratio, by
-  // bitmap and the picture's own scale.
-  std::map<std::pair<int, qreal>, QPixmap> pixmaps_;
+  // bitmap and size in device pixels.
+  std::map<std::tuple<int, int, int>, QPixmap> pixmaps_;
   qreal pixmapRatio_ = 0;
 };
 

@@ -12,18 +12,21 @@
 
 #include "qt/PicturePainter.h"
 #include "qt/QtText.h"
+#include "qt/TunerMeter.h"
 
 namespace holvinde {
 
+// Its caption black on its light face in a dark palette too.
 const char* const kFramedButtonStyle =
-    "QPushButton { border: 3px outset #606060; background: #d4d4d4; padding: 1px; }";
+    "QPushButton { border: 3px outset #606060; background: #d4d4d4; color: #000000;"
+    " padding: 1px; }";
 
 namespace {
 
 const char* const kGroupBoxStyle =
     "QGroupBox { border: 1px solid #808080; border-radius: 2px; margin-top: 0.55em; }"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
-    " padding: 0 2px; background-color: #c0c0c0; }";
+    " padding: 0 2px; background-color: palette(window); }";
 
 bool Has(const ControlTemplate& layout, ControlStyle style) {
   return (layout.style & style) != 0;
@@ -74,7 +77,8 @@ QWidget* CreateControlWidget(const ControlTemplate& layout, QWidget* parent) {
       return button;
     }
     case ControlKind::StaticText: {
-      auto* label = new QLabel(LabelText(layout.text), parent);
+      auto* label = Has(layout, kStyleMeter) ? new TunerMeter(parent) : new QLabel(parent);
+      label->setText(LabelText(layout.text));
       label->setWordWrap(Has(layout, kStyleWrap));
       label->setAlignment((Has(layout, kStyleCentred) ? Qt::AlignHCenter : Qt::AlignLeft) |
                           Qt::AlignTop);

@@ -1,5 +1,7 @@
 #include "qt/PicturePainter.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,10 +10,13 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/resources/BitmapResources.h"
+#include "core/resources/ResourceIds.h"
 #include "core/resources/VectorPicture.h"
 #include "core/resources/VectorRenderer.h"
+#include "qt/ColorSampleImage.h"
 #include "qt/QtText.h"
 
 namespace holvinde {
@@ -43,6 +48,33 @@ QPainterPath ToPainterPath(const VectorPath& path) {
     }
   }
   return out;
+}
+
+// A text shape written in the font's family: as large as fits its area,
+// centred in it, in the shape's colour. The painter draws in device pixels.
+void PaintShapeText(QPainter& painter, const VectorShape& shape, qreal sx, qreal sy,
+                    const QFont& family) {
+  const QRectF area(QPointF(shape.box.left * sx, shape.box.top * sy),
+                    QPointF(shape.box.right * sx, shape.box.bottom * sy));
+  if (area.isEmpty()) return;
+  const QString text = QString::fromStdString(shape.text);
+  QFont font = family;
+  font.setPixelSize(std::max(1, static_cast<int>(area.height())));
+  QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+  if (ink.isEmpty()) return;
+  const qreal fit = std::min(area.width() / ink.width(), area.height() / ink.height());
+  if (fit < 1) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * fit))));
+    ink = QFontMetricsF(font).tightBoundingRect(text);
+  }
+  painter.save();
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setFont(font);
+  painter.setPen(ToColor(shape.colour));
+  painter.drawText(QPointF(std::round(area.center().x() - ink.center().x()),
+                           std::round(area.center().y() - ink.center().y())),
+                   text);
+  painter.restore();
 }
 
 }  // namespace
@@ -105,27 +137,84 @@ QSizeF PictureSize(int bitmapId) {
   return {};
 }
 
+QImage PictureImage(const VectorPicture& picture, QSize deviceSize, const QFont* textFont) {
+  if (deviceSize.isEmpty() || picture.width <= 0 || picture.height <= 0) return {};
+  const qreal sx = static_cast<qreal>(deviceSize.width()) / picture.width;
+  const qreal sy = static_cast<qreal>(deviceSize.height()) / picture.height;
+  const auto isText = [textFont](const VectorShape& shape) {
+    return textFont && !shape.text.empty();
+  };
+  if (deviceSize == QSize(picture.width, picture.height)) {
+    // The program's bitmap, its texts then written in the font.
+    VectorPicture pixels = picture;
+    if (std::erase_if(pixels.shapes, isText) == 0)
+      return BitmapToImage(RenderVectorPicture(picture, 1.0), picture.transparentBackground);
+    QImage image = BitmapToImage(RenderVectorPicture(pixels, 1.0), picture.transparentBackground)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (const VectorShape& shape : picture.shapes)
+      if (isText(shape)) PaintShapeText(painter, shape, sx, sy, *textFont);
+    return image;
+  }
+  QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
+  image.fill(picture.transparentBackground ? QColor(Qt::transparent) : ToColor(picture.background));
+  QPainter painter(&image);
+  painter.setPen(Qt::NoPen);
+  for (const VectorShape& shape : picture.shapes) {
+    if (isText(shape)) {
+      painter.resetTransform();
+      PaintShapeText(painter, shape, sx, sy, *textFont);
+      continue;
+    }
+    if (shape.kind == ShapeKind::Rectangle) {
+      // A rectangle is snapped to the device pixels: its edges rounded, and
+      // a side of at most one picture pixel (a line) given a whole number of
+      // device pixels, at least one, centred where the line lies, so every
+      // line of a staff has one weight and a body's wood, reaching to the
+      // middle of its outline, always ends under the outline.
+      const auto span = [](double from, double to, qreal scale) {
+        if (to - from > 1.0)
+          return std::pair<int, int>(static_cast<int>(std::lround(from * scale)),
+                                     static_cast<int>(std::lround(to * scale)));
+        const int weight = std::max(1, static_cast<int>(std::lround((to - from) * scale)));
+        const int start = static_cast<int>(std::lround((from + to) / 2 * scale - weight / 2.0));
+        return std::pair<int, int>(start, start + weight);
+      };
+      BoxF box = shape.box;
+      if (shape.clip) {
+        box = {std::max(box.left, shape.clip->left), std::max(box.top, shape.clip->top),
+               std::min(box.right, shape.clip->right), std::min(box.bottom, shape.clip->bottom)};
+        if (box.right <= box.left || box.bottom <= box.top) continue;
+      }
+      const auto [left, right] = span(box.left, box.right, sx);
+      const auto [top, bottom] = span(box.top, box.bottom, sy);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.resetTransform();
+      painter.fillRect(QRect(left, top, right - left, bottom - top), ToColor(shape.colour));
+      continue;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setTransform(QTransform::fromScale(sx, sy));
+    painter.fillPath(VectorShapeArea(shape), ToColor(shape.colour));
+  }
+  return image;
+}
+
+QImage PictureImage(int bitmapId, QSize deviceSize) {
+  const auto picture = LoadVectorPicture(bitmapId);
+  if (!picture) return {};
+  return PictureImage(*picture, deviceSize);
+}
+
 QPixmap PicturePixmap(int bitmapId, qreal scale, qreal devicePixelRatio) {
   const qreal device = scale * devicePixelRatio;
   if (!(device > 0)) return {};
   const auto picture = LoadVectorPicture(bitmapId);
   if (!picture) return {};
+  const QSize size(ScaledSize(picture->width, device), ScaledSize(picture->height, device));
   QImage image;
-  if (std::abs(device - 1.0) < 1e-9) {
-    image = BitmapToImage(RenderVectorPicture(*picture, 1.0), picture->transparentBackground);
-  } else {
-    // Any other scale is drawn from the description by QPainter's own
-    // anti-aliasing, at the size the pixel renderer would give.
-    const auto scaled = [device](int size) {
-      return std::max(1, static_cast<int>(std::ceil(size * device - 1e-9)));
-    };
-    image = QImage(scaled(picture->width), scaled(picture->height),
-                   QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.scale(device, device);
-    PaintVectorPicture(painter, *picture, QPointF(0, 0));
-  }
+  if (size != QSize(picture->width, picture->height)) image = ColorSampleImage(bitmapId, size);
+  if (image.isNull()) image = PictureImage(*picture, size);
   QPixmap pixmap = QPixmap::fromImage(image);
   pixmap.setDevicePixelRatio(devicePixelRatio);
   return pixmap;

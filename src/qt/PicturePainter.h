@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class QFont;
 class QPainter;
 class QPainterPath;
 
@@ -45,6 +46,18 @@ QSizeF PictureSize(int bitmapId);
 // description. The icon's key colour is transparent. A null pixmap for an
 // unknown id or a scale of 0 or less.
 QPixmap PicturePixmap(int bitmapId, qreal scale, qreal devicePixelRatio);
+
+// The picture drawn to fill exactly `deviceSize` device pixels, each side
+// stretched on its own, so pictures placed edge to edge on whole device
+// pixels share their edges with no seam between them. Rectangles land on
+// whole device pixels: a line one picture pixel wide keeps one weight
+// wherever it lies. At the picture's own size it is exactly the program's
+// bitmap. With a text font, a shape that is a text (the staff's "(8)") is
+// drawn as that text in the font's family, fitted into its area, at every
+// size. A null image for an unknown id or an empty size.
+QImage PictureImage(int bitmapId, QSize deviceSize);
+QImage PictureImage(const VectorPicture& picture, QSize deviceSize,
+                    const QFont* textFont = nullptr);
 
 // A picture file that a fingering file names (a pane picture, a custom
 // staff): only a regular file, read by Qt as an image; a FIFO or device is

@@ -32,6 +32,8 @@
 #include "qt/PaintRecorder.h"
 #include "qt/PicturePainter.h"
 #include "qt/QtText.h"
+#include "qt/TunerMeter.h"
+#include "qt/WindowColours.h"
 
 namespace holvinde {
 
@@ -64,6 +66,13 @@ class PictureIconEngine : public QIconEngine {
     }
     return found->second;
   }
+  // The sizes a desktop takes for the window's icon (X11's _NET_WM_ICON
+  // lists each), up to the 256 pixels of large task switchers.
+  QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+    QList<QSize> sizes;
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+    return sizes;
+  }
   QIconEngine* clone() const override { return new PictureIconEngine(pictureId_); }
   QString key() const override { return QStringLiteral("HolvindePicture"); }
 
@@ -84,14 +93,7 @@ QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
   if (template_.menuId != 0)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  QPalette grey = palette();
-  grey.setColor(QPalette::Window, QColor(192, 192, 192));
-  grey.setColor(QPalette::Base, QColor(192, 192, 192));
-  // Disabled captions in dark grey: the style's own light grey would vanish
-  // on the grey background.
-  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    grey.setColor(QPalette::Disabled, role, QColor(112, 112, 112));
-  setPalette(grey);
+  setPalette(ProgramWindowPalette(QApplication::palette()));
   desktopFont_ = DesktopDialogFont();
   fontScale_ = LayoutScaleOf(desktopFont_);
   scale_ = fontScale_;
@@ -418,6 +420,9 @@ void QtWindow::reject() {
 
 void QtWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) Invalidate();
+  // The desktop turned light or dark: the window follows.
+  if (event->type() == QEvent::ApplicationPaletteChange)
+    setPalette(ProgramWindowPalette(QApplication::palette()));
   QDialog::changeEvent(event);
 }
 
@@ -604,6 +609,11 @@ void QtWindow::SetControlFont(int id, const FontSpec& font) {
   if (!entry) return;
   entry->font = font;
   entry->widget->setFont(ControlFont(entry));
+}
+
+void QtWindow::SetMeter(int id, const MeterReading& reading) {
+  if (ControlEntry* entry = Entry(id))
+    if (auto* meter = dynamic_cast<TunerMeter*>(entry->widget)) meter->SetReading(reading);
 }
 
 void QtWindow::SetDescription(int id, const std::string& text) {

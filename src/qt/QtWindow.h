@@ -76,6 +76,7 @@ class QtWindow : public QDialog, public Window {
   int ListSelection(int id) const override;
   void SetListSelection(int id, int index) override;
   void SetDescription(int id, const std::string& text) override;
+  void SetMeter(int id, const MeterReading& reading) override;
   Size WindowSize() const override;
   void ResizeWindow(int width, int height) override;
   void SetIcon(int iconId) override;

@@ -1,7 +1,9 @@
 #include <QApplication>
 
+#include "core/files/ProgramDirectory.h"
 #include "qt/QtChartExporter.h"
 #include "qt/QtServices.h"
+#include "qt/WindowColours.h"
 #include "ui/app/CFingeringApp.h"
 
 // The holvinde program: the fingering browser on Qt Widgets.
@@ -11,6 +13,9 @@ int main(int argc, char** argv) {
   // desktop matches the window to its launcher and icon.
   QApplication::setApplicationName("holvinde");
   QGuiApplication::setDesktopFileName("holvinde");
+  // The desktop's palette, light or dark, unless holvinde.ini asks for the
+  // classic grey.
+  holvinde::SetWindowColours(holvinde::ReadWindowColours(holvinde::GetProgramDirectory()));
   holvinde::QtServices services;
   holvinde::QtChartExporter charts;
   holvinde::CFingeringApp app(services, {}, &charts);

@@ -142,7 +142,8 @@ TEST_F(ChartWriterTest, SvgSharesItsShapesClipsEachCellAndHatchesInBlackAndWhite
 }
 
 // Black&White pages have no colour anywhere: pictures, staffs and texts all
-// grey, white or black.
+// grey, white or black, on every page of the overview (whose octave 3 staff
+// has notes out of the range, drawn red in colour) and of an octave.
 TEST_F(ChartWriterTest, BlackAndWhitePagesHaveNoColour) {
   options.colors = ChartColors::BlackWhite;
   for (int scope : {kChartOverview, kChartOctave}) {
@@ -151,21 +152,23 @@ TEST_F(ChartWriterTest, BlackAndWhitePagesHaveNoColour) {
     const QtTextMeasure measure;
     const ChartDocument doc = LayoutChart(BuildChartContent(table, naming, true, options),
                                           {"BuiltIn", "Alto recorder in F"}, options, measure);
-    QImage image(static_cast<int>(doc.width), static_cast<int>(doc.height), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintChartPage(painter, doc.pages[0], options.colors);
-    painter.end();
-    int coloured = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) {
-        const QColor c = image.pixelColor(x, y);
-        coloured += std::max({std::abs(c.red() - c.green()), std::abs(c.green() - c.blue()),
-                              std::abs(c.red() - c.blue())}) > 8
-                        ? 1
-                        : 0;
-      }
-    EXPECT_EQ(coloured, 0) << scope;
+    for (size_t page = 0; page < doc.pages.size(); ++page) {
+      QImage image(static_cast<int>(doc.width), static_cast<int>(doc.height), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      PaintChartPage(painter, doc.pages[page], options.colors);
+      painter.end();
+      int coloured = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          coloured += std::max({std::abs(c.red() - c.green()), std::abs(c.green() - c.blue()),
+                                std::abs(c.red() - c.blue())}) > 8
+                          ? 1
+                          : 0;
+        }
+      EXPECT_EQ(coloured, 0) << "scope " << scope << " page " << page;
+    }
   }
 }
 

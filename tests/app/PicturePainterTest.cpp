@@ -3,13 +3,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TempFolder.h"
 #include "core/resources/BitmapResources.h"
+#include "core/resources/FingeringPieces.h"
 #include "core/resources/PieceImages.h"
 #include "core/resources/ResourceIds.h"
 #include "core/resources/VectorPicture.h"
@@ -128,8 +133,158 @@ TEST(PicturePainter, ClientAreaDrawsPicturesAtTheZoom) {
   };
   EXPECT_TRUE(Near(shot.pixelColor(at(10 + 10.5, 20 + 8.5)), Qt::blue));
   EXPECT_TRUE(Near(shot.pixelColor(at(10 + 10.5, 20 + 4.3)), Qt::black, 40));
-  EXPECT_TRUE(Near(shot.pixelColor(at(10 + 1, 20 + 1)), QColor(192, 192, 192)));
-  EXPECT_TRUE(Near(shot.pixelColor(at(5, 5)), QColor(192, 192, 192)));
+  // The grey around the thumb hole and behind the pictures: the window's
+  // colour.
+  const QColor background = area.palette().color(QPalette::Window);
+  EXPECT_TRUE(Near(shot.pixelColor(at(10 + 1, 20 + 1)), background));
+  EXPECT_TRUE(Near(shot.pixelColor(at(5, 5)), background));
+}
+
+// The grey of a device pixel: lighter pixels give larger values.
+int Lightness(const QImage& image, int x, int y) {
+  const QColor c = image.pixelColor(x, y);
+  return c.red() + c.green() + c.blue();
+}
+
+// Device rows of one column, from `top` to `bottom` (exclusive), at which a
+// pixel is lighter than both its neighbours above and below: a pale seam
+// across the body.
+std::vector<int> PaleRows(const QImage& image, int x, int top, int bottom) {
+  std::vector<int> rows;
+  for (int y = std::max(top, 1); y + 1 < std::min(bottom, image.height()); ++y) {
+    const int here = Lightness(image, x, y);
+    if (here > Lightness(image, x, y - 1) && here > Lightness(image, x, y + 1)) rows.push_back(y);
+  }
+  return rows;
+}
+
+struct SeamCase {
+  qreal zoom;
+  int pictureScale;  // 1: a pane's picture; 3: Find's large recorder
+  const char* code;
+};
+
+// A fingering drawn piece by piece at a zoom other than 1 shows its body as
+// one: down the wood beside the holes no pixel is paler than the pixels
+// above and below it (the seam a piece's half-covered edge row left).
+TEST(PicturePainter, PiecesOfTheBodyJoinWithoutSeams) {
+  const char* const codes[] = {"dc-c-c-c-c-c-c-c-c-c-o-00", "do-o-o-o-o-o-o-o-o-o-o-00",
+                               "dc-c-c-c-c-c-o-c-o-c-o-00"};
+  std::vector<SeamCase> cases;
+  for (qreal zoom : {1.25, 1.31, 1.5, 2.0})
+    for (int pictureScale : {1, 3})
+      for (const char* code : codes) cases.push_back({zoom, pictureScale, code});
+  for (const SeamCase& c : cases) {
+    constexpr int kMargin = 4;
+    std::vector<ClientArea::Picture> pictures;
+    for (const PiecePlacement& piece : FingeringPicturePieces(c.code, PictureOrigin{0, 0}))
+      pictures.push_back(
+          {QPoint(kMargin + piece.x * c.pictureScale, kMargin + piece.y * c.pictureScale),
+           piece.pieceId, QImage(), static_cast<qreal>(c.pictureScale)});
+    ClientArea area(nullptr);
+    area.resize(static_cast<int>((2 * kMargin + 42 * c.pictureScale) * c.zoom) + 2,
+                static_cast<int>((2 * kMargin + 136 * c.pictureScale) * c.zoom) + 2);
+    area.SetPictures(pictures);
+    area.SetPictureScale(c.zoom);
+    const QImage shot = area.grab().toImage();
+    const qreal device = c.zoom * shot.devicePixelRatio();
+    const qreal unit = c.pictureScale * device;
+    const auto deviceAt = [&](double layout) { return static_cast<int>(layout * device); };
+    // The column's pieces start one piece width right of the thumb; the
+    // wood right of the holes, clear of the black side line.
+    const int x = deviceAt(kMargin + (kPieceWidth + 16.4) * c.pictureScale);
+    const int top = deviceAt(kMargin) + static_cast<int>(unit);
+    const int bottom = deviceAt(kMargin + 8 * kPieceHeight * c.pictureScale) - 2;
+    const std::vector<int> pale = PaleRows(shot, x, top, bottom);
+    EXPECT_TRUE(pale.empty()) << "zoom " << c.zoom << " scale " << c.pictureScale << " code "
+                              << c.code << ": " << pale.size() << " pale rows, first at device "
+                              << (pale.empty() ? 0 : pale[0]);
+  }
+}
+
+// The runs of dark rows down one column: each run's top and height.
+std::vector<std::pair<int, int>> DarkRuns(const QImage& image, int x) {
+  std::vector<std::pair<int, int>> runs;
+  for (int y = 0; y < image.height(); ++y) {
+    if (Lightness(image, x, y) >= 3 * 150) continue;
+    if (!runs.empty() && runs.back().first + runs.back().second == y)
+      ++runs.back().second;
+    else
+      runs.push_back({y, 1});
+  }
+  return runs;
+}
+
+// The five lines of a staff picture have one weight at any scale: drawn on
+// whole device pixels, each is as many rows of full black as the others.
+TEST(PicturePainter, StaffLinesHaveOneWeightAtEveryScale) {
+  for (qreal scale : {1.0, 1.25, 1.31, 1.5, 1.75, 2.0, 2.5}) {
+    for (int octave = 0; octave < 3; ++octave) {
+      const int id = kStaffPictures[0][static_cast<size_t>(octave)];
+      const QImage image = PicturePixmap(id, scale, 1).toImage();
+      // In the first measure, left of its note: only the five lines.
+      const int x = static_cast<int>(20.5 * scale);
+      const auto runs = DarkRuns(image, x);
+      ASSERT_EQ(runs.size(), 5u) << "scale " << scale << " octave " << octave;
+      for (const auto& [top, height] : runs) {
+        EXPECT_EQ(height, runs[0].second) << "scale " << scale << " octave " << octave;
+        for (int y = top; y < top + height; ++y)
+          EXPECT_EQ(image.pixelColor(x, y), QColor(Qt::black))
+              << "scale " << scale << " octave " << octave << " row " << y;
+      }
+    }
+  }
+}
+
+struct MarkCase {
+  int recorderType;  // 1: the soprano's treble clef; 2: the bass clef
+  qreal zoom;
+};
+
+// The "(8)" over the soprano's treble clef and over the bass clef is one
+// mark, written as text in the window's font: at 100 % it stands at least
+// seven pixels tall (not a smudge of five) and has the same height over
+// either clef; it grows with the zoom.
+TEST(PicturePainter, OctaveMarkIsTextOfTheWindowFont) {
+  QFont font("DejaVu Sans");
+  font.setPixelSize(10);
+  std::map<std::pair<int, qreal>, int> heights;
+  for (const MarkCase c : {MarkCase{1, 1.0}, MarkCase{2, 1.0}, MarkCase{1, 1.5}, MarkCase{2, 1.5},
+                           MarkCase{1, 2.0}, MarkCase{2, 2.0}}) {
+    for (int octave = 0; octave < 3; ++octave) {
+      const int id =
+          kStaffPictures[static_cast<size_t>(c.recorderType)][static_cast<size_t>(octave)];
+      ClientArea area(nullptr);
+      area.setFont(font);
+      area.resize(static_cast<int>(kStaffWidth * c.zoom) + 1,
+                  static_cast<int>(kStaffHeight * c.zoom) + 1);
+      area.SetPictures({{QPoint(0, 0), id, QImage()}});
+      area.SetPictureScale(c.zoom);
+      const QImage shot = area.grab().toImage();
+      if (octave == 0)
+        shot.save(QString(HOLVINDE_SCREENSHOT_DIR) + "/octave-mark-" +
+                  QString::number(c.recorderType) + "-" + QString::number(c.zoom * 100) + ".png");
+      // Above the clef: the treble clef's loop rises six rows over the
+      // staff, the bass clef one.
+      const int top = octave == 2 ? 31 : 21;
+      const int bottom = c.recorderType == 1 ? top - 6 : top - 1;
+      const qreal device = c.zoom * shot.devicePixelRatio();
+      int first = -1, last = -1;
+      for (int y = 0; y < static_cast<int>(bottom * device); ++y)
+        for (int x = 0; x < static_cast<int>(17 * device); ++x)
+          if (Lightness(shot, x, y) < 3 * 128) {
+            if (first < 0) first = y;
+            last = y;
+          }
+      ASSERT_GE(first, 0) << "type " << c.recorderType << " zoom " << c.zoom;
+      const int height = last - first + 1;
+      EXPECT_GE(height, static_cast<int>(7 * c.zoom))
+          << "type " << c.recorderType << " zoom " << c.zoom << " octave " << octave;
+      heights[{c.recorderType, c.zoom}] = height;
+    }
+  }
+  for (qreal zoom : {1.0, 1.5, 2.0})
+    EXPECT_EQ(heights[std::make_pair(1, zoom)], heights[std::make_pair(2, zoom)]) << zoom;
 }
 
 // Picture files named by a fingering file: a regular image file loads; a

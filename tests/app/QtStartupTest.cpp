@@ -33,6 +33,11 @@ TEST(QtStartup, WindowIconDrawsTheSizeAskedFor) {
     EXPECT_EQ(drawn.size(), QSize(side, side));
     EXPECT_EQ(drawn, expected);
   }
+  // The sizes the window offers the desktop reach 256 pixels, each drawn at
+  // its size.
+  const QList<QSize> offered = icon.availableSizes();
+  for (int side : {16, 24, 32, 48, 256}) EXPECT_TRUE(offered.contains(QSize(side, side))) << side;
+  for (const QSize& size : offered) EXPECT_EQ(icon.pixmap(size).size(), size);
   // An unknown picture gives no icon; the window keeps the one it had.
   window.SetIcon(170);
   EXPECT_EQ(window.windowIcon().cacheKey(), icon.cacheKey());

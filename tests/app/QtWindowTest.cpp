@@ -101,7 +101,11 @@ TEST_F(QtWindowTest, OpensShowingTheBuiltInFWithItsStaff) {
   EXPECT_TRUE(ClientPixelIs(shot, *window, pane0.x() + 23 + 10, pane0.y() + 5 + 8, kBlue));
   EXPECT_TRUE(ClientPixelIs(shot, *window, pane0.x() + 44 + 10, pane0.y() + 124 + 13, kWhite));
   EXPECT_TRUE(ClientPixelIs(shot, *window, 153 + 77, 15 + 21, kBlack));
-  EXPECT_TRUE(ClientPixelIs(shot, *window, 5, 440, kGrey));
+  // The background is the window's colour (the desktop's, or the classic
+  // grey).
+  const QColor background = window->palette().color(QPalette::Window);
+  EXPECT_TRUE(ClientPixelIs(shot, *window, 5, 440,
+                            MakeRgb(background.red(), background.green(), background.blue())));
 }
 
 TEST_F(QtWindowTest, ClickOnTheStaffMeasureOfASelectsNoteFourAndRepaints) {

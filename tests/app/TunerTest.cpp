@@ -77,6 +77,39 @@ TEST_F(TunerTest, ShowsTheSungNoteAgainstTheNoteOnView) {
   }
 }
 
+// The meter draws the needle at the reading's cents over the note it is
+// nearest to, named with that note's own frequency; without a pitch it
+// shows neither.
+TEST_F(TunerTest, MeterShowsTheNeedleOverTheTargetNoteAndItsFrequency) {
+  struct Case {
+    double cents;  // off A4
+    const char* target;
+    double needle;  // cents off the target
+  };
+  const Case cases[] = {
+      {0, "A, octave 1: 440.0 Hz", 0},
+      {-20, "A, octave 1: 440.0 Hz", -20},
+      {+35, "A, octave 1: 440.0 Hz", 35},
+      {+100, "A#/Bb, octave 1: 466.2 Hz", 0},
+      {+60, "A#/Bb, octave 1: 466.2 Hz", -40},
+      {-1200, "A3, below the range of the alto: 220.0 Hz", 0},
+  };
+  services.microphone.deviceAvailable = true;
+  for (const Case& c : cases) {
+    Open(AltoOnA());
+    EXPECT_EQ(window->State(tuner::kBar).meter, MeterReading{}) << c.cents;
+    Sing(440.0 * std::exp2(c.cents / 1200));
+    const MeterReading meter = window->State(tuner::kBar).meter;
+    EXPECT_TRUE(meter.needle) << c.cents;
+    EXPECT_NEAR(meter.cents, c.needle, 2.5) << c.cents;  // the detector's own error
+    EXPECT_EQ(meter.target, c.target) << c.cents;
+  }
+  const std::vector<float> silence(4800, 0.0f);
+  services.microphone.handler(silence);
+  EXPECT_EQ(window->State(tuner::kBar).meter, MeterReading{});
+  EXPECT_EQ(MeterTarget("Bb, octave 1", 415.0, -100.0), "Bb, octave 1: 439.7 Hz");
+}
+
 TEST_F(TunerTest, NamesFollowTheSizeTheNamingAndThePitch) {
   services.microphone.deviceAvailable = true;
   TunerContext context;

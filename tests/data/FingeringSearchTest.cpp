@@ -172,5 +172,63 @@ TEST_F(BuiltInSearch, InfoTextIsExpanded) {
   FAIL() << "slot 510 not found";
 }
 
+struct OtherNoteCase {
+  int octave;
+  int note;
+  int offset;  // semitones from the shown note to the other direction's note
+  const char* other;
+};
+
+// A trill whose other note lies beyond the chart's 36 notes (above its top
+// notes or below its lowest) names that note as outside the chart, in every
+// kind of row; one step inside still names the note.
+TEST(FingeringSearch, TrillNoteBeyondTheChartIsNamedOutsideIt) {
+  const OtherNoteCase cases[] = {
+      {2, 11, 1, "a note outside the chart"},
+      {2, 11, 2, "a note outside the chart"},
+      {2, 10, 2, "a note outside the chart"},
+      {2, 10, 1, "E, octave 3"},
+      {2, 9, 2, "E, octave 3"},
+      {0, 0, -1, "a note outside the chart"},
+      {0, 1, -1, "F, octave 1"},
+  };
+  const NotationReading up = ReadFingeringNotation("0 123 4---");
+  const NotationReading down = ReadFingeringNotation("0 123 45--");
+  const NotationReading written = ReadFingeringNotation("0 123 45*--");
+  ASSERT_TRUE(up.ok && down.ok && written.ok);
+  for (const OtherNoteCase& c : cases) {
+    IndexedFingering f;
+    f.octave = c.octave;
+    f.note = c.note;
+    f.alternate = 1;
+    f.states = down.pattern.States();
+    f.statesTrillsUp = up.pattern.States();
+    f.trillMask = written.pattern.TrillMask();
+    f.otherNoteOffset = c.offset;
+    for (TrillDirection direction : {TrillDirection::Down, TrillDirection::Up}) {
+      f.direction = direction;
+      std::vector<FingeringSearchSet> sets{{"Set", FingeringTable{}, NoteNaming{}, {f}}};
+      const std::string shown = SoundingNoteName(NoteNaming{}, c.octave * kNotesPerOctave + c.note);
+      // The fingers in the other position than the shown note's give the
+      // other note.
+      const FingeringPattern& other = direction == TrillDirection::Down ? up.pattern : down.pattern;
+      const auto matches = FindFingering(sets, other);
+      ASSERT_EQ(matches.size(), 1u);
+      const std::string way = direction == TrillDirection::Down ? "up" : "down";
+      EXPECT_EQ(DescribeMatch(sets[0], matches[0], false),
+                shown + ", alternate 1 - trill fingers " + way + ": " + c.other)
+          << c.octave << " " << c.note << " " << c.offset;
+      const auto asWritten = FindFingering(sets, written.pattern);
+      ASSERT_EQ(asWritten.size(), 1u);
+      const std::string downNote = direction == TrillDirection::Down ? shown : c.other;
+      const std::string upNote = direction == TrillDirection::Down ? c.other : shown;
+      EXPECT_EQ(
+          DescribeMatch(sets[0], asWritten[0], false),
+          shown + ", alternate 1 - trill: fingers down " + downNote + ", fingers up " + upNote)
+          << c.octave << " " << c.note << " " << c.offset;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace holvinde

@@ -40,7 +40,9 @@ VectorPicture Describe(int id) {
 
 // The pixels every picture had when it was drawn pixel by pixel; the
 // description at scale 1 must give them unchanged. The treble staff
-// pictures (142 to 147) are those with the clef round the G line.
+// pictures (142 to 147) are those with the clef round the G line and its
+// tail hooked below the staff; the bass staff pictures (139 to 141) carry
+// the same "(8)" as the soprano's.
 TEST(VectorPicture, ScaleOneGivesTheProgramsPixels) {
   struct Case {
     int id;
@@ -64,11 +66,11 @@ TEST(VectorPicture, ScaleOneGivesTheProgramsPixels) {
       {169, 0xb3b4b280c44e2fe3ull},        {180, 0xf5b59cda6c75dd49ull},
       {181, 0x7470775d36d54761ull},        {182, 0x111b5eeb5b0107e1ull},
       {183, 0x33da582db94673a1ull},        {184, 0x0fd9a90aae87af61ull},
-      {139, 0xe31c474aecefbf05ull},        {140, 0x8f9026a974f51945ull},
-      {141, 0x0e966ac732459ec5ull},        {142, 0xffddd886f1662005ull},
-      {143, 0x0a367e15b3498ac5ull},        {144, 0x5a84f0d22f871a85ull},
-      {145, 0x2a64266d9eb81ac5ull},        {146, 0xe71d649bb2e94f45ull},
-      {147, 0xf433e0e2a1cea185ull},        {kMainIcon, 0xd925a203a8d58185ull},
+      {139, 0xb39dee2c611afa05ull},        {140, 0x5a72538c42cbf245ull},
+      {141, 0x0513f047276b6645ull},        {142, 0x04386c803c2ff945ull},
+      {143, 0x7537f91c50d61b85ull},        {144, 0xc17d0eeecaf95d05ull},
+      {145, 0xca8022f72b7d0a05ull},        {146, 0x58c155b6742e4f85ull},
+      {147, 0x5cd631ff69ba0085ull},        {kMainIcon, 0xd925a203a8d58185ull},
       {kAboutIcon, 0xd925a203a8d58185ull},
   };
   for (const auto& c : cases) {

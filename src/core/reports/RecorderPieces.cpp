@@ -312,9 +312,13 @@ IndexedImage DrawRecorder(const std::array<int, 9>& pieces, const RecorderColorS
 }
 
 IndexedImage DrawColorSample(const RecorderColorScheme& scheme) {
+  return DrawColorSample(scheme, 1);
+}
+
+IndexedImage DrawColorSample(const RecorderColorScheme& scheme, int scale) {
   // Thumb and holes 1, 2 and 4 closed, hole 3 the trill finger, the rest
   // open; holes 6 and 7 as single holes, which stay readable at this size.
-  return DrawRecorder({1, 5, 5, 6, 10, 4, 4, 29, 26}, scheme, 1);
+  return DrawRecorder({1, 5, 5, 6, 10, 4, 4, 29, 26}, scheme, scale);
 }
 
 }  // namespace holvinde

@@ -26,7 +26,9 @@ IndexedImage DrawRecorder(const std::array<int, 9>& pieces, const RecorderColorS
                           int scale);
 
 // The 99 x 15 colour sample of the report dialog: a fingering with closed,
-// open and trill holes at scale 1.
+// open and trill holes at scale 1; the same drawing at `scale` pixels per
+// unit.
 IndexedImage DrawColorSample(const RecorderColorScheme& scheme);
+IndexedImage DrawColorSample(const RecorderColorScheme& scheme, int scale);
 
 }  // namespace holvinde

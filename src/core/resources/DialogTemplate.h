@@ -35,6 +35,9 @@ enum ControlStyle : unsigned {
   // A radio button or check box in a tight row: a small indicator close to
   // its caption.
   kStyleCompact = 1u << 9,
+  // A static text drawn as a meter: a scale with a needle and the target
+  // under it (the tuner's).
+  kStyleMeter = 1u << 10,
 };
 
 // Where a one-line static text that is too wide for its box is set instead,

@@ -106,9 +106,11 @@ void AddHole(VectorPicture& picture, double cx, double cy, double r, HoleFill fi
   }
 }
 
-// Wood between two black side lines, columns 3 to 17.
+// Wood between two black side lines, columns 3 to 17. The wood reaches to
+// the middle of each line, so drawn at any scale it ends under the line
+// with no gap of background between them.
 void AddColumnBody(VectorPicture& picture, bool topLine) {
-  Add(picture, VectorShape::Rect(4, 0, 13, kH, kWood));
+  Add(picture, VectorShape::Rect(3.5, 0, 14, kH, kWood));
   Add(picture, VectorShape::Rect(3, 0, 1, kH, kBlack));
   Add(picture, VectorShape::Rect(17, 0, 1, kH, kBlack));
   if (topLine) Add(picture, VectorShape::Rect(3, 0, 15, 1, kBlack));

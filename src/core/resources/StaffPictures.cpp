@@ -1,6 +1,10 @@
 #include "core/resources/StaffPictures.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "core/resources/ResourceIds.h"
 #include "core/resources/StaffPictureChoice.h"
@@ -56,43 +60,96 @@ VectorShape Glyph(VectorPath outline, double strokeWidth, Rgb colour, PixelMask 
 }
 
 // The treble clef's pixels at scale 1, its left edge at x, for a staff
-// whose top line is at row `top`.
-PixelMask TrebleClefPixels(int x, int top) {
-  // Rows from six above the top line to two below the bottom line; the
-  // first column lies one left of x.
+// whose top line is at row `top`: from the loop six rows above the top line
+// to the tail, which hooks into its ball below the bottom line, as deep as
+// the picture allows (`deep`: the three rows the upper staves leave).
+PixelMask TrebleClefPixels(int x, int top, bool deep) {
+  // The first column lies one left of x.
   // clang-format off
-  return PixelMask::FromRows(x - 1, top - 6, {
-                              "........##....",
-                              ".......#..#...",
-                              "......#...#...",
-                              "......#...#...",
-                              ".....#...#....",
-                              ".....#...#....",
-                              "....#....#....",
-                              "....#....#....",
-                              "....#...#.....",
-                              "....#...#.....",
-                              "....##..#.....",
-                              ".....#..#.....",
-                              ".....##.#.....",
-                              "......#.#.....",
-                              ".......##.....",
-                              "........##....",
-                              "........#.#...",
-                              "........#..#..",
-                              "......####..#.",
-                              ".....#..#.#.#.",
-                              "....#...#.#.#.",
-                              "....#...##..#.",
-                              "....#...##..#.",
-                              "....#...#...#.",
-                              ".....#..#..#..",
-                              "....##..#.##..",
-                              "...##########.",
-                              "...####.#.....",
-                              "....####......",
-  });
+  std::vector<std::string_view> rows = {
+      "......####....",
+      ".....##..#....",
+      ".....##..##...",
+      ".....#...#....",
+      ".....#...#....",
+      "....##..##....",
+      "....##..#.....",
+      "....##..#.....",
+      "....##.##.....",
+      "....##.##.....",
+      ".....#.##.....",
+      ".....####.....",
+      "......###.....",
+      ".......##.....",
+      ".......##.....",
+      ".......###....",
+      ".......####...",
+      ".......##.#...",
+      "......###.##..",
+      ".....####..#..",
+      "....##.###.##.",
+      "....#..###.##.",
+      "....#..###.##.",
+  };
+  const std::initializer_list<std::string_view> deepTail = {
+      "....##.##..#..",
+      ".....##.#.##..",
+      "......#####...",
+      "........#.....",
+      "....###.#.....",
+      "....#####.....",
+      ".....###......",
+  };
+  const std::initializer_list<std::string_view> shortTail = {
+      "....##..#..#..",
+      ".....##.#.##..",
+      "....#######...",
+      "....#####.....",
+      "....#####.....",
+      ".....###......",
+  };
   // clang-format on
+  rows.insert(rows.end(), deep ? deepTail : shortTail);
+  PixelMask mask;
+  mask.x = x - 1;
+  mask.y = top - 6;
+  mask.width = 14;
+  mask.height = static_cast<int>(rows.size());
+  mask.bits.assign(static_cast<size_t>(mask.width * mask.height), 0);
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (size_t c = 0; c < rows[r].size(); ++c)
+      if (rows[r][c] == '#') mask.bits[r * static_cast<size_t>(mask.width) + c] = 1;
+  return mask;
+}
+
+// A smooth path through points, each with the direction the path takes
+// there: one cubic curve from point to point, its handles along those
+// directions, so the path turns without kinks or bumps.
+struct PathPoint {
+  PointF at;
+  PointF direction;
+};
+VectorPath SmoothPath(std::initializer_list<PathPoint> points) {
+  VectorPath path;
+  const PathPoint* previous = nullptr;
+  for (const PathPoint& point : points) {
+    if (!previous) {
+      path.MoveTo(point.at.x, point.at.y);
+    } else {
+      const auto unit = [](PointF v) {
+        const double length = std::hypot(v.x, v.y);
+        return PointF{v.x / length, v.y / length};
+      };
+      const PointF from = unit(previous->direction), to = unit(point.direction);
+      // A third of the distance, a little more for round turns.
+      const double reach =
+          std::hypot(point.at.x - previous->at.x, point.at.y - previous->at.y) * 1.2 / 3.0;
+      path.CubicTo(previous->at.x + from.x * reach, previous->at.y + from.y * reach,
+                   point.at.x - to.x * reach, point.at.y - to.y * reach, point.at.x, point.at.y);
+    }
+    previous = &point;
+  }
+  return path;
 }
 
 class StaffDrawer {
@@ -172,23 +229,31 @@ class StaffDrawer {
 
   // A treble clef: the spiral curls round the G line (the second line from
   // the bottom), the stroke crosses the stem and rises to the loop above the
-  // staff, then the stem runs down through the spiral to the tail with its
-  // ball on the bottom line.
+  // staff, then the stem runs down through the spiral, below the staff, and
+  // hooks to the left into the ball of its tail.
   void TrebleClef(int x) {
     const double s = x + 6.5;                    // the stem's centre
     const double g = top_ + 3 * kLineGap + 0.5;  // the G line's centre
-    VectorPath stroke;
-    stroke.AddSmoothCurve(
-        {{s + 1.6, g + 1.0},  {s + 2.6, g - 1.2},  {s + 0.8, g - 2.9},  {s - 2.0, g - 2.0},
-         {s - 3.2, g + 0.8},  {s - 2.0, g + 3.8},  {s + 1.0, g + 4.9},  {s + 4.2, g + 3.4},
-         {s + 5.2, g + 0.2},  {s + 3.8, g - 3.6},  {s + 0.8, g - 6.2},  {s - 2.2, g - 9.4},
-         {s - 3.0, g - 13.5}, {s - 1.4, g - 18.0}, {s + 1.2, g - 21.3}, {s + 2.6, g - 19.5},
-         {s + 2.0, g - 15.0}, {s + 0.6, g - 10.0}, {s + 0.4, g - 4.0},  {s + 0.8, g + 3.0},
-         {s + 1.0, g + 5.6},  {s + 0.0, g + 6.6},  {s - 1.8, g + 6.5}});
-    VectorShape clef = Glyph(stroke, 1.4, kBlack, TrebleClefPixels(x, top_));
+    // The tail reaches two and a half lines below the G line where the
+    // picture has room, and stops short of its bottom edge otherwise.
+    const double tail = std::min(8.0, ids::kStaffHeight - 0.7 - g);
+    const VectorPath stroke = SmoothPath({{{s + 1.6, g + 0.9}, {0, -1}},
+                                          {{s + 0.1, g - 2.6}, {-1, 0}},
+                                          {{s - 3.0, g + 0.6}, {0, 1}},
+                                          {{s + 0.6, g + 4.1}, {1, 0}},
+                                          {{s + 4.5, g + 0.3}, {0, -1}},
+                                          {{s + 1.4, g - 6.4}, {-0.6, -0.8}},
+                                          {{s - 2.3, g - 12.6}, {0, -1}},
+                                          {{s + 1.0, g - 21.0}, {1, 0}},
+                                          {{s + 2.4, g - 18.4}, {-0.25, 1}},
+                                          {{s + 0.5, g - 12.0}, {0, 1}},
+                                          {{s + 0.8, g + tail - 2.0}, {0, 1}},
+                                          {{s - 0.7, g + tail}, {-1, 0}},
+                                          {{s - 2.7, g + tail - 1.6}, {0, -1}}});
+    VectorShape clef = Glyph(stroke, 1.3, kBlack, TrebleClefPixels(x, top_, tail >= 8.0));
     clef.part = "treble clef";
     Add(std::move(clef));
-    VectorShape ball = VectorShape::Ellipse(s - 2.3, g + 5.2, 1.6, 1.5, kBlack);
+    VectorShape ball = VectorShape::Ellipse(s - 2.3, g + tail - 1.5, 1.5, 1.5, kBlack);
     ball.hint = PixelMask{};  // the clef's pixels hold the ball
     ball.part = "treble clef";
     Add(std::move(ball));
@@ -231,15 +296,24 @@ class StaffDrawer {
     Add(Glyph(rings, 0.8, colour, PixelMask::FromRows(x, y, {"###", "#.#", "###", "#.#", "###"})));
   }
 
-  void Parentheses(int x, int y, int innerWidth) {
-    VectorPath open;
-    open.MoveTo(x + 1.6, y + 0.3).CubicTo(x + 0.3, y + 1.4, x + 0.3, y + 3.6, x + 1.6, y + 4.7);
-    Add(Glyph(open, 0.8, kBlack, PixelMask::FromRows(x, y, {".#", "#.", "#.", "#.", ".#"})));
-    const int cx = x + 2 + innerWidth + 1;
-    VectorPath close;
-    close.MoveTo(cx + 0.4, y + 0.3)
-        .CubicTo(cx + 1.7, y + 1.4, cx + 1.7, y + 3.6, cx + 0.4, y + 4.7);
-    Add(Glyph(close, 0.8, kBlack, PixelMask::FromRows(cx, y, {"#.", ".#", ".#", ".#", "#."})));
+  // The "(8)" over a clef whose instrument sounds an octave above the
+  // written notes: one shape, the same over either clef. Where a font is at
+  // hand it is drawn as text fitted into `area`; the outline and the pixels
+  // at (x, y) are the drawing without one.
+  void OctaveMark(int x, int y, BoxF area) {
+    VectorPath outline;
+    outline.MoveTo(x + 1.6, y + 0.3).CubicTo(x + 0.3, y + 1.4, x + 0.3, y + 3.6, x + 1.6, y + 4.7);
+    outline.AddEllipse(x + 4.5, y + 1.55, 1.05, 1.05);
+    outline.AddEllipse(x + 4.5, y + 3.45, 1.05, 1.05);
+    outline.MoveTo(x + 7.4, y + 0.3).CubicTo(x + 8.7, y + 1.4, x + 8.7, y + 3.6, x + 7.4, y + 4.7);
+    VectorShape mark =
+        Glyph(outline, 0.8, kBlack,
+              PixelMask::FromRows(
+                  x, y, {".#.###.#.", "#..#.#..#", "#..###..#", "#..#.#..#", ".#.###.#."}));
+    mark.text = "(8)";
+    mark.box = area;
+    mark.part = "octave mark";
+    Add(std::move(mark));
   }
 
   // A dotted line with an "8" at its start and a short hook at its end.
@@ -298,15 +372,14 @@ VectorPicture StaffPicture(int recorderType, int octave, bool octaveMark) {
   StaffDrawer staff(picture, StaffTopLine(octave), bottomStep);
   staff.Lines();
   const int top = StaffTopLine(octave);
+  // The mark sits in the room above the clef: the treble clef's loop rises
+  // six rows above the staff, the bass clef one.
   if (bass) {
     staff.BassClef(1);
-    staff.Eight(5, top - 8, kBlack);
+    staff.OctaveMark(3, top - 8, {0, top - 13.0, 17, top - 2.0});
   } else {
     staff.TrebleClef(1);
-    if (octaveMark) {
-      staff.Parentheses(1, top - 15, 3);
-      staff.Eight(4, top - 15, kBlack);
-    }
+    if (octaveMark) staff.OctaveMark(1, top - 15, {0, top - 17.0, 17, top - 6.0});
   }
   const auto scale = Scale(fromF, firstOctave);
   for (int i = 0; i < 12; ++i) {

@@ -8,17 +8,19 @@ namespace {
 using namespace ids;
 
 // A small window: the detected note large at the top, its frequency and
-// cents, the needle on its scale, the verdict against the note on view.
+// cents, the meter (a needle on its scale over the target note and its
+// frequency), the verdict against the note on view.
 DialogTemplate MakeTunerTemplate() {
-  DialogTemplate t{kTunerTemplate, "Tuner", 180, 94, 8, "MS Sans Serif", {}};
+  DialogTemplate t{kTunerTemplate, "Tuner", 180, 108, 8, "MS Sans Serif", {}};
   auto& c = t.controls;
   c.push_back(
       {tuner::kNote, ControlKind::StaticText, "", 5, 6, 170, 12, kStyleCentred | kStyleWrap});
   c.push_back({tuner::kFrequency, ControlKind::StaticText, "", 5, 21, 170, 8, kStyleCentred});
-  c.push_back({tuner::kBar, ControlKind::StaticText, "", 5, 33, 170, 8, kStyleCentred});
-  c.push_back({tuner::kVerdict, ControlKind::StaticText, "", 5, 46, 170, 8, kStyleCentred});
-  c.push_back({tuner::kStatus, ControlKind::StaticText, "", 5, 58, 170, 8, kStyleCentred});
-  c.push_back({kCancel, ControlKind::DefaultPushButton, "Close", 65, 74, 50, 14});
+  c.push_back(
+      {tuner::kBar, ControlKind::StaticText, "", 5, 32, 170, 22, kStyleCentred | kStyleMeter});
+  c.push_back({tuner::kVerdict, ControlKind::StaticText, "", 5, 59, 170, 8, kStyleCentred});
+  c.push_back({tuner::kStatus, ControlKind::StaticText, "", 5, 71, 170, 8, kStyleCentred});
+  c.push_back({kCancel, ControlKind::DefaultPushButton, "Close", 65, 87, 50, 14});
   return t;
 }
 

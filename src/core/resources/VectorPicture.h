@@ -93,7 +93,7 @@ enum class ShapeKind {
 struct VectorShape {
   ShapeKind kind = ShapeKind::Rectangle;
   Rgb colour = kBlack;
-  BoxF box;                // Rectangle
+  BoxF box;                // Rectangle; the area of a text
   PointF centre;           // Ellipse
   double radiusX = 0;      // Ellipse
   double radiusY = 0;      // Ellipse
@@ -102,6 +102,10 @@ struct VectorShape {
   // Only the part of the shape inside this box is drawn (half-covered holes).
   std::optional<BoxF> clip;
   std::optional<PixelMask> hint;
+  // A shape that is a text ("(8)"): drawn as this text in the window's font,
+  // fitted into `box`, where a font is at hand; the path and hint are its
+  // drawing without one. Empty for other shapes.
+  std::string text;
   // Which part of the picture the shape belongs to ("treble clef", "bass
   // clef", ...); empty for most shapes.
   std::string part;

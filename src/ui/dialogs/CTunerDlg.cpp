@@ -25,6 +25,12 @@ std::string SignedCents(double cents) {
 
 }  // namespace
 
+std::string MeterTarget(const std::string& caption, double frequency, double cents) {
+  char hertz[32];
+  std::snprintf(hertz, sizeof hertz, "%.1f Hz", frequency * std::exp2(-cents / 1200.0));
+  return caption + ": " + hertz;
+}
+
 std::string TunerNeedle(double cents) {
   const long mark = std::clamp(std::lround(cents / 5.0), -10L, 10L);
   std::string line = "-50 ";
@@ -91,15 +97,19 @@ void CTunerDlg::ShowReading(std::optional<double> frequency) {
     window.SetText(tuner::kNote, "No pitch");
     window.SetText(tuner::kFrequency, " ");
     window.SetText(tuner::kBar, TunerNeedle(0).replace(14, 1, "|"));
+    window.SetMeter(tuner::kBar, MeterReading{});
     window.SetText(tuner::kVerdict, " ");
     return;
   }
   const PitchReading reading = ReadFrequency(*frequency, context_.size, context_.referencePitch);
   char hertz[32];
   std::snprintf(hertz, sizeof hertz, "%.1f Hz, ", *frequency);
-  window.SetText(tuner::kNote, ReadingCaption(context_.naming, reading, context_.size));
+  const std::string caption = ReadingCaption(context_.naming, reading, context_.size);
+  window.SetText(tuner::kNote, caption);
   window.SetText(tuner::kFrequency, hertz + SignedCents(reading.cents));
   window.SetText(tuner::kBar, TunerNeedle(reading.cents));
+  window.SetMeter(tuner::kBar, MeterReading{true, reading.cents,
+                                            MeterTarget(caption, *frequency, reading.cents)});
   if (reading.note == context_.note && reading.octave == context_.octave) {
     const std::string verdict = std::abs(reading.cents) <= kInTuneCents ? "in tune"
                                 : reading.cents < 0                     ? "flat"

@@ -24,7 +24,8 @@ struct TunerContext {
 
 // The tuner window (template 200): listens to the microphone and shows the
 // detected note and octave of the instrument, its frequency and cents, a
-// needle on a scale of -50..+50 cents, and, when the note is the one on view,
+// meter with a needle on a scale of -50..+50 cents over the target note and
+// its frequency, and, when the note is the one on view,
 // "in tune", "flat" or "sharp". A note outside the instrument's range is
 // named with its scientific pitch ("E3, below the range of the alto"); a
 // sound whose pitch the detector is not sure of shows "No clear pitch".
@@ -56,6 +57,11 @@ class CTunerDlg : public Dialog {
   std::vector<float> pending_;
   bool listening_ = false;
 };
+
+// What the meter names as its target: the nearest note's caption and that
+// note's own frequency, from a reading `cents` off it ("A, octave 2: 880.0
+// Hz").
+std::string MeterTarget(const std::string& caption, double frequency, double cents);
 
 // The needle line of the tuner: "-50 ", 21 marks for -50..+50 cents in steps
 // of 5, " +50"; the centre shown as '|', the needle as 'O' (at the nearest

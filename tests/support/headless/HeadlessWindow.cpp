@@ -305,6 +305,10 @@ void HeadlessWindow::SetDescription(int id, const std::string& text) {
   Mutable(id).description = text;
 }
 
+void HeadlessWindow::SetMeter(int id, const MeterReading& reading) {
+  Mutable(id).meter = reading;
+}
+
 // As in the real window, only an item the menu lets carry a check mark
 // takes one.
 void HeadlessWindow::CheckMenuItem(int command, bool checked) {

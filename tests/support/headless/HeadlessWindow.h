@@ -32,6 +32,7 @@ class HeadlessWindow : public Window {
     std::vector<std::string> items;  // list boxes
     int selection = -1;
     std::string description;
+    MeterReading meter;  // meters
     // A static text set over several lines (the template's kStyleWrap), as
     // the real window sets it.
     bool wraps = false;
@@ -100,6 +101,7 @@ class HeadlessWindow : public Window {
   int ListSelection(int id) const override;
   void SetListSelection(int id, int index) override;
   void SetDescription(int id, const std::string& text) override;
+  void SetMeter(int id, const MeterReading& reading) override;
   Size WindowSize() const override { return size_; }
   void ResizeWindow(int width, int height) override { size_ = {width, height}; }
   void SetIcon(int iconId) override { iconId_ = iconId; }
