@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "qt/QtText.h"
 
@@ -91,9 +90,22 @@ void ShrinkToFit(QWidget* widget, int smallest) {
   fitted.insert(key, set);
 }
 
-// The style sheet of a radio button or check box: the indicator's size (a
-// small one on a compact control) and the dark grey of a greyed caption.
-QString IndicatorSheet(const ControlTemplate& layout, double scale, double zoom) {
+}  // namespace
+
+void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, double zoom) {
+  if (auto* label = qobject_cast<QLabel*>(widget);
+      label && layout.kind == ControlKind::StaticText && (layout.style & kStyleWrap) != 0) {
+    ShrinkWrappedLabel(label);
+    return;
+  }
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  if (!button ||
+      (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox)) {
+    // A one-line text or a push button's caption that is too wide is set
+    // smaller.
+    ShrinkToFit(widget, SmallestPixelSize(widget->font()));
+    return;
+  }
   const bool compact = (layout.style & kStyleCompact) != 0;
   const QString kind = layout.kind == ControlKind::RadioButton ? "QRadioButton" : "QCheckBox";
   const QStyle::PixelMetric metric = layout.kind == ControlKind::RadioButton
@@ -117,26 +129,6 @@ QString IndicatorSheet(const ControlTemplate& layout, double scale, double zoom)
                    .arg(kind)
                    .arg(std::max(1, static_cast<int>(std::lround(scale))));
   }
-  return sheet;
-}
-
-}  // namespace
-
-void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, double zoom) {
-  if (auto* label = qobject_cast<QLabel*>(widget);
-      label && layout.kind == ControlKind::StaticText && (layout.style & kStyleWrap) != 0) {
-    ShrinkWrappedLabel(label);
-    return;
-  }
-  auto* button = qobject_cast<QAbstractButton*>(widget);
-  if (!button ||
-      (layout.kind != ControlKind::RadioButton && layout.kind != ControlKind::CheckBox)) {
-    // A one-line text or a push button's caption that is too wide is set
-    // smaller.
-    ShrinkToFit(widget, SmallestPixelSize(widget->font()));
-    return;
-  }
-  const QString sheet = IndicatorSheet(layout, scale, zoom);
   if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
   const int smallest = SmallestPixelSize(widget->font());
   // Up to the next control of the row, one pixel short of it.
@@ -149,46 +141,6 @@ void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, do
     button->setText(caption);
   }
   ShrinkToFit(widget, smallest);
-}
-
-double ScaleForWidestCaption(const ControlTemplate& layout, const QFont& font, double scale,
-                             double zoom) {
-  const bool radio = layout.kind == ControlKind::RadioButton;
-  if (layout.reach <= 0 || layout.widestCaption.empty() ||
-      (!radio && layout.kind != ControlKind::CheckBox))
-    return scale;
-  static QHash<QString, double> found;
-  const QChar separator(0x1F);
-  const QString key =
-      font.key() + separator + QString::number(scale) + separator + QString::number(zoom) +
-      separator + QString::number(layout.reach) + separator + QString::number(layout.style) +
-      separator + BytesToQString(layout.widestCaption) + separator + BytesToQString(layout.text);
-  if (const auto known = found.constFind(key); known != found.constEnd()) return *known;
-  std::unique_ptr<QAbstractButton> probe;
-  if (radio)
-    probe = std::make_unique<QRadioButton>();
-  else
-    probe = std::make_unique<QCheckBox>();
-  probe->setFont(font);
-  // The wider of the widest caption and the control's own.
-  const QFontMetrics metrics(font);
-  const QString widest = BytesToQString(layout.widestCaption);
-  const QString own = BytesToQString(layout.text);
-  probe->setText(metrics.horizontalAdvance(own) > metrics.horizontalAdvance(widest) ? own : widest);
-  double needed = scale;
-  // The room grows with the scale faster than the indicator does, so a few
-  // steps of the shortfall over the reach find it. Two pixels are kept free
-  // before the next control, whose position is rounded on its own.
-  constexpr int kGap = 0;
-  for (int step = 0; step < 32; ++step) {
-    probe->setStyleSheet(IndicatorSheet(layout, needed, zoom));
-    const int room = static_cast<int>(layout.reach * needed) - 1;
-    const int shortfall = probe->sizeHint().width() + kGap - room;
-    if (shortfall <= 0) break;
-    needed += shortfall / static_cast<double>(layout.reach);
-  }
-  found.insert(key, needed);
-  return needed;
 }
 
 void FitOverflowText(QLabel* label, const QFont& font, const QRect& box, const QRect& area) {

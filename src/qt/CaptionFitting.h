@@ -23,14 +23,6 @@ inline constexpr double kSmallestCaption = 0.7;
 // still is set smaller again).
 void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, double zoom);
 
-// The smallest layout scale, not below `scale`, at which a radio button or
-// check box that takes its reach (ControlTemplate::reach) holds its widest
-// caption (and its own) in `font` without setting it smaller, two pixels
-// short of its reach; `scale` for other controls.
-// `zoom` is the zoom the font is for, as in FitCaption.
-double ScaleForWidestCaption(const ControlTemplate& layout, const QFont& font, double scale,
-                             double zoom);
-
 // A one-line text with an overflow area (the template's `overflow`): in the
 // font, centred in its box when it fits there, otherwise set in the area
 // from its first word, wrapped, and a little smaller when even the area is
