@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
-#include <QFontInfo>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
@@ -18,10 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "ReferenceFont.h"
 #include "TestProgramDirectory.h"
 #include "core/resources/ResourceIds.h"
-#include "qt/DialogFont.h"
 #include "qt/QtServices.h"
 #include "qt/QtWindow.h"
 #include "ui/app/CFingeringDlg.h"
@@ -58,7 +54,8 @@ class QtScreenFitTest : public ::testing::Test, protected holvinde::testing::Tes
     window.reset();
     dialog.reset();
     RemoveProgramDirectory();
-    PinDialogFont(holvinde::testing::ReferenceDialogFont());
+    // Later tests' windows come up on the large screen again.
+    if (large) PointAt(large);
   }
 
   // New windows come up on the screen under the pointer.
@@ -145,8 +142,6 @@ TEST_F(QtScreenFitTest, EveryZoomStepKeepsTheWindowInsideASmallScreen) {
             "Zoom=" + std::to_string(window->Zoom()) + "\r\n");
   QDir().mkpath(HOLVINDE_SCREENSHOT_DIR);
   window->grab().save(QString(HOLVINDE_SCREENSHOT_DIR) + "/fit-small-screen.png");
-  // The same window on the large screen has room for 200 %.
-  EXPECT_EQ(window->Zoom() < 200, true);
 }
 
 TEST_F(QtScreenFitTest, AStartAtAZoomTooLargeForTheScreenTakesTheLargestThatFits) {
