@@ -41,7 +41,13 @@ class Dialog {
   // (Escape, the close box) to OnCancel, everything else to OnCommand.
   void DispatchCommand(int id);
 
+  // The zoom of a window that has no owner to take it from, asked for before
+  // the window is made, so that it is laid out once, at that zoom.
+  virtual int InitialZoom() { return 100; }
   virtual bool OnInitDialog() { return true; }
+  // The user resized the window and its layout followed: the window's zoom
+  // (Window::Zoom) is now `percent`.
+  virtual void OnZoomChanged(int /*percent*/) {}
   // Once, after the window has first appeared on the screen, from the event
   // loop: for what must come after the window is up (a start-up warning).
   virtual void OnWindowShown() {}

@@ -8,6 +8,11 @@
 
 namespace holvinde {
 
+// The range of zooms a window takes, in percent: below the smallest its text
+// would be too small to read, above the largest its pictures too costly.
+inline constexpr int kSmallestZoom = 50;
+inline constexpr int kLargestZoom = 400;
+
 // A font asked for by the program; the platform matches the face to one it has.
 struct FontSpec {
   int pixelHeight = 0;
@@ -79,9 +84,15 @@ class Window {
   // The zoom in percent (100 is the layout of the templates): the window,
   // its fonts and pictures grow by it. Positions and sizes that the window
   // reports or takes (ControlRect, WindowSize, mouse clicks, drawings) stay in
-  // the pixels of zoom 100, whatever the zoom.
+  // the pixels of zoom 100, whatever the zoom. A new zoom gives the window
+  // its size at that zoom and moves it as far as needed to lie inside the
+  // available area of its screen.
   virtual void SetZoom(int percent) { zoomPercent_ = percent; }
   virtual int Zoom() const { return zoomPercent_; }
+  // The largest zoom, up to `percent`, at which the whole window (its frame
+  // included) fits the available area of its screen; never below
+  // kSmallestZoom. A window that knows no screen returns `percent`.
+  virtual int FittingZoom(int percent) const { return percent; }
 
   // Asks for one repaint of the whole window, later, on the event loop.
   virtual void Invalidate() = 0;

@@ -55,10 +55,11 @@ int QtServices::RunModal(Dialog& dialog, Dialog* owner) {
   const DialogTemplate* dialogTemplate = FindDialogTemplate(dialog.TemplateId());
   if (!dialogTemplate) throw std::logic_error("no template for dialog");
   QWidget* ownerWidget = OwnerWidget(owner);
-  QtWindow window(*dialogTemplate, ownerWidget);
-  // A dialog comes up at its owner's zoom.
-  if (const auto* ownerWindow = qobject_cast<QtWindow*>(ownerWidget))
-    window.SetZoom(ownerWindow->Zoom());
+  // A dialog comes up at its owner's zoom, a window without one at the zoom
+  // its dialog keeps; either way it is laid out once, at that zoom.
+  const auto* ownerWindow = qobject_cast<QtWindow*>(ownerWidget);
+  const int zoom = ownerWindow ? ownerWindow->Zoom() : dialog.InitialZoom();
+  QtWindow window(*dialogTemplate, ownerWidget, zoom);
   window.Open(dialog);
   return window.RunModal();
 }

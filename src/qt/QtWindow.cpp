@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QIconEngine>
@@ -17,6 +18,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -83,20 +88,25 @@ class PictureIconEngine : public QIconEngine {
 
 }  // namespace
 
-QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
+QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner, int zoomPercent)
     : QDialog(owner), template_(dialogTemplate) {
   setObjectName("dialog_" + QString::number(template_.id));
   setWindowTitle(BytesToQString(template_.caption));
   // The window with the menu bar is the program's main window: a normal
-  // window with a taskbar entry that can be minimised; its layout is fixed
-  // at each zoom, so it cannot be resized freely.
-  if (template_.menuId != 0)
+  // window with a taskbar entry that can be minimised, maximised and
+  // resized; its layout follows its size.
+  if (Resizable())
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
   setPalette(ProgramWindowPalette(QApplication::palette()));
   desktopFont_ = DesktopDialogFont();
   fontScale_ = LayoutScaleOf(desktopFont_);
-  scale_ = fontScale_;
+  if (Resizable() && !owner) {
+    // A new window comes up on the screen under the mouse pointer.
+    if (QScreen* pointed = QGuiApplication::screenAt(QCursor::pos())) setScreen(pointed);
+  }
+  TakeZoom(std::clamp(zoomPercent, kSmallestZoom, kLargestZoom));
   setFont(CaptionFont());
   CreateMenu();
   client_ = new ClientArea(this);
@@ -112,13 +122,36 @@ QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
   const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
   logicalMenuHeight_ = static_cast<int>(std::lround(menuHeight / scale_));
   logicalWindow_ = {client.width, client.height + logicalMenuHeight_};
+  if (Resizable()) {
+    // Never larger than the screen has room for.
+    if (const int fitting = FittingZoom(zoomPercent_); fitting != zoomPercent_) TakeZoom(fitting);
+    zoomReport_ = new QTimer(this);
+    zoomReport_->setSingleShot(true);
+    zoomReport_->setInterval(250);
+    connect(zoomReport_, &QTimer::timeout, this, [this] {
+      if (dialog_ && !ended_) dialog_->OnZoomChanged(zoomPercent_);
+    });
+  }
   Layout();
+  // Where on its screen the window comes up is the desktop's choice; only a
+  // window whose corner lies on another screen is brought onto its own.
+  if (Resizable() && screen() && !screen()->geometry().contains(pos()))
+    move(screen()->availableGeometry().topLeft());
   for (const Placed& placed : placed_) placed.widget->show();
   qApp->installEventFilter(this);
 }
 
+void QtWindow::TakeZoom(int percent) {
+  zoomPercent_ = percent;
+  scale_ = fontScale_ * percent / 100.0;
+}
+
+QFont QtWindow::CaptionFontAt(int percent) const {
+  return ScaledFont(desktopFont_, percent / 100.0 * template_.fontPoints / kDialogFontPoints);
+}
+
 QFont QtWindow::CaptionFont() const {
-  return ScaledFont(desktopFont_, zoomPercent_ / 100.0 * template_.fontPoints / kDialogFontPoints);
+  return CaptionFontAt(zoomPercent_);
 }
 
 QRect QtWindow::DeviceRect(int x, int y, int width, int height) const {
@@ -131,27 +164,137 @@ QRect QtWindow::DeviceRect(int x, int y, int width, int height) const {
 }
 
 QSize QtWindow::DeviceWindowSize() const {
-  const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
-  return {static_cast<int>(std::lround(logicalWindow_.width * scale_)),
-          menuHeight +
-              static_cast<int>(std::lround((logicalWindow_.height - logicalMenuHeight_) * scale_))};
+  return DeviceWindowSizeAt(zoomPercent_);
 }
 
-void QtWindow::Layout() {
+int QtWindow::MenuHeightAt(int percent) const {
+  if (!menuBar_) return 0;
+  const int now = menuBar_->sizeHint().height();
+  if (percent == zoomPercent_) return now;
+  // The bar's own margins stay; its text grows with the zoom.
+  return now - QFontMetrics(menuBar_->font()).height() +
+         QFontMetrics(CaptionFontAt(percent)).height();
+}
+
+QSize QtWindow::DeviceWindowSizeAt(int percent) const {
+  const double scale = fontScale_ * percent / 100.0;
+  return {static_cast<int>(std::lround(logicalWindow_.width * scale)),
+          MenuHeightAt(percent) +
+              static_cast<int>(std::lround((logicalWindow_.height - logicalMenuHeight_) * scale))};
+}
+
+QSize QtWindow::FrameExtra() const {
+  if (isVisible() && frameGeometry().size() != size()) return frameGeometry().size() - size();
+  if (!isVisible() && Resizable()) {
+    // Not yet framed: room for a title bar and thin borders.
+    const int border = 4;
+    return {2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border};
+  }
+  return {0, 0};
+}
+
+int QtWindow::FittingZoom(int percent) const {
+  const QScreen* where = screen();
+  if (!where) return percent;
+  const QSize area = where->availableGeometry().size();
+  const QSize frame = FrameExtra();
+  // Wide enough for the whole template, so the window still fits when the
+  // large text panel is shown.
+  const int fullWidth =
+      DialogRectToPixels(0, 0, template_.width, template_.height, template_.fontPoints).width;
+  int fitting = std::min(percent, kLargestZoom);
+  for (; fitting > kSmallestZoom; --fitting) {
+    const QSize outer = DeviceWindowSizeAt(fitting) + frame;
+    const int width = static_cast<int>(
+        std::lround(std::max(logicalWindow_.width, fullWidth) * fontScale_ * fitting / 100.0));
+    if (width + frame.width() <= area.width() && outer.height() <= area.height()) break;
+  }
+  return fitting;
+}
+
+void QtWindow::KeepOnScreen() {
+  if (!Resizable() || isMinimized() || isMaximized()) return;
+  const QScreen* where = screen();
+  if (!where) return;
+  const QRect area = where->availableGeometry();
+  const QRect outer(frameGeometry().topLeft(), size() + FrameExtra());
+  const int left = std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width()));
+  const int top = std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height()));
+  if (left != outer.left() || top != outer.top()) move(left, top);
+}
+
+void QtWindow::Layout(bool keepWindowSize) {
+  ++layoutCount_;
   const QFont font = CaptionFont();
   SetFontIfChanged(this, font);
   if (menuBar_) {
     SetFontIfChanged(menuBar_, font);
     for (QMenu* menu : menuBar_->findChildren<QMenu*>()) SetFontIfChanged(menu, font);
   }
-  const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
-  const QRect client = DeviceRect(0, 0, template_.width, template_.height);
-  if (menuBar_) menuBar_->setGeometry(0, 0, client.width(), menuHeight);
-  client_->setGeometry(0, menuHeight, client.width(), client.height());
   client_->SetPictureScale(scale_);
   for (const Placed& placed : placed_) PlaceControl(placed);
   const QSize size = DeviceWindowSize();
-  setFixedSize(size);
+  if (!Resizable()) {
+    setFixedSize(size);
+  } else {
+    resizing_ = true;
+    setMinimumSize(DeviceWindowSizeAt(kSmallestZoom));
+    if (!keepWindowSize) {
+      requestedSize_ = size;
+      resize(size);
+    }
+    resizing_ = false;
+  }
+  PlaceClient();
+}
+
+void QtWindow::PlaceClient() {
+  const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  const QRect client = DeviceRect(0, 0, template_.width, template_.height);
+  const QSize natural = DeviceWindowSize();
+  // A window narrower than the template (the large text panel hidden) shows
+  // only that part of it, in the margins too.
+  const QSize shown(std::min(client.width(), natural.width()),
+                    std::min(client.height(), natural.height() - menuHeight));
+  // Room beyond the layout's own size is shared out evenly on both sides.
+  const int marginX = std::max(0, (width() - shown.width()) / 2);
+  const int marginY = std::max(0, (height() - menuHeight - shown.height()) / 2);
+  if (menuBar_) menuBar_->setGeometry(0, 0, std::max(width(), client.width()), menuHeight);
+  client_->setGeometry(marginX, menuHeight + marginY, shown.width(), shown.height());
+}
+
+void QtWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!Resizable() || resizing_) return;
+  if (event->size() == requestedSize_) {
+    PlaceClient();
+    return;
+  }
+  FollowWindowSize(event->size());
+}
+
+void QtWindow::FollowWindowSize(const QSize& size) {
+  // The largest whole percent at which the layout fits the size; half a
+  // pixel of leeway, as the window's own sizes are rounded.
+  const auto fits = [&](int menuHeight) {
+    const double across = (size.width() + 0.5) * 100.0 / (logicalWindow_.width * fontScale_);
+    const double down = (size.height() - menuHeight + 0.5) * 100.0 /
+                        ((logicalWindow_.height - logicalMenuHeight_) * fontScale_);
+    return static_cast<int>(std::floor(std::min(across, down) + 1e-9));
+  };
+  int percent = std::clamp(fits(MenuHeightAt(zoomPercent_)), kSmallestZoom, kLargestZoom);
+  // The menu bar's height follows the zoom: measured again at the new one.
+  percent = std::clamp(std::min(percent, fits(MenuHeightAt(percent))), kSmallestZoom, kLargestZoom);
+  // From now on the window's size is the user's.
+  requestedSize_ = QSize();
+  if (percent == zoomPercent_) {
+    PlaceClient();
+    return;
+  }
+  TakeZoom(percent);
+  Layout(true);
+  Invalidate();
+  if (zoomReport_) zoomReport_->start();
 }
 
 QFont QtWindow::ControlFont(const ControlEntry* entry) const {
@@ -205,9 +348,11 @@ void QtWindow::FitOverflow(ControlEntry& entry) {
 
 void QtWindow::SetZoom(int percent) {
   if (percent <= 0 || percent == zoomPercent_) return;
-  zoomPercent_ = percent;
-  scale_ = fontScale_ * percent / 100.0;
+  TakeZoom(percent);
+  // A zoom the program sets gives the window the size of the layout.
+  if (isMaximized()) showNormal();
   Layout();
+  KeepOnScreen();
   Invalidate();
 }
 
@@ -627,7 +772,17 @@ Size QtWindow::WindowSize() const {
 
 void QtWindow::ResizeWindow(int width, int height) {
   logicalWindow_ = {width, height};
-  setFixedSize(DeviceWindowSize());
+  if (!Resizable()) {
+    setFixedSize(DeviceWindowSize());
+    return;
+  }
+  resizing_ = true;
+  setMinimumSize(DeviceWindowSizeAt(kSmallestZoom));
+  requestedSize_ = DeviceWindowSize();
+  resize(requestedSize_);
+  resizing_ = false;
+  PlaceClient();
+  KeepOnScreen();
 }
 
 // The icon drawn from its description at each size the desktop asks for,

@@ -13,6 +13,7 @@
 #include "qt/MenuBar.h"
 
 class QAction;
+class QTimer;
 class QMenuBar;
 
 namespace holvinde {
@@ -32,12 +33,17 @@ class Dialog;
 // The layout is the template's at base units taken from the desktop's font
 // (DialogFont.h), times the zoom. The program sees every position and size
 // in the pixels of base units 6 and 13 at zoom 100 ("layout pixels"): the
-// window converts on the way in and out.
+// window converts on the way in and out. The main window can be resized:
+// its zoom follows the size (the largest at which the layout fits, in whole
+// percent), the layout keeps its proportions and any room left over is an
+// even margin around it. A new zoom keeps the window inside its screen.
 class QtWindow : public QDialog, public Window {
   Q_OBJECT
 
  public:
-  QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner = nullptr);
+  // Laid out once, at the zoom (for the main window the largest up to it at
+  // which the window fits its screen, the screen under the mouse pointer).
+  QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner = nullptr, int zoomPercent = 100);
   ~QtWindow() override;
 
   // Attaches the dialog, runs OnInitDialog and asks for the first paint.
@@ -50,6 +56,8 @@ class QtWindow : public QDialog, public Window {
   QAction* MenuAction(int command) const;
   const std::vector<DrawOp>& LastPaint() const { return ops_; }
   int PaintCount() const { return paintCount_; }
+  // How many times the window has been laid out (controls placed, fonts set).
+  int LayoutCount() const { return layoutCount_; }
   // Device-independent pixels per layout pixel: the font's scale times the zoom.
   double Scale() const { return scale_; }
   // The template's caption font at the current zoom.
@@ -87,6 +95,7 @@ class QtWindow : public QDialog, public Window {
   bool IsMenuItemEnabled(int command) const override;
   void SetZoom(int percent) override;
   int Zoom() const override { return zoomPercent_; }
+  int FittingZoom(int percent) const override;
   void Invalidate() override;
   void EndDialog(int result) override;
 
@@ -96,6 +105,7 @@ class QtWindow : public QDialog, public Window {
   void reject() override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct ControlEntry {
@@ -117,13 +127,31 @@ class QtWindow : public QDialog, public Window {
   void CreateMenu();
   // Passes the control's events on to the dialog.
   void ConnectControl(const ControlTemplate& layout, QWidget* widget);
-  // Places every control, sets the fonts and the window's size for the
-  // current scale.
-  void Layout();
+  // Places every control, sets the fonts and, unless the user chose the
+  // window's size, the window's size for the current scale.
+  void Layout(bool keepWindowSize = false);
+  // The menu bar across the window and the client area in the middle of
+  // the room below it.
+  void PlaceClient();
+  // The zoom and scale; no layout.
+  void TakeZoom(int percent);
+  // The layout for a window size the user chose: the zoom at which the
+  // layout fits it, told to the dialog once the resizing pauses.
+  void FollowWindowSize(const QSize& size);
+  // Moves the window as far as needed to lie inside its screen's available
+  // area.
+  void KeepOnScreen();
+  // The window's size (without frame) at a zoom.
+  QSize DeviceWindowSizeAt(int percent) const;
+  int MenuHeightAt(int percent) const;
+  // The frame the desktop puts around the window; a guess before it is shown.
+  QSize FrameExtra() const;
+  bool Resizable() const { return template_.menuId != 0; }
   void PlaceControl(const Placed& placed);
   // The template rectangle in device-independent pixels at the current scale.
   QRect DeviceRect(int x, int y, int width, int height) const;
   QFont ControlFont(const ControlEntry* entry) const;
+  QFont CaptionFontAt(int percent) const;
   // A text with an overflow area, in its box or, too wide for it, wrapped
   // across the area.
   void FitOverflow(ControlEntry& entry);
@@ -159,6 +187,10 @@ class QtWindow : public QDialog, public Window {
   bool paintPending_ = false;
   bool ended_ = false;
   bool shownReported_ = false;
+  int layoutCount_ = 0;
+  QSize requestedSize_;           // the size the window last gave itself
+  bool resizing_ = false;         // the window is resizing itself
+  QTimer* zoomReport_ = nullptr;  // tells the dialog a zoom the user chose
 };
 
 }  // namespace holvinde

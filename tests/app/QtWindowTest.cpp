@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "ReferenceFont.h"
 #include "TempFolder.h"
@@ -161,9 +163,25 @@ TEST_F(QtWindowTest, FileExitEndsTheWindow) {
 }  // namespace holvinde
 
 int main(int argc, char** argv) {
-  // The window tests run without a display unless one is asked for.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window tests run without a display unless one is asked for. The
+  // offscreen platform gets two screens: a large first one where every zoom
+  // fits, and a small one beside it ("small", 1024 x 640) for the tests of a
+  // window that must stay inside its screen.
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  std::string config;
+  if (platform.isEmpty() || platform == "offscreen") {
+    config = std::filesystem::temp_directory_path().string() + "/holvinde-offscreen-screens-" +
+             std::to_string(QCoreApplication::applicationPid()) + ".json";
+    std::ofstream(config)
+        << R"({"screens": [)"
+        << R"({"name": "large", "x": 0, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96},)"
+        << R"({"name": "small", "x": 3840, "y": 0, "width": 1024, "height": 640, "logicalDpi": 96})"
+        << "]}";
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str());
+  }
   QApplication application(argc, argv);
+  // The platform has read its screens.
+  if (!config.empty()) std::filesystem::remove(config);
   holvinde::PinDialogFont(holvinde::testing::ReferenceDialogFont());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

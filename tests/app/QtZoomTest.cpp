@@ -366,8 +366,10 @@ TEST_F(QtZoomTest, TheBrowserIsAMainWindowAndTheDialogsAreDialogs) {
   EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Window);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window->isModal());
-  // Fixed layout: no free resizing.
-  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  // It can be resized and maximised; the layout follows its size.
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_LT(window->minimumSize().width(), window->maximumSize().width());
+  EXPECT_LT(window->minimumSize().height(), window->maximumSize().height());
   // Items that can carry a check mark look alike, checked or not, greyed
   // or not.
   for (int command : {kCmdEnharmonicFull, kCmdEnharmonicNormal, kCmdEnharmonicFlat,

@@ -43,8 +43,8 @@ TEST_F(ZoomTest, MenuLevelIsStoredAtOnceAfterTheEightLinesAndSurvivesARestart) {
   again.Close();
 }
 
-TEST_F(ZoomTest, AStoredValueThatIsNoLevelIsIgnored) {
-  for (const std::string value : {"175", "abc", "", "99", "1500", "150x"}) {
+TEST_F(ZoomTest, AStoredValueOutsideTheZoomRangeIsIgnored) {
+  for (const std::string value : {"abc", "", "49", "401", "1500", "150x", "-150", "1e2"}) {
     SCOPED_TRACE(value);
     Write("holvinde.ini", kEightLines + "Zoom=" + value + "\r\n");
     HeadlessWindow w{BrowserTemplate(), services};
@@ -56,6 +56,117 @@ TEST_F(ZoomTest, AStoredValueThatIsNoLevelIsIgnored) {
     EXPECT_EQ(d.Preferences().octave, 2);
     w.Close();
   }
+}
+
+// Every zoom in the range opens as it was kept, the levels (the top one
+// too) and the zooms of a resized window, each laid out once.
+TEST_F(ZoomTest, AStoredZoomOpensAtThatZoomAfterARestart) {
+  for (const int zoom : {50, 100, 125, 137, 175, 200, 400}) {
+    SCOPED_TRACE(zoom);
+    Write("holvinde.ini", kEightLines + "Zoom=" + std::to_string(zoom) + "\r\n");
+    HeadlessWindow w{BrowserTemplate(), services};
+    CFingeringDlg d(services, StartupEnvironment{programDirectory});
+    w.Open(d);
+    ExpectZoom(w, d, zoom);
+    EXPECT_EQ(w.LayoutCount(), 1);
+    EXPECT_TRUE(services.messages.empty());
+    // Reading the zoom writes nothing.
+    EXPECT_EQ(Read("holvinde.ini"), kEightLines + "Zoom=" + std::to_string(zoom) + "\r\n");
+    w.Close();
+  }
+}
+
+TEST_F(ZoomTest, TheTopLevelChosenFromTheMenuSurvivesARestart) {
+  Write("holvinde.ini", kEightLines);
+  Start();
+  window.MenuCommand(kCmdZoom200);
+  EXPECT_EQ(Read("holvinde.ini"), kEightLines + "Zoom=200\r\n");
+  HeadlessWindow again{BrowserTemplate(), services};
+  CFingeringDlg restarted(services, StartupEnvironment{programDirectory});
+  again.Open(restarted);
+  ExpectZoom(again, restarted, 200);
+  EXPECT_EQ(again.LayoutCount(), 1);
+  again.Close();
+}
+
+// The user drags the window larger: the zoom follows the smaller of the two
+// proportions, is kept like a chosen one and comes back after a restart.
+TEST_F(ZoomTest, AResizedWindowKeepsItsZoomAcrossARestart) {
+  Write("holvinde.ini", kEightLines);
+  Start();
+  const Size base = window.WindowSize();
+  window.ResizeByUser(base.width * 137 / 100 + 1, base.height * 150 / 100);
+  ExpectZoom(window, *dialog, 137);
+  EXPECT_EQ(window.LayoutCount(), 2);
+  EXPECT_EQ(Read("holvinde.ini"), kEightLines + "Zoom=137\r\n");
+  // The steps go on from there to the levels around it.
+  EXPECT_TRUE(window.KeyDown(KeyEvent{keys::kPlus, false, true}));
+  ExpectZoom(window, *dialog, 150);
+  EXPECT_TRUE(window.KeyDown(KeyEvent{keys::kMinus, false, true}));
+  ExpectZoom(window, *dialog, 125);
+  window.ResizeByUser(base.width * 2, base.height * 137 / 100 + 1);
+  ExpectZoom(window, *dialog, 137);
+
+  HeadlessWindow again{BrowserTemplate(), services};
+  CFingeringDlg restarted(services, StartupEnvironment{programDirectory});
+  again.Open(restarted);
+  ExpectZoom(again, restarted, 137);
+  again.Close();
+}
+
+// On a screen too small for a zoom the window takes the largest zoom that
+// fits, and after every step it lies inside the screen's available area.
+TEST_F(ZoomTest, TheWindowStaysInsideASmallScreenAtEveryStep) {
+  const Rect screen{100, 30, 1000, 640};
+  window.SetScreenArea(screen);
+  Start();
+  // The largest whole percent at which the window fits the screen, with the
+  // large text panel shown or not.
+  const Size base{State().fullWidth, State().windowHeight};
+  int largest = 100;
+  while ((base.width * (largest + 1) + 50) / 100 <= screen.width &&
+         (base.height * (largest + 1) + 50) / 100 <= screen.height)
+    ++largest;
+  ASSERT_LT(largest, 150);
+  // Near the screen's bottom right corner, where a larger window runs off.
+  window.MoveTo(screen.x + screen.width - window.WindowSize().width,
+                screen.y + screen.height - window.WindowSize().height);
+  const auto inside = [&] {
+    const Rect r = window.ScreenRect();
+    EXPECT_GE(r.x, screen.x);
+    EXPECT_GE(r.y, screen.y);
+    EXPECT_LE(r.x + r.width, screen.x + screen.width);
+    EXPECT_LE(r.y + r.height, screen.y + screen.height);
+  };
+  const KeyEvent plus{keys::kPlus, false, true};
+  const int expected[] = {125, largest, largest};
+  for (const int zoom : expected) {
+    SCOPED_TRACE(zoom);
+    window.KeyDown(plus);
+    EXPECT_EQ(window.Zoom(), zoom);
+    EXPECT_EQ(dialog->Zoom(), zoom);
+    inside();
+  }
+  EXPECT_EQ(Read("holvinde.ini").substr(Read("holvinde.ini").find("Zoom=")),
+            "Zoom=" + std::to_string(largest) + "\r\n");
+  window.MenuCommand(kCmdZoom200);
+  EXPECT_EQ(window.Zoom(), largest);
+  inside();
+
+  // A start at a kept zoom too large for the screen: the largest that fits,
+  // laid out once, inside the screen.
+  Write("holvinde.ini", kEightLines + "Zoom=200\r\n");
+  HeadlessWindow again{BrowserTemplate(), services};
+  again.SetScreenArea(screen);
+  again.MoveTo(screen.x + 500, screen.y + 400);
+  CFingeringDlg restarted(services, StartupEnvironment{programDirectory});
+  again.Open(restarted);
+  ExpectZoom(again, restarted, largest);
+  EXPECT_EQ(again.LayoutCount(), 1);
+  const Rect r = again.ScreenRect();
+  EXPECT_TRUE(r.x >= screen.x && r.y >= screen.y && r.x + r.width <= screen.x + screen.width &&
+              r.y + r.height <= screen.y + screen.height);
+  again.Close();
 }
 
 TEST_F(ZoomTest, ControlKeysStepThroughTheLevels) {

@@ -93,6 +93,10 @@ TEST(ExtraSettings, FindIntAcceptsOnlyWholeNumbersInRange) {
       Read(kEightLines + "A=150\r\nB=15x\r\nC=\r\nD=-3\r\nE=99999999999\r\n");
   EXPECT_EQ(extras.FindInt("A", 100, 200), 150);
   EXPECT_EQ(extras.FindInt("A", 100, 149), std::nullopt);
+  // Both ends of the range are in it.
+  EXPECT_EQ(extras.FindInt("A", 150, 200), 150);
+  EXPECT_EQ(extras.FindInt("A", 100, 150), 150);
+  EXPECT_EQ(extras.FindInt("A", 151, 200), std::nullopt);
   EXPECT_EQ(extras.FindInt("B", 0, 1000), std::nullopt);
   EXPECT_EQ(extras.FindInt("C", 0, 1000), std::nullopt);
   EXPECT_EQ(extras.FindInt("D", -5, 5), -3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/settings/ExtraSettings.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/StartupPreferences.h"
+#include "core/settings/StartupSettings.h"
 #include "platform/Dialog.h"
 #include "ui/browser/BrowserState.h"
 #include "ui/dialogs/CChartDlg.h"
@@ -40,7 +42,11 @@ class CFingeringDlg : public Dialog {
   const BrowserState& State() const { return state; }
   BrowserState& MutableState() { return state; }
 
+  // The zoom kept in the settings file, read before the window is made.
+  int InitialZoom() override;
   bool OnInitDialog() override;
+  // The window was resized: its new zoom is kept as a chosen one is.
+  void OnZoomChanged(int percent) override;
   void DoDataExchange(DataExchange& dx) override;
   void OnCommand(int id) override;
   void OnDoubleClick(int id) override;
@@ -118,13 +124,18 @@ class CFingeringDlg : public Dialog {
   void ToggleLargeTextPanel();
 
   // View > Zoom (CFingeringDlgZoom.cpp).
-  // Start-up: the stored zoom, or 100 % when none or not a level.
+  // The zoom stored in the settings, or 100 % when none or not a usable one.
+  static int StoredZoom(const ExtraSettings& extras);
+  // Start-up: the stored zoom, as far as the window fits the screen at it.
   void SeedZoom(const ExtraSettings& extras);
   void OnZoomLevel(int id);
   // Zoom In, Zoom Out and Actual Size.
   void OnZoomStep(int id);
-  // Shows the window at the zoom and stores it in the settings file.
+  // Shows the window at the zoom (or the largest below it at which the
+  // window fits the screen) and stores it in the settings file.
   void SetZoom(int percent);
+  // Writes the zoom to the settings file.
+  void StoreZoom();
   // The zoom into the window and the menu's check marks.
   void ApplyZoom();
   // Ctrl with plus, minus or 0; true when consumed.
@@ -197,6 +208,9 @@ class CFingeringDlg : public Dialog {
   // Start-up preferences and how reading the settings file went.
   StartupPreferences preferences_;
   SettingsFileResult settingsResult_ = SettingsFileResult::Missing;
+  // The settings file as read for the window's first zoom, kept for the rest
+  // of start-up so it is read once.
+  std::optional<StartupSettings> startupSettings_;
   int zoom_ = 100;
   // The long-lived dialogs keep their values between openings.
   CReportDlg reportDlg_{Platform()};

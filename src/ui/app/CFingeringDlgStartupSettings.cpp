@@ -1,5 +1,6 @@
 // Start-up's use of the preferences: seeding the browser from the settings
 // file, the fingerings shown first, and the warning about an unusable file.
+#include "core/files/ProgramDirectory.h"
 #include "core/resources/ResourceIds.h"
 #include "core/settings/SettingsMessages.h"
 #include "core/settings/StartupSettings.h"
@@ -9,8 +10,18 @@ namespace holvinde {
 
 using namespace ids;
 
+int CFingeringDlg::InitialZoom() {
+  const std::string directory =
+      environment_.programDirectory.empty() ? GetProgramDirectory() : environment_.programDirectory;
+  startupSettings_ = ReadStartupSettings(directory);
+  return StoredZoom(startupSettings_->extras);
+}
+
 void CFingeringDlg::SeedFromSettings() {
-  const StartupSettings settings = ReadStartupSettings(state.programDirectory);
+  // The file read for the first zoom, when the window asked for it.
+  const StartupSettings settings =
+      startupSettings_ ? std::move(*startupSettings_) : ReadStartupSettings(state.programDirectory);
+  startupSettings_.reset();
   // A missing or unusable file leaves the defaults, which are those of a
   // first start: alto, octave 1, trill fingers shown, full names.
   preferences_ = settings.preferences;

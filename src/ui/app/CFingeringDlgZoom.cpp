@@ -1,5 +1,6 @@
-// View > Zoom and its keys: the window's zoom, kept in the settings file
-// as the line "Zoom=<percent>" after the eight start-up lines.
+// View > Zoom, its keys and the window's size: the window's zoom, kept in
+// the settings file as the line "Zoom=<percent>" after the eight start-up
+// lines. The zoom is never larger than the screen has room for.
 
 #include <string>
 
@@ -19,10 +20,14 @@ constexpr const char* kZoomKey = "Zoom";
 
 }  // namespace
 
+int CFingeringDlg::StoredZoom(const ExtraSettings& extras) {
+  // Any whole percent the window takes counts, the levels and the zooms of a
+  // resized window; anything else is ignored: the window opens at 100 %.
+  return extras.FindInt(kZoomKey, kSmallestZoom, kLargestZoom).value_or(kDefaultZoom);
+}
+
 void CFingeringDlg::SeedZoom(const ExtraSettings& extras) {
-  // A value that is not one of the levels is ignored: the window opens at 100 %.
-  const auto stored = extras.FindInt(kZoomKey, kZoomLevels.front(), kZoomLevels.back());
-  zoom_ = stored && IsZoomLevel(*stored) ? *stored : kDefaultZoom;
+  zoom_ = Wnd().FittingZoom(StoredZoom(extras));
 }
 
 void CFingeringDlg::OnZoomLevel(int id) {
@@ -40,11 +45,23 @@ void CFingeringDlg::OnZoomStep(int id) {
 
 void CFingeringDlg::SetZoom(int percent) {
   SetTopic(state, "menu", 70);
+  percent = Wnd().FittingZoom(percent);
   if (percent == zoom_) return;
   zoom_ = percent;
   ApplyZoom();
+  StoreZoom();
+}
+
+void CFingeringDlg::OnZoomChanged(int percent) {
+  if (percent == zoom_ || !IsUsableZoom(percent)) return;
+  zoom_ = percent;
+  ApplyZoom();
+  StoreZoom();
+}
+
+void CFingeringDlg::StoreZoom() {
   const SettingsFileResult written =
-      WriteExtraSetting(state.programDirectory, preferences_, kZoomKey, std::to_string(percent));
+      WriteExtraSetting(state.programDirectory, preferences_, kZoomKey, std::to_string(zoom_));
   if (written != SettingsFileResult::Ok)
     state.oneShotMessage = "Unable to save zoom - cannot create holvinde.ini file";
   Wnd().Invalidate();

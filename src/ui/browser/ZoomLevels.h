@@ -3,17 +3,18 @@
 #include <array>
 #include <optional>
 
+#include "platform/Window.h"
+
 namespace holvinde {
 
 // The zoom levels of View > Zoom, in percent, smallest first.
 inline constexpr std::array<int, 4> kZoomLevels = {100, 125, 150, 200};
 inline constexpr int kDefaultZoom = 100;
 
-// True for one of the zoom levels.
-constexpr bool IsZoomLevel(int percent) {
-  for (int level : kZoomLevels)
-    if (level == percent) return true;
-  return false;
+// True for a zoom the window can be given, a level or any whole percent
+// between (a window resized by the user takes such a zoom).
+constexpr bool IsUsableZoom(int percent) {
+  return percent >= kSmallestZoom && percent <= kLargestZoom;
 }
 
 // The next level above (step 1) or below (step -1) the zoom; nothing past

@@ -1,5 +1,6 @@
 #include "headless/HeadlessWindow.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/resources/MenuTemplate.h"
@@ -68,6 +69,63 @@ HeadlessWindow::HeadlessWindow(const DialogTemplate& dialogTemplate, HeadlessSer
   }
 }
 
+Size HeadlessWindow::OuterSize(int percent) const {
+  return {(size_.width * percent + 50) / 100, (size_.height * percent + 50) / 100};
+}
+
+Rect HeadlessWindow::ScreenRect() const {
+  const Size outer = OuterSize(Zoom());
+  return {left_, top_, outer.width, outer.height};
+}
+
+int HeadlessWindow::FittingZoom(int percent) const {
+  if (!screenArea_) return percent;
+  // Wide enough for the template's full width, so the window still fits
+  // when the large text panel is shown.
+  const Rect full =
+      DialogRectToPixels(0, 0, template_.width, template_.height, template_.fontPoints);
+  int fitting = percent;
+  for (; fitting > kSmallestZoom; --fitting) {
+    const Size outer = OuterSize(fitting);
+    if ((std::max(size_.width, full.width) * fitting + 50) / 100 <= screenArea_->width &&
+        outer.height <= screenArea_->height)
+      break;
+  }
+  return fitting;
+}
+
+void HeadlessWindow::KeepOnScreen() {
+  if (!screenArea_) return;
+  const Rect outer = ScreenRect();
+  const Rect& area = *screenArea_;
+  left_ = std::max(area.x, std::min(outer.x, area.x + area.width - outer.width));
+  top_ = std::max(area.y, std::min(outer.y, area.y + area.height - outer.height));
+}
+
+void HeadlessWindow::SetZoom(int percent) {
+  if (!dialog_) {
+    // Before the window is made: the zoom it is made at.
+    zoomGiven_ = true;
+    Window::SetZoom(percent);
+    return;
+  }
+  if (percent == Zoom()) return;
+  Window::SetZoom(percent);
+  ++layouts_;
+  KeepOnScreen();
+}
+
+void HeadlessWindow::ResizeByUser(int width, int height) {
+  const int percent =
+      std::max(kSmallestZoom,
+               std::min({kLargestZoom, width * 100 / size_.width, height * 100 / size_.height}));
+  if (percent == Zoom() || !dialog_) return;
+  Window::SetZoom(percent);
+  ++layouts_;
+  dialog_->OnZoomChanged(percent);
+  FinishEvent();
+}
+
 HeadlessWindow::~HeadlessWindow() {
   if (dialog_ && !destroyed_) {
     dialog_->OnDestroy();
@@ -77,6 +135,9 @@ HeadlessWindow::~HeadlessWindow() {
 
 void HeadlessWindow::Open(Dialog& dialog) {
   dialog_ = &dialog;
+  if (!zoomGiven_) Window::SetZoom(FittingZoom(dialog.InitialZoom()));
+  layouts_ = 1;
+  KeepOnScreen();
   dialog.Attach(this);
   const bool defaultFocus = dialog.OnInitDialog();
   if (defaultFocus && focus_ == 0) {

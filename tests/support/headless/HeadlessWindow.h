@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,28 @@ class HeadlessWindow : public Window {
   HeadlessWindow(const DialogTemplate& dialogTemplate, HeadlessServices& services);
   ~HeadlessWindow() override;
 
-  // Creates the window for the dialog: attaches it, runs OnInitDialog, marks
-  // the window for its first paint and then reports it shown
-  // (OnWindowShown).
+  // Creates the window for the dialog: attaches it, lays it out at the zoom
+  // it was given or else at the dialog's InitialZoom (as far as it fits the
+  // screen), runs OnInitDialog, marks the window for its first paint and then
+  // reports it shown (OnWindowShown).
   void Open(Dialog& dialog);
+
+  // A virtual screen: the available area in screen pixels. The window's
+  // outer size is its size in layout pixels times the zoom; without a screen
+  // every zoom fits.
+  void SetScreenArea(const Rect& area) { screenArea_ = area; }
+  // Where the user put the window (its outer top-left corner).
+  void MoveTo(int x, int y) {
+    left_ = x;
+    top_ = y;
+  }
+  // The outer rectangle in screen pixels at the current zoom.
+  Rect ScreenRect() const;
+  // Layouts made: one when the window is made, one per change of zoom after.
+  int LayoutCount() const { return layouts_; }
+  // The user drags the window to a new size: the zoom follows it (the
+  // smaller of width and height over the size at zoom 100).
+  void ResizeByUser(int width, int height);
 
   // The user's actions; each returns false when the window ignored it
   // (control hidden or disabled, menu item greyed, window ended).
@@ -110,6 +129,8 @@ class HeadlessWindow : public Window {
   bool IsMenuItemChecked(int command) const override;
   void EnableMenuItem(int command, bool enabled) override;
   bool IsMenuItemEnabled(int command) const override;
+  void SetZoom(int percent) override;
+  int FittingZoom(int percent) const override;
   void Invalidate() override { invalid_ = true; }
   void EndDialog(int result) override;
 
@@ -125,6 +146,10 @@ class HeadlessWindow : public Window {
   bool Usable(int id) const;
   // After a handler: a dialog that ended is destroyed.
   void FinishEvent();
+  // The outer size at a zoom, in screen pixels.
+  Size OuterSize(int percent) const;
+  // Moves the window as far as needed to lie inside the screen.
+  void KeepOnScreen();
 
   const DialogTemplate& template_;
   HeadlessServices& services_;
@@ -133,6 +158,11 @@ class HeadlessWindow : public Window {
   std::map<int, MenuState> menu_;
   std::vector<DrawOp> ops_;
   Size size_;
+  std::optional<Rect> screenArea_;
+  int left_ = 0;  // the outer top-left corner
+  int top_ = 0;
+  int layouts_ = 0;
+  bool zoomGiven_ = false;
   int focus_ = 0;
   int iconId_ = 0;
   int paintCount_ = 0;
