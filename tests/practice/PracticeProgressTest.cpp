@@ -26,6 +26,24 @@ TEST(PracticeProgressTest, RightAnswersClimbTheBoxesAndAWrongOneSendsTheNoteBack
   EXPECT_DOUBLE_EQ(Accuracy(NoteProgress{}), 0.0);
 }
 
+TEST(PracticeProgressTest, RowsGroupTypeAndExerciseAndPutTheWeakestFirst) {
+  PracticeProgress progress;
+  progress.Set({kAlto, Exercise::NameNote, 0}, {5, 9, 1, 0});  // 90 %
+  progress.Set({kAlto, Exercise::NameNote, 1}, {1, 1, 3, 0});  // 25 %
+  progress.Set({kAlto, Exercise::NameNote, 2}, {2, 1, 1, 0});  // 50 %, one wrong
+  progress.Set({kAlto, Exercise::NameNote, 3}, {1, 2, 2, 0});  // 50 %, two wrong
+  progress.Set({kAlto, Exercise::NameNote, 4}, {3, 2, 2, 0});  // the same, higher box
+  progress.Set({kAlto, Exercise::NameNote, 5}, {1, 0, 0, 0});  // never answered
+  progress.Set({kAlto, Exercise::PlayIt, 6}, {1, 0, 5, 0});
+  progress.Set({kSoprano, Exercise::NameNote, 7}, {1, 0, 9, 0});
+  std::vector<std::pair<int, int>> order;
+  for (const ProgressRow& row : ProgressRows(progress))
+    order.push_back({static_cast<int>(row.key.exercise) + 10 * row.key.recorderType, row.key.note});
+  const std::vector<std::pair<int, int>> expected = {{0, 5}, {0, 1}, {0, 3}, {0, 4},
+                                                     {0, 2}, {0, 0}, {2, 6}, {10, 7}};
+  EXPECT_EQ(order, expected);
+}
+
 TEST(PracticeProgressTest, TheFileHoldsOneReadableLinePerNote) {
   PracticeProgress progress;
   progress.Set({kAlto, Exercise::NameNote, 0}, {2, 5, 1, kMorning});

@@ -1,5 +1,6 @@
 #include "core/practice/PracticeProgress.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <ctime>
@@ -112,6 +113,22 @@ void PracticeProgress::Record(const ProgressKey& key, bool right, std::int64_t n
     note.box = kFirstBox;
   }
   note.lastSeen = now;
+}
+
+std::vector<ProgressRow> ProgressRows(const PracticeProgress& progress) {
+  std::vector<ProgressRow> rows;
+  for (const auto& [key, note] : progress.Notes()) rows.push_back({key, note});
+  std::stable_sort(rows.begin(), rows.end(), [](const ProgressRow& a, const ProgressRow& b) {
+    if (a.key.recorderType != b.key.recorderType) return a.key.recorderType < b.key.recorderType;
+    if (a.key.exercise != b.key.exercise) return a.key.exercise < b.key.exercise;
+    const double accuracyA = Accuracy(a.progress);
+    const double accuracyB = Accuracy(b.progress);
+    if (accuracyA != accuracyB) return accuracyA < accuracyB;
+    if (a.progress.wrong != b.progress.wrong) return a.progress.wrong > b.progress.wrong;
+    if (a.progress.box != b.progress.box) return a.progress.box < b.progress.box;
+    return a.key.note < b.key.note;
+  });
+  return rows;
 }
 
 std::string PracticeFilePath(const std::string& programDirectory) {

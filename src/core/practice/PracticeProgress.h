@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "core/data/NoteNames.h"
 #include "core/io/Outcome.h"
@@ -75,6 +76,17 @@ class PracticeProgress {
  private:
   std::map<ProgressKey, NoteProgress> notes_;
 };
+
+// One note's progress as the results list it.
+struct ProgressRow {
+  ProgressKey key;
+  NoteProgress progress;
+};
+
+// Every note of the progress grouped by type and exercise (in key order),
+// the weakest first within each group: the lowest accuracy, then the most
+// wrong answers, then the lowest box, then the lowest note.
+std::vector<ProgressRow> ProgressRows(const PracticeProgress& progress);
 
 inline constexpr const char* kPracticeFileName = "holvinde-practice.txt";
 
