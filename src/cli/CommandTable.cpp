@@ -7,6 +7,7 @@
 #include "cli/DumpBuiltInCommand.h"
 #include "cli/FindCommand.h"
 #include "cli/PitchCommand.h"
+#include "cli/PracticeStatsCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/ToneCommand.h"
@@ -16,7 +17,7 @@ namespace holvinde::cli {
 const std::vector<CliCommand>& CommandTable() {
   static const std::vector<CliCommand> kCommands = {
       ShowCommand(),  CheckCommand(), DumpBuiltInCommand(), ReportCommand(),
-      FindCommand(),  ToneCommand(),  PitchCommand(),
+      FindCommand(),  ToneCommand(),  PitchCommand(),       PracticeStatsCommand(),
 #ifdef HOLVINDE_CLI_CHART
       ChartCommand(),
 #endif

@@ -81,7 +81,9 @@ words_equal "$(completions "")" "$commands help --help --version" ||
 for command in $commands; do
   grep -q "^ *$command\$" man.txt || fail "the man page has no section on $command"
   # The man page's section on the command: from its heading to the next one.
-  awk -v name="$command" '$1 == name && NF == 1 { on = 1; next }
+  # (A name too long for the command list's column stands there on a line
+  # of its own too, further in: the section's heading is at column 3.)
+  awk -v name="$command" '/^   [a-z]/ && $1 == name && NF == 1 { on = 1; next }
                           on && /^   [a-z]/ && NF == 1 { exit } on' man.txt >"man-$command.txt"
   offered=$(completions "$command" --)
   # Each option as the help shows it ("--type alto|soprano|bass"): in the

@@ -11,6 +11,7 @@ cli=$1
 
 "$cli" dump-builtin chart.txt >/dev/null 2>&1 || fail "dump-builtin chart.txt exit $?"
 "$cli" tone A 1 a.wav >/dev/null 2>&1 || fail "tone A 1 a.wav exit $?"
+printf 'alto name fn1 2 5 1 2026-12-15T07:30:00Z\n' >practice.txt
 
 commands=$("$cli" --help | sed -n '/^commands:/,/^$/p' | awk 'NR > 1 && /^  [a-z]/ { print $1 }')
 
@@ -24,6 +25,7 @@ cases=(
   "dump-builtin -"
   "tone A 1 -"
   "pitch a.wav"
+  "practice-stats practice.txt"
   "show --help"
 )
 grep -qx chart <<<"$commands" && cases+=("chart chart.pdf")

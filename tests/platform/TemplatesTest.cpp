@@ -206,6 +206,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartStateAndCheckMark) {
       {kInstrumentCommands[4], "&Bass", false, false, kMark},
       {kCmdPlayNote, "&Play Note (P)", false, false, kNo},
       {kCmdTuner, "T&uner...", false, false, kNo},
+      {kCmdPractice, "Pr&actice...\tCtrl+T", false, false, kNo},
   };
   int commands = 0;
   ForEachCommand(BrowserMenu(), [&](const MenuItem&) { ++commands; });

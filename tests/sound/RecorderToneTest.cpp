@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "SynthSignals.h"
+#include "core/sound/PitchDetector.h"
 #include "core/sound/RecorderTone.h"
 
 namespace holvinde {
@@ -72,6 +73,32 @@ TEST(RecorderTone, SameSeedSameSamples) {
   ToneShape other = shape;
   other.noiseSeed = 42;
   EXPECT_NE(SynthesizeRecorderTone(698.46, shape), SynthesizeRecorderTone(698.46, other));
+}
+
+// A tone with vibrato swings its pitch the given cents up and down; one
+// without stays at its frequency.
+TEST(RecorderTone, VibratoSwingsThePitchAroundTheFrequency) {
+  for (const double depth : {0.0, 25.0, 60.0}) {
+    ToneShape shape;
+    shape.vibratoCents = depth;
+    shape.vibratoHz = 5.0;
+    const auto tone = SynthesizeRecorderTone(440.0, shape);
+    PitchDetector detector;
+    double lowest = 1e9;
+    double highest = -1e9;
+    // Frames away from the attack and release, a whole number of swings.
+    const auto track = DetectPitchTrack(
+        std::span<const float>(tone).subspan(4800, 48000 - kDetectorFrameSize), detector, 256);
+    for (const auto& frequency : track) {
+      ASSERT_TRUE(frequency);
+      const double cents = test::CentsBetween(*frequency, 440.0);
+      lowest = std::min(lowest, cents);
+      highest = std::max(highest, cents);
+    }
+    // A frame of 43 ms averages the swing a little.
+    EXPECT_NEAR(highest, depth, 0.5 + depth * 0.15) << depth;
+    EXPECT_NEAR(lowest, -depth, 0.5 + depth * 0.15) << depth;
+  }
 }
 
 TEST(RecorderTone, ImpossibleFrequenciesGiveSilence) {

@@ -17,6 +17,8 @@ const DialogTemplate* FindDialogTemplate(int templateId) {
       return &AboutTemplate();
     case ids::kTunerTemplate:
       return &TunerTemplate();
+    case ids::kPracticeTemplate:
+      return &PracticeTemplate();
     case ids::kBrowserTemplate:
       return &BrowserTemplate();
     case ids::kReportTemplate:

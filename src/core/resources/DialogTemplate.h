@@ -85,8 +85,8 @@ struct DialogTemplate {
 };
 
 // The template of an id (100 About, 102 the browser, 170 Create Report,
-// 171 InfoBox, 172 Preferences, 174 Export Chart, 190 Find Fingering); nullptr for an
-// unknown id.
+// 171 InfoBox, 172 Preferences, 174 Export Chart, 190 Find Fingering, 200 Tuner, 210 Practice);
+// nullptr for an unknown id.
 const DialogTemplate* FindDialogTemplate(int templateId);
 
 const DialogTemplate& AboutTemplate();
@@ -97,5 +97,6 @@ const DialogTemplate& InfoBoxTemplate();
 const DialogTemplate& FindTemplate();
 const DialogTemplate& ChartTemplate();
 const DialogTemplate& TunerTemplate();
+const DialogTemplate& PracticeTemplate();
 
 }  // namespace holvinde

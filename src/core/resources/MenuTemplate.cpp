@@ -65,7 +65,7 @@ std::vector<MenuItem> MakeBrowserMenu() {
                            Command("Zoom &Out\tCtrl+-", kCmdZoomOut),
                            Command("&Actual Size\tCtrl+0", kCmdZoomReset)}),
            InstrumentMenu(), Command("&Play Note (P)", kCmdPlayNote),
-           Command("T&uner...", kCmdTuner)}),
+           Command("T&uner...", kCmdTuner), Command("Pr&actice...\tCtrl+T", kCmdPractice)}),
       Popup("&Enharmonics",
             {Checkable("&Full", kCmdEnharmonicFull), Checkable("&Normal", kCmdEnharmonicNormal),
              Checkable("F&lat", kCmdEnharmonicFlat), Checkable("&Sharp", kCmdEnharmonicSharp)}),

@@ -137,6 +137,35 @@ inline constexpr int kVerdict = 1153;    // in tune, flat or sharp against the n
 inline constexpr int kStatus = 1154;     // listening, or no microphone
 }  // namespace tuner
 
+// View > Practice... and its window (template 210).
+inline constexpr int kCmdPractice = 32907;
+inline constexpr int kPracticeTemplate = 210;
+namespace practice {
+inline constexpr int kNameNote = 1160;  // the exercises, one radio group
+inline constexpr int kShowFingering = 1161;
+inline constexpr int kPlayIt = 1162;
+inline constexpr int kOctave1 = 1163;  // the range, one radio group
+inline constexpr int kOctave2 = 1164;
+inline constexpr int kOctave3 = 1165;
+inline constexpr int kAllNotes = 1166;
+inline constexpr int kFileNotes = 1167;
+inline constexpr int kNoteList = 1168;
+inline constexpr int kListText = 1169;    // the notes of kNoteList
+inline constexpr int kPrompt = 1170;      // the question
+inline constexpr int kRecorder = 1171;    // anchor of the large recorder
+inline constexpr int kExpected = 1172;    // anchor of the right fingering beside a wrong answer
+inline constexpr int kAnswerNote = 1173;  // Name the note: the note names
+inline constexpr int kAnswerOctave = 1174;
+inline constexpr int kVerdict = 1175;
+inline constexpr int kCheck = 1176;
+inline constexpr int kNext = 1177;
+inline constexpr int kResults = 1178;  // each note's accuracy, weakest first
+inline constexpr int kStatus = 1179;
+inline constexpr int kReset = 1180;
+inline constexpr int kHelp = 1181;
+inline constexpr int kExpectedCaption = 1182;
+}  // namespace practice
+
 // Piece images of the fingering pictures, 21 x 17 pixels.
 inline constexpr int kPieceWidth = 21;
 inline constexpr int kPieceHeight = 17;

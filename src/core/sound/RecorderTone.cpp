@@ -48,10 +48,17 @@ std::vector<float> SynthesizeRecorderTone(double frequency, const ToneShape& sha
   NoiseSource noise(shape.noiseSeed);
   double breath = 0.0;  // noise through a one-pole low-pass: a soft hiss
   const double step = 2.0 * std::numbers::pi * frequency / rate;
+  const double vibratoStep = 2.0 * std::numbers::pi * shape.vibratoHz / rate;
+  double swungPhase = 0.0;  // the phase summed sample by sample under vibrato
   for (std::size_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i);
     // Phase taken modulo the period so long tones keep full precision.
-    const double phase = std::fmod(t * step, 2.0 * std::numbers::pi);
+    double phase = std::fmod(t * step, 2.0 * std::numbers::pi);
+    if (shape.vibratoCents != 0.0) {
+      phase = swungPhase;
+      const double swing = shape.vibratoCents / 1200.0 * std::sin(vibratoStep * t);
+      swungPhase = std::fmod(swungPhase + step * std::exp2(swing), 2.0 * std::numbers::pi);
+    }
     const double tone =
         (std::sin(phase) + second * std::sin(2 * phase) + third * std::sin(3 * phase)) /
         amplitudeSum;

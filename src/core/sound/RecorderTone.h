@@ -20,7 +20,11 @@ struct ToneShape {
   double releaseSeconds = 0.040;
   double breathOnset = 0.20;  // breath noise at the start, relative to the peak
   double breathOnsetSeconds = 0.08;
-  double breathSteady = 0.01;            // faint breath noise under the held tone
+  double breathSteady = 0.01;  // faint breath noise under the held tone
+  // Vibrato: the pitch swings this many cents up and down around the
+  // frequency, vibratoHz times a second. 0 (Play's tone) holds it steady.
+  double vibratoCents = 0.0;
+  double vibratoHz = 5.5;
   std::uint32_t noiseSeed = 0x5eed1234;  // the same seed gives the same samples
 };
 

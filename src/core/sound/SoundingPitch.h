@@ -39,6 +39,9 @@ struct PitchReading {
   double cents = 0;
 };
 
+// Within this many cents of a note the tuner calls it in tune.
+inline constexpr double kInTuneCents = 5.0;
+
 // Reads a frequency (> 0 Hz) as a note of the size at the reference pitch.
 PitchReading ReadFrequency(double frequency, InstrumentSize size, double referenceA);
 

@@ -81,6 +81,7 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kCmdPlayNote, kCmdPlayNote, Event::Command, &CFingeringDlg::OnPlayNote},
       {kPlayButton, kPlayButton, Event::Command, &CFingeringDlg::OnPlayNote},
       {kCmdTuner, kCmdTuner, Event::Command, &CFingeringDlg::OnTuner},
+      {kCmdPractice, kCmdPractice, Event::Command, &CFingeringDlg::OnPractice},
   };
   return kRoutes;
 }

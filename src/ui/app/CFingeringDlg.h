@@ -144,6 +144,8 @@ class CFingeringDlg : public Dialog {
   void OnInstrument(int id);
   void OnPlayNote(int id);
   void OnTuner(int id);
+  // View > Practice... (Ctrl+T): the note trainer on the set on view.
+  void OnPractice(int id);
   // Size= and Pitch= of the settings file's extra lines; invalid ones are
   // ignored.
   void SeedSoundSettings(const ExtraSettings& extras);

@@ -31,6 +31,10 @@ bool CFingeringDlg::PreTranslateKey(const KeyEvent& key) {
     OnFindFingering(kCmdFindFingering);
     return true;
   }
+  if (key.control && key.key == 'T') {
+    OnPractice(kCmdPractice);
+    return true;
+  }
   if (ZoomKey(key)) return true;
   switch (key.key) {
     case keys::kPageUp:

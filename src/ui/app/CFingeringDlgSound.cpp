@@ -1,12 +1,17 @@
 // The recorder size (View > Instrument) and playing the note on view
-// (View > Play Note, the P key and the speaker button).
+// (View > Play Note, the P key and the speaker button), the Tuner and
+// View > Practice....
 #include <algorithm>
+#include <chrono>
+#include <random>
 
 #include "core/resources/ResourceIds.h"
+#include "core/settings/HelpTopics.h"
 #include "core/sound/RecorderTone.h"
 #include "platform/AudioOutput.h"
 #include "ui/app/CFingeringDlg.h"
 #include "ui/browser/InstrumentView.h"
+#include "ui/dialogs/CPracticeDlg.h"
 #include "ui/dialogs/CTunerDlg.h"
 
 namespace holvinde {
@@ -66,6 +71,25 @@ void CFingeringDlg::OnTuner(int /*id*/) {
   }
   CTunerDlg tuner(Platform(), context);
   tuner.DoModal(this);
+}
+
+void CFingeringDlg::OnPractice(int /*id*/) {
+  state.topic.SetTopic(kTopicPractice);
+  PracticeContext context;
+  context.table = state.table;
+  context.naming = state.naming;
+  context.size = CurrentInstrumentSize(state);
+  context.referencePitch = state.referencePitch;
+  context.octave = state.octave;
+  context.programDirectory = state.programDirectory;
+  context.clock = [] {
+    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count());
+  };
+  context.seed = static_cast<std::uint32_t>(std::random_device{}());
+  CPracticeDlg practice(Platform(), std::move(context));
+  practice.DoModal(this);
 }
 
 }  // namespace holvinde

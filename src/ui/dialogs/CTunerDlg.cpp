@@ -14,9 +14,6 @@ using namespace ids;
 
 namespace {
 
-// Within this many cents a note counts as in tune.
-constexpr double kInTuneCents = 5.0;
-
 std::string SignedCents(double cents) {
   char text[32];
   std::snprintf(text, sizeof text, "%+d cents", static_cast<int>(std::lround(cents)));
