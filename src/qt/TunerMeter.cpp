@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/sound/SoundingPitch.h"
 #include "qt/QtText.h"
 
 namespace holvinde {
@@ -12,7 +13,6 @@ namespace holvinde {
 namespace {
 
 constexpr double kScaleCents = 50.0;
-constexpr double kInTuneCents = 5.0;
 
 }  // namespace
 
