@@ -25,6 +25,7 @@
 #include "core/resources/ResourceIds.h"
 #include "platform/Dialog.h"
 #include "platform/RadioGroups.h"
+#include "qt/Accessibility.h"
 #include "qt/CaptionFitting.h"
 #include "qt/ControlFactory.h"
 #include "qt/DialogFont.h"
@@ -76,6 +77,7 @@ class PictureIconEngine : public QIconEngine {
 
 QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
     : QDialog(owner), template_(dialogTemplate) {
+  InstallAccessibility();
   setObjectName("dialog_" + QString::number(template_.id));
   setWindowTitle(BytesToQString(template_.caption));
   // The window with the menu bar is the program's main window: a normal
@@ -233,7 +235,11 @@ void QtWindow::CreateControls() {
                                                     : "control_" + QString::number(layout.id));
     ConnectControl(layout, widget);
     widget->setProperty(kIdProperty, layout.id);
-    widget->setAccessibleName(BytesToQString(AccessibleNameOf(template_, layout)));
+    const QString name = BytesToQString(AccessibleNameOf(template_, layout));
+    if (AccessibleNameFollowsText(template_, layout))
+      NameByShownText(widget, name);
+    else
+      widget->setAccessibleName(name);
     // Shown once placed (the constructor's first layout): a widget shown
     // before it has a size would first be given its preferred one.
     placed_.push_back({&layout, widget});

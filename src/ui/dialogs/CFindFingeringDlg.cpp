@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/data/FindResultText.h"
+#include "core/data/FingeringDescription.h"
 #include "core/data/NotationParser.h"
 #include "core/resources/ResourceIds.h"
 #include "core/settings/HelpLauncher.h"
@@ -77,6 +78,8 @@ void CFindFingeringDlg::OnEditChange(int id) {
 
 void CFindFingeringDlg::OnPaint(Canvas& canvas) {
   DrawLargeRecorder(canvas, kRecorder, pattern_);
+  // A screen reader reads the fingering the recorder shows.
+  Wnd().SetDescription(kRecorder, DescribeFingering(CodeOfPattern(pattern_), ""));
 }
 
 void CFindFingeringDlg::OnLButtonDown(int x, int y) {
