@@ -593,16 +593,39 @@ void QtWindow::SetListItems(int id, const std::vector<std::string>& items) {
   list->setCurrentRow(-1);
 }
 
+namespace {
+
+bool IsSelectableRow(const QListWidget* list, int row) {
+  const QListWidgetItem* item = row >= 0 ? list->item(row) : nullptr;
+  return item && (item->flags() & Qt::ItemIsSelectable);
+}
+
+}  // namespace
+
 int QtWindow::ListSelection(int id) const {
   const ControlEntry* entry = Entry(id);
   const auto* list = entry ? qobject_cast<const QListWidget*>(entry->widget) : nullptr;
-  return list ? list->currentRow() : -1;
+  // A title row can be the current one (clicked), but it is never chosen.
+  return list && IsSelectableRow(list, list->currentRow()) ? list->currentRow() : -1;
 }
 
 void QtWindow::SetListSelection(int id, int index) {
   ControlEntry* entry = Entry(id);
   auto* list = entry ? qobject_cast<QListWidget*>(entry->widget) : nullptr;
-  if (list) list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
+  if (list) list->setCurrentRow(IsSelectableRow(list, index) ? index : -1);
+}
+
+void QtWindow::SetListTitles(int id, const std::vector<int>& rows) {
+  ControlEntry* entry = Entry(id);
+  auto* list = entry ? qobject_cast<QListWidget*>(entry->widget) : nullptr;
+  if (!list) return;
+  for (const int row : rows) {
+    QListWidgetItem* item = list->item(row);
+    if (!item) continue;
+    // Read, never selected.
+    item->setFlags(Qt::ItemIsEnabled);
+  }
+  if (!IsSelectableRow(list, list->currentRow())) list->setCurrentRow(-1);
 }
 
 void QtWindow::SetControlFont(int id, const FontSpec& font) {

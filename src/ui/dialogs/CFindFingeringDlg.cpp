@@ -161,6 +161,10 @@ void CFindFingeringDlg::Search() {
   addGroup(false, "Fingerings:");
   addGroup(true, "Trill fingerings (trill fingers up or down):");
   Wnd().SetListItems(kResults, rows_);
+  std::vector<int> titles;
+  for (std::size_t row = 0; row < rowMatch_.size(); ++row)
+    if (rowMatch_[row] < 0) titles.push_back(static_cast<int>(row));
+  Wnd().SetListTitles(kResults, titles);
 
   const std::string where = allSets ? "in all sets" : "in the set on view";
   if (matches_.empty()) {

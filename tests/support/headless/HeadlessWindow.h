@@ -30,6 +30,7 @@ class HeadlessWindow : public Window {
     Rect rect;
     FontSpec font;
     std::vector<std::string> items;  // list boxes
+    std::vector<int> titles;         // rows of a list box that cannot be selected
     int selection = -1;
     std::string description;
     // A static text set over several lines (the template's kStyleWrap), as
@@ -99,6 +100,7 @@ class HeadlessWindow : public Window {
   void SetListItems(int id, const std::vector<std::string>& items) override;
   int ListSelection(int id) const override;
   void SetListSelection(int id, int index) override;
+  void SetListTitles(int id, const std::vector<int>& rows) override;
   void SetDescription(int id, const std::string& text) override;
   Size WindowSize() const override { return size_; }
   void ResizeWindow(int width, int height) override { size_ = {width, height}; }
