@@ -317,6 +317,26 @@ TEST_F(QtBrowserAccessibilityTest, MenuItemsAreNamedWithoutTheirKeys) {
   EXPECT_EQ(window->Zoom(), 100);
 }
 
+// Controls whose captions say too little alone are named in full.
+TEST(QtDialogAccessibility, NamesSayWhatAControlIsFor) {
+  const struct {
+    const DialogTemplate& t;
+    int id;
+    const char* name;
+  } cases[] = {
+      {PreferencesTemplate(), prefs::kPitchRadios[0], "Pitch of A 440 Hz"},
+      {PreferencesTemplate(), prefs::kPitchRadios[2], "Pitch of A 415 Hz (baroque)"},
+      {PreferencesTemplate(), prefs::kOctaveRadios[1], "Octave 2"},
+      {ChartTemplate(), chart::kNotes, "Notes of a piece"},
+      {TunerTemplate(), tuner::kBar, "Tuning meter"},
+      {InfoBoxTemplate(), kInfoBoxText, "Info text"},
+  };
+  for (const auto& c : cases) {
+    QtWindow window(c.t);
+    EXPECT_EQ(NameOf(window.Control(c.id)).toStdString(), c.name);
+  }
+}
+
 TEST(QtFindAccessibility, TheRecorderDescribesItsFingering) {
   QtServices services;
   FingeringTable table;
@@ -331,6 +351,7 @@ TEST(QtFindAccessibility, TheRecorderDescribesItsFingering) {
   EXPECT_EQ(recorder->text(QAccessible::Description).toStdString(),
             "thumb closed, holes 1 to 3 closed, 4 to 7 closed: 0 123 4567");
   EXPECT_EQ(NameOf(window.Control(find::kNotation)).toStdString(), "Notation of the fingering");
+  EXPECT_EQ(NameOf(window.Control(find::kStatus)).toStdString(), "Search result");
   EXPECT_EQ(NameOf(window.Control(find::kResults)).toStdString(), "Matching fingerings");
 }
 

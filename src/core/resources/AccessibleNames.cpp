@@ -98,6 +98,19 @@ const std::map<int, std::string>& ChartNames() {
   return kNames;
 }
 
+// The pitch radios read "440" and the like inside their group box; alone
+// they say too little.
+const std::map<int, std::string>& PreferencesNames() {
+  static const std::map<int, std::string> kNames{
+      {prefs::kPitchRadios[0], "Pitch of A 440 Hz"},
+      {prefs::kPitchRadios[1], "Pitch of A 442 Hz"},
+      {prefs::kPitchRadios[2], "Pitch of A 415 Hz (baroque)"},
+      {prefs::kPitchRadios[3], "Pitch of A 466 Hz"},
+      {prefs::kPitchRadios[4], "Pitch of A 430 Hz"},
+  };
+  return kNames;
+}
+
 const std::map<int, std::string>* NamesOf(int templateId) {
   switch (templateId) {
     case kBrowserTemplate:
@@ -110,6 +123,8 @@ const std::map<int, std::string>* NamesOf(int templateId) {
       return &TunerNames();
     case kChartTemplate:
       return &ChartNames();
+    case kPreferencesTemplate:
+      return &PreferencesNames();
     default:
       return nullptr;
   }
