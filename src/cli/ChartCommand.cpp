@@ -155,8 +155,7 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
     WriteFailureLine(err, kName, result.outcome);
     return kExitFailed;
   }
-  out << "Chart written to " << outPath << " (" << result.pages
-      << (result.pages == 1 ? " page" : " pages") << ")\n";
+  out << ChartWrittenMessage(outPath, result.pages) << "\n";
   return kExitOk;
 }
 

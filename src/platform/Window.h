@@ -63,6 +63,10 @@ class Window {
   virtual void SetListItems(int id, const std::vector<std::string>& items) = 0;
   virtual int ListSelection(int id) const = 0;
   virtual void SetListSelection(int id, int index) = 0;
+  // List boxes: rows that only title the rows below them (set after the
+  // rows): shown, never selected, neither by the user nor by
+  // SetListSelection.
+  virtual void SetListTitles(int /*id*/, const std::vector<int>& /*rows*/) {}
   // What a screen reader says about a control beyond its name (a picture's
   // content in words).
   virtual void SetDescription(int /*id*/, const std::string& /*text*/) {}

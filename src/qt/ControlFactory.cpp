@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 
 #include "qt/PicturePainter.h"
 #include "qt/QtText.h"
@@ -27,6 +28,28 @@ const char* const kGroupBoxStyle =
     "QGroupBox { border: 1px solid #808080; border-radius: 2px; margin-top: 0.55em; }"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
     " padding: 0 2px; background-color: palette(window); }";
+
+// A list's rows are wrapped at the list's width, each as tall as its lines,
+// rather than cut off behind a horizontal scroll bar.
+class WrappingRowDelegate : public QStyledItemDelegate {
+ public:
+  explicit WrappingRowDelegate(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem wrapped = option;
+    wrapped.features |= QStyleOptionViewItem::WrapText;
+    wrapped.rect.setWidth(list_->viewport()->width());
+    wrapped.rect.setHeight(1);
+    return QStyledItemDelegate::sizeHint(wrapped, index);
+  }
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->features |= QStyleOptionViewItem::WrapText;
+  }
+
+ private:
+  QListWidget* list_;
+};
 
 bool Has(const ControlTemplate& layout, ControlStyle style) {
   return (layout.style & style) != 0;
@@ -90,6 +113,12 @@ QWidget* CreateControlWidget(const ControlTemplate& layout, QWidget* parent) {
       auto* list = new QListWidget(parent);
       list->setSelectionMode(QAbstractItemView::SingleSelection);
       list->setPalette(QApplication::palette());
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      list->setWordWrap(true);
+      list->setTextElideMode(Qt::ElideNone);
+      // Rows are laid out again for a new width (a zoom).
+      list->setResizeMode(QListView::Adjust);
+      list->setItemDelegate(new WrappingRowDelegate(list));
       return list;
     }
     case ControlKind::Picture:

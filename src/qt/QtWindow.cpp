@@ -30,6 +30,7 @@
 #include "core/resources/ResourceIds.h"
 #include "platform/Dialog.h"
 #include "platform/RadioGroups.h"
+#include "qt/Accessibility.h"
 #include "qt/CaptionFitting.h"
 #include "qt/ControlFactory.h"
 #include "qt/DialogFont.h"
@@ -90,6 +91,7 @@ class PictureIconEngine : public QIconEngine {
 
 QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner, int zoomPercent)
     : QDialog(owner), template_(dialogTemplate) {
+  InstallAccessibility();
   setObjectName("dialog_" + QString::number(template_.id));
   setWindowTitle(BytesToQString(template_.caption));
   // The window with the menu bar is the program's main window: a normal
@@ -380,7 +382,11 @@ void QtWindow::CreateControls() {
                                                     : "control_" + QString::number(layout.id));
     ConnectControl(layout, widget);
     widget->setProperty(kIdProperty, layout.id);
-    widget->setAccessibleName(BytesToQString(AccessibleNameOf(template_, layout)));
+    const QString name = BytesToQString(AccessibleNameOf(template_, layout));
+    if (AccessibleNameFollowsText(template_, layout))
+      NameByShownText(widget, name);
+    else
+      widget->setAccessibleName(name);
     // Shown once placed (the constructor's first layout): a widget shown
     // before it has a size would first be given its preferred one.
     placed_.push_back({&layout, widget});
@@ -737,16 +743,39 @@ void QtWindow::SetListItems(int id, const std::vector<std::string>& items) {
   list->setCurrentRow(-1);
 }
 
+namespace {
+
+bool IsSelectableRow(const QListWidget* list, int row) {
+  const QListWidgetItem* item = row >= 0 ? list->item(row) : nullptr;
+  return item && (item->flags() & Qt::ItemIsSelectable);
+}
+
+}  // namespace
+
 int QtWindow::ListSelection(int id) const {
   const ControlEntry* entry = Entry(id);
   const auto* list = entry ? qobject_cast<const QListWidget*>(entry->widget) : nullptr;
-  return list ? list->currentRow() : -1;
+  // A title row can be the current one (clicked), but it is never chosen.
+  return list && IsSelectableRow(list, list->currentRow()) ? list->currentRow() : -1;
 }
 
 void QtWindow::SetListSelection(int id, int index) {
   ControlEntry* entry = Entry(id);
   auto* list = entry ? qobject_cast<QListWidget*>(entry->widget) : nullptr;
-  if (list) list->setCurrentRow(index >= 0 && index < list->count() ? index : -1);
+  if (list) list->setCurrentRow(IsSelectableRow(list, index) ? index : -1);
+}
+
+void QtWindow::SetListTitles(int id, const std::vector<int>& rows) {
+  ControlEntry* entry = Entry(id);
+  auto* list = entry ? qobject_cast<QListWidget*>(entry->widget) : nullptr;
+  if (!list) return;
+  for (const int row : rows) {
+    QListWidgetItem* item = list->item(row);
+    if (!item) continue;
+    // Read, never selected.
+    item->setFlags(Qt::ItemIsEnabled);
+  }
+  if (!IsSelectableRow(list, list->currentRow())) list->setCurrentRow(-1);
 }
 
 void QtWindow::SetControlFont(int id, const FontSpec& font) {

@@ -83,6 +83,7 @@ class QtWindow : public QDialog, public Window {
   void SetListItems(int id, const std::vector<std::string>& items) override;
   int ListSelection(int id) const override;
   void SetListSelection(int id, int index) override;
+  void SetListTitles(int id, const std::vector<int>& rows) override;
   void SetDescription(int id, const std::string& text) override;
   void SetMeter(int id, const MeterReading& reading) override;
   Size WindowSize() const override;

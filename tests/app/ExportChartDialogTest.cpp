@@ -23,7 +23,7 @@ class RecordingExporter : public ChartExporter {
     for (const ChartNote& note : notes) staffs.push_back(note.staff);
     calls.push_back({path, format, notes.size(), titles, options, staffs});
     if (failure) return {*failure};
-    return {Outcome::Success(), 1};
+    return {Outcome::Success(), pages};
   }
   struct Call {
     std::string path;
@@ -35,6 +35,7 @@ class RecordingExporter : public ChartExporter {
   };
   std::vector<Call> calls;
   std::optional<Outcome> failure;
+  int pages = 1;
 };
 
 class ExportChartDialogTest : public testing::BrowserWithDialogsTest {
@@ -92,6 +93,31 @@ TEST_F(ExportChartDialogTest, DialogChoicesReachTheExporterAndStayForTheNextTime
   window.MenuCommand(kCmdExportChart);
   EXPECT_EQ(exporter.calls.size(), 1u);
   EXPECT_EQ(services.fileDialogs.size(), 1u);
+}
+
+// A written chart is reported in the message field until the next command.
+TEST_F(ExportChartDialogTest, TheMessageFieldSaysWhereTheChartWent) {
+  StartWithExporter();
+  for (const auto& [pages, said] : {std::pair{3, " (3 pages)"}, std::pair{1, " (1 page)"}}) {
+    exporter.pages = pages;
+    services.modalScripts.push_back([](HeadlessWindow& w) { w.Click(kOk); });
+    const std::string path = dir.string() + "/c" + std::to_string(pages) + ".pdf";
+    services.fileDialogAnswers.push_back(path);
+    window.MenuCommand(kCmdExportChart);
+    window.Paint();
+    EXPECT_EQ(window.Text(kMessageField), "Chart written to " + path + said);
+  }
+  window.Click(kNoteButtons[2]);
+  window.Paint();
+  EXPECT_EQ(window.Text(kMessageField).find("Chart written"), std::string::npos);
+  // A failed write says nothing of a chart written; its message box tells.
+  exporter.failure = Outcome::Failure("disk full", dir.string() + "/c.pdf");
+  services.modalScripts.push_back([](HeadlessWindow& w) { w.Click(kOk); });
+  services.fileDialogAnswers.push_back(dir.string() + "/c.pdf");
+  window.MenuCommand(kCmdExportChart);
+  window.Paint();
+  EXPECT_EQ(window.Text(kMessageField).find("Chart written"), std::string::npos);
+  EXPECT_EQ(services.messages.size(), 1u);
 }
 
 TEST_F(ExportChartDialogTest, AFailedWriteIsShownWithItsReason) {

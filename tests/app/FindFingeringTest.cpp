@@ -179,6 +179,67 @@ TEST_F(FindFingeringTest, AllSetsNameTheirSetAndDoubleClickLoadsIt) {
   EXPECT_EQ(window.Focus(), kPaneTextBox[1]);
 }
 
+// learn.txt and german.txt are soprano sets: while the alto is on view their
+// rows name the note the soprano shows (its note 0 is C, not F), and the
+// chosen row shows that very note.
+TEST_F(FindFingeringTest, RowsOfASopranoSetNameTheSopranosNotes) {
+  for (const char* file : {"learn.txt", "german.txt", "tamsket.txt"}) CopyFromDist(file);
+  Start();
+  ASSERT_EQ(State().naming.recorderType, kAlto);
+  // While the alto is on view its own set names its note 0 F.
+  RunFind([](HeadlessWindow& w) {
+    w.TypeText(kNotation, "0 123 4567");
+    w.Click(kAllSets);
+    EXPECT_GE(RowWith(w, "[Built-in] F, octave 1, standard"), 0);
+    w.Click(kCancel);
+  });
+  const struct {
+    const char* row;
+    int recorderType;
+    const char* caption;
+  } cases[] = {
+      {"[learn.txt] C, octave 1, standard", kSoprano, "C, octave 1"},
+      {"[german.txt] C, octave 1, standard", kSoprano, "C, octave 1"},
+      // An alto set with note names of its own reads them.
+      {"[tamsket.txt] f1, octave 1, standard", kAlto, "f1, octave 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    RunFind([&c](HeadlessWindow& w) {
+      w.TypeText(kNotation, "0 123 4567");
+      if (!w.IsChecked(kAllSets)) w.Click(kAllSets);
+      EXPECT_LT(RowWith(w, "[learn.txt] F, octave 1"), 0);
+      const int row = RowWith(w, c.row);
+      ASSERT_GE(row, 0);
+      w.SelectListItem(kResults, row);
+      w.DoubleClick(kResults);
+    });
+    window.Paint();
+    EXPECT_EQ(State().naming.recorderType, c.recorderType);
+    EXPECT_EQ(State().note, 0);
+    EXPECT_EQ(State().octave, 0);
+    EXPECT_EQ(State().noteCaption, c.caption);
+  }
+}
+
+// The group titles are rows to read, not to choose.
+TEST_F(FindFingeringTest, GroupTitlesCannotBeSelected) {
+  Start();
+  RunFind([](HeadlessWindow& w) {
+    w.TypeText(kNotation, "0 123 45/-");
+    const int plain = RowWith(w, "Fingerings:");
+    const int trills = RowWith(w, "Trill fingerings");
+    ASSERT_EQ(plain, 0);
+    ASSERT_GT(trills, 0);
+    EXPECT_EQ(w.State(kResults).titles, (std::vector<int>{plain, trills}));
+    EXPECT_FALSE(w.SelectListItem(kResults, trills));
+    w.SetListSelection(kResults, plain);
+    EXPECT_EQ(w.ListSelection(kResults), -1);
+    EXPECT_TRUE(w.SelectListItem(kResults, plain + 1));
+    w.Click(kCancel);
+  });
+}
+
 TEST_F(FindFingeringTest, CtrlFOpensItAndF1OpensItsPage) {
   Start();
   services.modalScripts.push_back([](HeadlessWindow& w) {

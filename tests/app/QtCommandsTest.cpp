@@ -5,6 +5,7 @@
 #include <QAudioDevice>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,6 +219,42 @@ TEST_F(QtCommandsTest, TenorAndPlayWithoutASoundDevice) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
   Settle();
   EXPECT_EQ(MessageField(), "No audio output device");
+}
+
+// The caption that names the size is set in the note caption's font for
+// every size, the longest name too (never shrunk to fit), and the speaker
+// button stands clear of it and of the trill check box.
+TEST_F(QtCommandsTest, InstrumentCaptionIsAsLargeAsTheNoteCaption) {
+  Start();
+  const struct {
+    int type;
+    InstrumentSize size;
+    const char* caption;
+  } cases[] = {
+      {kTypeAlto, kSopranino, "Sopranino recorder in F"},
+      {kTypeAlto, kAltoSize, "Alto recorder in F"},
+      {kTypeSoprano, kSopranoSize, "Soprano recorder in C"},
+      {kTypeSoprano, kTenor, "Tenor recorder in C"},
+      {kTypeBass, kBassSize, "Bass recorder in F"},
+  };
+  for (const auto& c : cases) {
+    QTest::mouseClick(Control<QRadioButton>(c.type), Qt::LeftButton);
+    Settle();
+    window->MenuAction(kInstrumentCommands[static_cast<size_t>(c.size)])->trigger();
+    Settle();
+    auto* caption = Control<QLabel>(kInstrumentCaption);
+    ASSERT_EQ(caption->text().toStdString(), c.caption);
+    EXPECT_EQ(QFontInfo(caption->font()).pixelSize(),
+              QFontInfo(Control<QLabel>(kNoteCaption)->font()).pixelSize())
+        << c.caption;
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
+        << c.caption;
+  }
+  const QRect play = Control(kPlayButton)->geometry();
+  EXPECT_FALSE(play.intersects(Control(kInstrumentCaption)->geometry()));
+  EXPECT_FALSE(play.intersects(Control(kDisplayTrill)->geometry()));
+  EXPECT_FALSE(play.intersects(Control(kLargeTextPanelCheck)->geometry()));
+  Screenshot(window.get(), "instrument-caption.png");
 }
 
 // The tuner on a machine without a microphone: it says so, and Close ends it.

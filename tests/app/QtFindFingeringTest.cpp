@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "core/data/BuiltInFingerings.h"
 #include "core/files/ProgramDirectory.h"
@@ -133,6 +134,53 @@ TEST(QtFindFingering, MouseAndKeyboardFindAndChoose) {
   EXPECT_EQ(dialog.Choice()->note, 5);
   EXPECT_EQ(dialog.Choice()->listIndex, 0);
   EXPECT_EQ(window.result(), kResultOk);
+}
+
+// Long rows wrap at the list's width (no horizontal scroll bar), and the
+// group titles can be read but not chosen, by the mouse or the program.
+TEST(QtFindFingering, RowsWrapAndTitlesAreNotChosen) {
+  UrlRecordingServices services;
+  CFindFingeringDlg dialog = MakeDialog(services);
+  QtWindow window(FindTemplate());
+  window.Open(dialog);
+  window.show();
+  ProcessEvents();
+  auto* field = Find<QLineEdit>(window, kNotation);
+  auto* list = Find<QListWidget>(window, kResults);
+  ASSERT_TRUE(field && list);
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, "0 123 45/-");
+  ProcessEvents();
+  EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  const int title = RowWith(list, "Fingerings:");
+  const int trillTitle = RowWith(list, "Trill fingerings");
+  ASSERT_EQ(title, 0);
+  ASSERT_GT(trillTitle, 0);
+  int widest = 0;
+  int tallest = 0;
+  for (int row = 0; row < list->count(); ++row) {
+    const QRect r = list->visualItemRect(list->item(row));
+    EXPECT_LE(r.right(), list->viewport()->width()) << row;
+    widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+    tallest = std::max(tallest, r.height());
+  }
+  // A row wider than the list takes more than one line.
+  ASSERT_GT(widest, list->viewport()->width());
+  EXPECT_GE(tallest, 2 * list->fontMetrics().lineSpacing());
+
+  for (const int row : {title, trillTitle}) {
+    EXPECT_FALSE(list->item(row)->flags() & Qt::ItemIsSelectable) << row;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+    EXPECT_EQ(window.ListSelection(kResults), -1) << row;
+    window.SetListSelection(kResults, row);
+    EXPECT_EQ(window.ListSelection(kResults), -1) << row;
+  }
+  window.SetListSelection(kResults, title + 1);
+  EXPECT_EQ(window.ListSelection(kResults), title + 1);
+  QDir().mkpath(HOLVINDE_SCREENSHOT_DIR);
+  window.grab().save(QString(HOLVINDE_SCREENSHOT_DIR) + "/find-fingering-wrapped.png");
 }
 
 TEST(QtFindFingering, DoubleClickChoosesAndAnUnreadableFieldSaysWhy) {

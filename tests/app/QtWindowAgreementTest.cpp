@@ -92,10 +92,9 @@ TEST_P(WindowsAgree, OnEveryMenuItemsCheckMark) {
       headless.CheckMenuItem(item.command, checked);
       EXPECT_EQ(real.IsMenuItemChecked(item.command), headless.IsMenuItemChecked(item.command));
       EXPECT_EQ(real.IsMenuItemChecked(item.command), checked && item.Checkable());
-      // What the menu shows: a box in both states, a mark on the checked
-      // item alone, or nothing on a plain command.
-      const bool showsBox =
-          item.check == MenuCheck::Box || (item.check == MenuCheck::Mark && checked);
+      // What the menu shows: a box or a radio mark in both states, or
+      // nothing on a plain command.
+      const bool showsBox = item.check == MenuCheck::Box || item.check == MenuCheck::Radio;
       EXPECT_EQ(action->isCheckable(), showsBox);
     }
   });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -338,7 +339,8 @@ TEST_F(QtZoomTest, QuickLoadButtonsKeepOneFontWhenHighlighted) {
 TEST_F(QtZoomTest, EveryControlHasAnAccessibleNameAndPanesDescribeTheirFingering) {
   Start();
   for (QWidget* widget : window->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty())
+        << widget->objectName().toStdString();
   EXPECT_EQ(Control(kPanePicture[0])->accessibleName(), "Fingering picture, standard fingering");
   EXPECT_EQ(Control(kPanePicture[0])->accessibleDescription(),
             "thumb closed, holes 1 to 3 closed, 4 to 7 closed: 0 123 4567");
@@ -374,6 +376,8 @@ TEST_F(QtZoomTest, TheBrowserIsAMainWindowAndTheDialogsAreDialogs) {
   // or not.
   for (int command : {kCmdEnharmonicFull, kCmdEnharmonicNormal, kCmdEnharmonicFlat,
                       kCmdEnharmonicSharp, kCmdZoom100, kCmdZoom125, kCmdZoom150, kCmdZoom200})
+    EXPECT_TRUE(window->MenuAction(command)->isCheckable()) << command;
+  for (int command : kInstrumentCommands)
     EXPECT_TRUE(window->MenuAction(command)->isCheckable()) << command;
   QtWindow about(AboutTemplate(), window.get());
   EXPECT_EQ(about.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);

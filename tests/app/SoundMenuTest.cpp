@@ -216,8 +216,19 @@ TEST_F(SoundMenuTest, PlayKeyAndButtonPlayExceptInReadMe) {
   W().Paint();
   ASSERT_TRUE(S().readMeMode);
   EXPECT_FALSE(W().KeyDown('P'));
+  // With no note on view the speaker button and the item are greyed.
+  EXPECT_FALSE(W().IsEnabled(kPlayButton));
+  EXPECT_FALSE(W().IsMenuItemEnabled(kCmdPlayNote));
+  EXPECT_FALSE(W().Click(kPlayButton));
   W().MenuCommand(kCmdPlayNote);
   EXPECT_EQ(services.audio.played.size(), 2u);
+  W().Click(kReadMeButton);
+  W().Paint();
+  ASSERT_FALSE(S().readMeMode);
+  EXPECT_TRUE(W().IsEnabled(kPlayButton));
+  EXPECT_TRUE(W().IsMenuItemEnabled(kCmdPlayNote));
+  EXPECT_TRUE(W().Click(kPlayButton));
+  EXPECT_EQ(services.audio.played.size(), 3u);
 }
 
 TEST_F(SoundMenuTest, NoAudioDeviceSaysSoInTheMessageField) {

@@ -66,8 +66,8 @@ TEST(FindCommand, AllSetsNameTheirSet) {
   ASSERT_EQ(r.code, 0) << r.err;
   for (const char* row :
        {"  [Built-in] G#/Ab, octave 1, standard\n", "  [normtril.txt] G#/Ab, octave 1, standard\n",
-        "  [turntril.txt] G#/Ab, octave 1, standard\n", "  [learn.txt] G#/Ab, octave 1, standard\n",
-        "  [tamsket.txt] G#/Ab, octave 1, standard\n"})
+        "  [turntril.txt] G#/Ab, octave 1, standard\n", "  [learn.txt] D#/Eb, octave 1, standard\n",
+        "  [tamsket.txt] gis1, octave 1, standard\n"})
     EXPECT_NE(r.out.find(row), std::string::npos) << row << "\n" << r.out;
 }
 

@@ -160,7 +160,7 @@ TEST(BrowserTemplate, RadioGroupsFollowTheMembersTheyFill) {
 TEST(BrowserMenu, HoldsEveryCommandWithItsStartStateAndCheckMark) {
   constexpr MenuCheck kNo = MenuCheck::None;
   constexpr MenuCheck kBox = MenuCheck::Box;
-  constexpr MenuCheck kMark = MenuCheck::Mark;
+  constexpr MenuCheck kRadio = MenuCheck::Radio;
   struct Case {
     int command;
     const char* text;
@@ -192,19 +192,19 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartStateAndCheckMark) {
       {kCmdHelpContents, "&Help Contents", false, false, kNo},
       {kCmdHelpIndex, "Help &Index", false, false, kNo},
       {kCmdAbout, "&About", false, false, kNo},
-      {kCmdZoom100, "&100 %", true, false, kBox},
-      {kCmdZoom125, "1&25 %", false, false, kBox},
-      {kCmdZoom150, "1&50 %", false, false, kBox},
-      {kCmdZoom200, "&200 %", false, false, kBox},
+      {kCmdZoom100, "&100 %", true, false, kRadio},
+      {kCmdZoom125, "1&25 %", false, false, kRadio},
+      {kCmdZoom150, "1&50 %", false, false, kRadio},
+      {kCmdZoom200, "&200 %", false, false, kRadio},
       {kCmdZoomIn, "Zoom &In\tCtrl++", false, false, kNo},
       {kCmdZoomOut, "Zoom &Out\tCtrl+-", false, false, kNo},
       {kCmdZoomReset, "&Actual Size\tCtrl+0", false, false, kNo},
-      {kInstrumentCommands[0], "Sop&ranino", false, false, kMark},
-      {kInstrumentCommands[1], "&Alto", false, false, kMark},
-      {kInstrumentCommands[2], "&Soprano", false, false, kMark},
-      {kInstrumentCommands[3], "&Tenor", false, false, kMark},
-      {kInstrumentCommands[4], "&Bass", false, false, kMark},
-      {kCmdPlayNote, "&Play Note (P)", false, false, kNo},
+      {kInstrumentCommands[0], "Sop&ranino", false, false, kRadio},
+      {kInstrumentCommands[1], "&Alto", false, false, kRadio},
+      {kInstrumentCommands[2], "&Soprano", false, false, kRadio},
+      {kInstrumentCommands[3], "&Tenor", false, false, kRadio},
+      {kInstrumentCommands[4], "&Bass", false, false, kRadio},
+      {kCmdPlayNote, "&Play Note\tP", false, false, kNo},
       {kCmdTuner, "T&uner...", false, false, kNo},
       {kCmdPractice, "Pr&actice...\tCtrl+T", false, false, kNo},
   };

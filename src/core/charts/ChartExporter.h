@@ -36,6 +36,12 @@ struct ChartWriteResult {
   int pages = 0;
 };
 
+// What is said when a chart is written: "Chart written to PATH (N pages)".
+inline std::string ChartWrittenMessage(const std::string& path, int pages) {
+  return "Chart written to " + path + " (" + std::to_string(pages) +
+         (pages == 1 ? " page)" : " pages)");
+}
+
 // Writes a laid-out chart to a file; the window's side supplies it (Qt's
 // PDF and SVG painters), tests a recording one.
 class ChartExporter {

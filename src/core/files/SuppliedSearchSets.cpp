@@ -37,7 +37,11 @@ std::vector<std::string> OtherTextFiles(const std::string& programDirectory) {
 void AddLoaded(SuppliedSearchSets& out, const LoadRequest& request, const std::string& name,
                const NoteNaming& naming, bool reportProblems) {
   FingeringTable table;
-  NoteNaming fileNaming;
+  // The set names its notes as the browser does once the file is loaded:
+  // in the recorder type its R record gives (else the one on view), with
+  // its own note names when it has them, in the enharmonic mode on view.
+  NoteNaming fileNaming = naming;
+  ResetCustomNames(fileNaming);
   LoadedFileState file;
   const LoadResult result = LoadFingeringFile(request, table, fileNaming, file);
   if (!result.outcome.ok) {
@@ -48,10 +52,8 @@ void AddLoaded(SuppliedSearchSets& out, const LoadRequest& request, const std::s
     }
     return;
   }
-  NoteNaming shared = naming;
-  shared.customNames = false;
-  SelectNoteNames(shared, 0);
-  FingeringSearchSet set = BuildSearchSet(name, table, shared);
+  SelectNoteNames(fileNaming, 0);
+  FingeringSearchSet set = BuildSearchSet(name, table, fileNaming);
   if (!set.fingerings.empty()) out.sets.push_back(std::move(set));
 }
 

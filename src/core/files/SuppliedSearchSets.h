@@ -18,8 +18,10 @@ struct SuppliedSearchSets {
 // there in name order (the load log hvdlog.txt and the autoload file
 // hvdauto.txt excepted). A missing supplied file is skipped silently; a file
 // that holds no fingering is left out. Every set is named by its file name
-// and takes `naming`'s recorder type and enharmonic mode without custom
-// names, so that all rows name notes alike.
+// and names its notes as the browser shows them after loading that file:
+// in the recorder type of its R record (`naming`'s when it has none), with
+// the file's own note names when it gives them, in `naming`'s enharmonic
+// mode. A soprano file's note 0 thus reads C even while the alto is on view.
 SuppliedSearchSets LoadSuppliedSearchSets(const std::string& programDirectory,
                                           const NoteNaming& naming);
 

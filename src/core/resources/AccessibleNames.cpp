@@ -39,8 +39,13 @@ const std::map<int, std::string>& BrowserNames() {
     std::map<int, std::string> names{
         {kReadMeBanner, "Staff caption"},
         {kStaffText, "Staff note"},
-        {kStaffPicture, "Staff"},
         {kNoteCaption, "Note on view"},
+        {kInstrumentCaption, "Instrument"},
+        {kPlayButton, "Play the note"},
+        {kOctave1, "Octave 1"},
+        {kOctave2, "Octave 2"},
+        {kOctave3, "Octave 3"},
+        {kStaffPicture, "Staff: click a note to choose it"},
         {kMessageField, "Messages and info"},
         {kTextPanel, "Large text panel"},
     };
@@ -67,13 +72,78 @@ const std::map<int, std::string>& InfoBoxNames() {
   return kNames;
 }
 
+const std::map<int, std::string>& FindNames() {
+  static const std::map<int, std::string> kNames{
+      {find::kRecorder, "Recorder: click holes to change them"},
+      {find::kNotation, "Notation of the fingering"},
+      {find::kStatus, "Search result"},
+      {find::kResults, "Matching fingerings"},
+  };
+  return kNames;
+}
+
+const std::map<int, std::string>& TunerNames() {
+  static const std::map<int, std::string> kNames{
+      {tuner::kNote, "Note heard"},          {tuner::kFrequency, "Frequency"},
+      {tuner::kBar, "Tuning meter"},         {tuner::kVerdict, "In tune, flat or sharp"},
+      {tuner::kStatus, "Microphone status"},
+  };
+  return kNames;
+}
+
+const std::map<int, std::string>& ChartNames() {
+  static const std::map<int, std::string> kNames{
+      {chart::kNotes, "Notes of a piece"},
+  };
+  return kNames;
+}
+
+// The pitch radios read "440" and the like inside their group box; alone
+// they say too little.
+const std::map<int, std::string>& PreferencesNames() {
+  static const std::map<int, std::string> kNames{
+      {prefs::kPitchRadios[0], "Pitch of A 440 Hz"},
+      {prefs::kPitchRadios[1], "Pitch of A 442 Hz"},
+      {prefs::kPitchRadios[2], "Pitch of A 415 Hz (baroque)"},
+      {prefs::kPitchRadios[3], "Pitch of A 466 Hz"},
+      {prefs::kPitchRadios[4], "Pitch of A 430 Hz"},
+  };
+  return kNames;
+}
+
+const std::map<int, std::string>* NamesOf(int templateId) {
+  switch (templateId) {
+    case kBrowserTemplate:
+      return &BrowserNames();
+    case kInfoBoxTemplate:
+      return &InfoBoxNames();
+    case kFindTemplate:
+      return &FindNames();
+    case kTunerTemplate:
+      return &TunerNames();
+    case kChartTemplate:
+      return &ChartNames();
+    case kPreferencesTemplate:
+      return &PreferencesNames();
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
+bool AccessibleNameFollowsText(const DialogTemplate& dialogTemplate,
+                               const ControlTemplate& control) {
+  if (dialogTemplate.id == kBrowserTemplate)
+    return control.id == kNoteCaption || control.id == kInstrumentCaption;
+  if (dialogTemplate.id == kTunerTemplate)
+    return control.id == tuner::kNote || control.id == tuner::kFrequency ||
+           control.id == tuner::kVerdict;
+  return false;
+}
+
 std::string AccessibleNameOf(const DialogTemplate& dialogTemplate, const ControlTemplate& control) {
-  const std::map<int, std::string>* names = dialogTemplate.id == kBrowserTemplate ? &BrowserNames()
-                                            : dialogTemplate.id == kInfoBoxTemplate
-                                                ? &InfoBoxNames()
-                                                : nullptr;
+  const std::map<int, std::string>* names = NamesOf(dialogTemplate.id);
   if (names && control.id != kStatic) {
     if (const auto it = names->find(control.id); it != names->end()) return it->second;
   }

@@ -11,4 +11,10 @@ namespace holvinde {
 // parts), what it is for. Never empty.
 std::string AccessibleNameOf(const DialogTemplate& dialogTemplate, const ControlTemplate& control);
 
+// Whether a screen reader names the control by the text it shows, when it
+// shows one (the note on view, the instrument, the note the tuner hears):
+// the name above stands only for an empty text.
+bool AccessibleNameFollowsText(const DialogTemplate& dialogTemplate,
+                               const ControlTemplate& control);
+
 }  // namespace holvinde

@@ -7,25 +7,31 @@ namespace holvinde {
 namespace {
 
 MenuItem Command(std::string text, int command) {
-  return MenuItem{std::move(text), command, false, false, false, MenuCheck::None, {}};
+  return MenuItem{std::move(text), command, false, false, false, MenuCheck::None, {}, {}};
 }
 
 // A setting or one of a set that shows its check box in both states.
 MenuItem Checkable(std::string text, int command, bool checked = false, bool greyed = false) {
-  return MenuItem{std::move(text), command, false, checked, greyed, MenuCheck::Box, {}};
+  return MenuItem{std::move(text), command, false, checked, greyed, MenuCheck::Box, {}, {}};
 }
 
-// One of a set that shows a mark on the chosen item alone.
-MenuItem Choice(std::string text, int command) {
-  return MenuItem{std::move(text), command, false, false, false, MenuCheck::Mark, {}};
+// One of an exclusive set: the items of one popup made with Choice.
+MenuItem Choice(std::string text, int command, bool checked = false) {
+  return MenuItem{std::move(text), command, false, checked, false, MenuCheck::Radio, {}, {}};
+}
+
+// A command whose caption names its key.
+MenuItem KeyedCommand(std::string text, int command, std::string key) {
+  return MenuItem{std::move(text), command,         false, false,
+                  false,           MenuCheck::None, {},    std::move(key)};
 }
 
 MenuItem Separator() {
-  return MenuItem{"", 0, true, false, false, MenuCheck::None, {}};
+  return MenuItem{"", 0, true, false, false, MenuCheck::None, {}, {}};
 }
 
 MenuItem Popup(std::string text, std::vector<MenuItem> items) {
-  return MenuItem{std::move(text), 0, false, false, false, MenuCheck::None, std::move(items)};
+  return MenuItem{std::move(text), 0, false, false, false, MenuCheck::None, std::move(items), {}};
 }
 
 // View > Instrument: the recorder sizes, the one sounding checked; the window
@@ -56,15 +62,15 @@ std::vector<MenuItem> MakeBrowserMenu() {
           {Checkable("&Trill Fingers", kCmdTrillFingers, true),
            Checkable("&SingleClick InfoBox", kCmdSingleClickInfoBox),
            Checkable("&Large text panel", kCmdLargeTextPanel),
-           Command("&Refresh (F5)", kCmdRefresh),
+           KeyedCommand("&Refresh (F5)", kCmdRefresh, "F5"),
            Command("&Find Fingering...\tCtrl+F", kCmdFindFingering),
            Checkable("&Built-in Fingerings (Alternates)", kCmdBuiltInView, true, true), Separator(),
-           Popup("&Zoom", {Checkable("&100 %", kCmdZoom100, true), Checkable("1&25 %", kCmdZoom125),
-                           Checkable("1&50 %", kCmdZoom150), Checkable("&200 %", kCmdZoom200),
+           Popup("&Zoom", {Choice("&100 %", kCmdZoom100, true), Choice("1&25 %", kCmdZoom125),
+                           Choice("1&50 %", kCmdZoom150), Choice("&200 %", kCmdZoom200),
                            Separator(), Command("Zoom &In\tCtrl++", kCmdZoomIn),
                            Command("Zoom &Out\tCtrl+-", kCmdZoomOut),
                            Command("&Actual Size\tCtrl+0", kCmdZoomReset)}),
-           InstrumentMenu(), Command("&Play Note (P)", kCmdPlayNote),
+           InstrumentMenu(), Command("&Play Note\tP", kCmdPlayNote),
            Command("T&uner...", kCmdTuner), Command("Pr&actice...\tCtrl+T", kCmdPractice)}),
       Popup("&Enharmonics",
             {Checkable("&Full", kCmdEnharmonicFull), Checkable("&Normal", kCmdEnharmonicNormal),

@@ -7,10 +7,11 @@ namespace holvinde {
 
 // Whether and how a menu item carries a check mark.
 enum class MenuCheck {
-  None,  // a command: never checked, whatever the program asks
-  Box,   // its check box shows whether checked or not, so the item looks
-         // alike in both states
-  Mark,  // a mark while checked and nothing otherwise
+  None,   // a command: never checked, whatever the program asks
+  Box,    // its check box shows whether checked or not, so the item looks
+          // alike in both states
+  Radio,  // one of an exclusive set (the others of its popup with this kind),
+          // shown as a radio item whether chosen or not
 };
 
 // One item of a menu: a command, a separator or a popup with items of its own.
@@ -22,6 +23,9 @@ struct MenuItem {
   bool greyed = false;
   MenuCheck check = MenuCheck::None;
   std::vector<MenuItem> items;
+  // The key of a command whose caption names it in parentheses ("&Refresh
+  // (F5)"); a key in the key column follows a tab in the text instead.
+  std::string key;
 
   bool Checkable() const { return check != MenuCheck::None; }
 };

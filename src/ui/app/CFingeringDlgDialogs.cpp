@@ -98,11 +98,16 @@ void CFingeringDlg::OnExportChart(int /*id*/) {
       BuildChartContent(state.table, state.naming, state.displayTrill, options, staff);
   const ChartTitles titles{state.builtInView ? "BuiltIn Fingerings" : state.fileCaption,
                            RecorderTypeName(state.naming.recorderType), state.naming.recorderType};
-  const Outcome written =
+  const ChartWriteResult result =
       chartExporter_ != nullptr
-          ? chartExporter_->Export(*path, format, notes, titles, options).outcome
-          : Outcome::Failure("charts cannot be written by this program", *path);
-  if (!written) {
+          ? chartExporter_->Export(*path, format, notes, titles, options)
+          : ChartWriteResult{Outcome::Failure("charts cannot be written by this program", *path)};
+  const Outcome& written = result.outcome;
+  if (written) {
+    // The message field says where the chart went.
+    state.oneShotMessage = ChartWrittenMessage(*path, result.pages);
+    Wnd().Invalidate();
+  } else {
     // The system's reason when there is one, else what went wrong.
     const std::string why = written.reason ? written.reason.message() : written.message;
     Platform().MessageBox(this, std::string(kCannotWriteChartMessage) + " " + *path + ": " + why,

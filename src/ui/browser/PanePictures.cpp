@@ -18,6 +18,7 @@ void DrawFingeringPane(Window& window, Canvas& canvas, int pane, const ShownFing
   if (shown.shade) window.Show(kPaneShade[i], true);
   if (shown.info.given) window.Show(kPaneInfoButton[i], true);
   DrawFingeringPicture(canvas, kPanePicture[i], kPanePictureOrigin, shown.drawn);
+  window.Show(kPanePicture[i], true);
   if (!shown.marker.empty()) {
     window.SetText(kPaneCaret[i], shown.marker);
     window.Show(kPaneCaret[i], true);
@@ -28,7 +29,10 @@ void DrawFingeringPane(Window& window, Canvas& canvas, int pane, const ShownFing
 
 void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pane,
                      const std::string& path, const ShownText& fallback) {
-  if (canvas.DrawImageFile(kPanePicture[static_cast<size_t>(pane)], 0, 0, path)) return;
+  if (canvas.DrawImageFile(kPanePicture[static_cast<size_t>(pane)], 0, 0, path)) {
+    window.Show(kPanePicture[static_cast<size_t>(pane)], true);
+    return;
+  }
   if (fallback.given) SetPaneMessage(state, window, pane, 'm', fallback);
 }
 

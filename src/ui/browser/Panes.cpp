@@ -116,6 +116,8 @@ void ClearPanes(BrowserState& state, Window& window) {
     window.SetText(kPaneCaret[i], " ");
     window.Show(kPaneCaret[i], false);
     window.SetDescription(kPanePicture[i], "");
+    // An empty pane shows no picture (a screen reader skips it).
+    window.Show(kPanePicture[i], false);
     window.Show(kPaneShade[i], false);
     window.Show(kPaneInfoButton[i], false);
     window.Show(kPaneLabel[i], false);

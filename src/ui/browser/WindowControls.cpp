@@ -30,6 +30,9 @@ void SetReadMeControls(const BrowserState& state, Window& window, bool on) {
   window.Show(kReadMeBanner, on);
   window.Show(kStaffText, on);
   window.EnableMenuItem(kCmdBuiltInView, on ? false : state.source != kSourceNone);
+  // With no note on view there is nothing to play.
+  window.Enable(kPlayButton, !on);
+  window.EnableMenuItem(kCmdPlayNote, !on);
 }
 
 void ApplyWindowWidth(const BrowserState& state, Window& window) {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/data/FindResultText.h"
+#include "core/data/FingeringDescription.h"
 #include "core/data/NotationParser.h"
 #include "core/resources/ResourceIds.h"
 #include "core/settings/HelpLauncher.h"
@@ -77,6 +78,8 @@ void CFindFingeringDlg::OnEditChange(int id) {
 
 void CFindFingeringDlg::OnPaint(Canvas& canvas) {
   DrawLargeRecorder(canvas, kRecorder, pattern_);
+  // A screen reader reads the fingering the recorder shows.
+  Wnd().SetDescription(kRecorder, DescribeFingering(CodeOfPattern(pattern_), ""));
 }
 
 void CFindFingeringDlg::OnLButtonDown(int x, int y) {
@@ -158,6 +161,10 @@ void CFindFingeringDlg::Search() {
   addGroup(false, "Fingerings:");
   addGroup(true, "Trill fingerings (trill fingers up or down):");
   Wnd().SetListItems(kResults, rows_);
+  std::vector<int> titles;
+  for (std::size_t row = 0; row < rowMatch_.size(); ++row)
+    if (rowMatch_[row] < 0) titles.push_back(static_cast<int>(row));
+  Wnd().SetListTitles(kResults, titles);
 
   const std::string where = allSets ? "in all sets" : "in the set on view";
   if (matches_.empty()) {

@@ -262,6 +262,8 @@ bool HeadlessWindow::SelectListItem(int id, int index) {
   if (ended_ || !dialog_ || !Usable(id)) return false;
   ControlState& state = Mutable(id);
   if (index < 0 || index >= static_cast<int>(state.items.size())) return false;
+  if (std::find(state.titles.begin(), state.titles.end(), index) != state.titles.end())
+    return false;
   SetFocus(id);
   state.selection = index;
   FinishEvent();
@@ -352,6 +354,7 @@ void HeadlessWindow::SetControlFont(int id, const FontSpec& font) {
 void HeadlessWindow::SetListItems(int id, const std::vector<std::string>& items) {
   ControlState& state = Mutable(id);
   state.items = items;
+  state.titles.clear();
   state.selection = -1;
 }
 int HeadlessWindow::ListSelection(int id) const {
@@ -359,7 +362,15 @@ int HeadlessWindow::ListSelection(int id) const {
 }
 void HeadlessWindow::SetListSelection(int id, int index) {
   ControlState& state = Mutable(id);
-  state.selection = index >= 0 && index < static_cast<int>(state.items.size()) ? index : -1;
+  const bool title =
+      std::find(state.titles.begin(), state.titles.end(), index) != state.titles.end();
+  state.selection =
+      index >= 0 && index < static_cast<int>(state.items.size()) && !title ? index : -1;
+}
+void HeadlessWindow::SetListTitles(int id, const std::vector<int>& rows) {
+  ControlState& state = Mutable(id);
+  state.titles = rows;
+  if (std::find(rows.begin(), rows.end(), state.selection) != rows.end()) state.selection = -1;
 }
 
 void HeadlessWindow::SetDescription(int id, const std::string& text) {

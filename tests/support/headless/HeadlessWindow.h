@@ -31,6 +31,7 @@ class HeadlessWindow : public Window {
     Rect rect;
     FontSpec font;
     std::vector<std::string> items;  // list boxes
+    std::vector<int> titles;         // rows of a list box that cannot be selected
     int selection = -1;
     std::string description;
     MeterReading meter;  // meters
@@ -119,6 +120,7 @@ class HeadlessWindow : public Window {
   void SetListItems(int id, const std::vector<std::string>& items) override;
   int ListSelection(int id) const override;
   void SetListSelection(int id, int index) override;
+  void SetListTitles(int id, const std::vector<int>& rows) override;
   void SetDescription(int id, const std::string& text) override;
   void SetMeter(int id, const MeterReading& reading) override;
   Size WindowSize() const override { return size_; }

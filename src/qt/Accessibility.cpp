@@ -1,0 +1,237 @@
+#include "qt/Accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace holvinde {
+
+namespace {
+
+constexpr const char* kNameWhenBlank = "holvindeNameWhenBlank";
+constexpr const char* kMenuName = "holvindeMenuName";
+constexpr const char* kMenuKey = "holvindeMenuKey";
+
+// A control of one of the program's windows: a widget of its client area.
+// (Decided by the parent, which a control has from its construction on:
+// Qt may ask for its interface while the widget is still being made.)
+bool IsOurControl(const QObject* object) {
+  return object->parent() && object->parent()->inherits("holvinde::ClientArea");
+}
+
+// A radio button the window checks itself: Qt takes a radio button that is
+// not auto-exclusive for a check box, so it is described here.
+class RadioButtonInterface : public QAccessibleWidget {
+ public:
+  explicit RadioButtonInterface(QWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString name = widget()->accessibleName();
+      return name.isEmpty() ? Button()->text().remove('&') : name;
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Button()->isChecked();
+    return s;
+  }
+  QStringList actionNames() const override {
+    if (!widget()->isEnabled()) return {};
+    return {pressAction(), setFocusAction()};
+  }
+  void doAction(const QString& name) override {
+    if (!widget()->isEnabled()) return;
+    if (name == pressAction())
+      Button()->click();
+    else
+      QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// A label of a window: its text can be read through a text interface, and a
+// label that shows what is on view is named by it. A label that shows a
+// bitmap is a picture.
+class LabelInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit LabelInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+  QAccessible::Role role() const override {
+    return IsPicture() ? QAccessible::Graphic : QAccessible::StaticText;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface && !IsPicture())
+      return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString shown = Shown();
+      const QVariant whenBlank = widget()->property(kNameWhenBlank);
+      if (whenBlank.isValid()) return shown.trimmed().isEmpty() ? whenBlank.toString() : shown;
+      const QString name = widget()->accessibleName();
+      return name.isEmpty() ? shown : name;
+    }
+    if (t == QAccessible::Description) return widget()->accessibleDescription();
+    return QAccessibleWidget::text(t);
+  }
+
+  // QAccessibleTextInterface: the label's text, read only, no selection.
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int startOffset, int endOffset) const override {
+    const QString shown = Shown();
+    const int from = std::clamp(startOffset, 0, static_cast<int>(shown.size()));
+    const int to = endOffset < 0 ? static_cast<int>(shown.size())
+                                 : std::clamp(endOffset, from, static_cast<int>(shown.size()));
+    return shown.mid(from, to - from);
+  }
+  int characterCount() const override { return static_cast<int>(Shown().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = -1;
+    return {};
+  }
+
+ private:
+  QString Shown() const { return static_cast<QLabel*>(widget())->text(); }
+  bool IsPicture() const { return !static_cast<QLabel*>(widget())->pixmap().isNull(); }
+};
+
+// A command item of the menu bar: read by its caption without the key
+// column, which it gives as its accelerator.
+class MenuItemInterface : public QAccessibleObject, public QAccessibleActionInterface {
+ public:
+  explicit MenuItemInterface(QAction* action) : QAccessibleObject(action) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    QMenu* menu = Menu();
+    return menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QWindow* window() const override {
+    QMenu* menu = Menu();
+    return menu ? menu->windowHandle() : nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name:
+        return Action()->property(kMenuName).toString();
+      case QAccessible::Accelerator:
+        return Action()->property(kMenuKey).toString();
+      default:
+        return {};
+    }
+  }
+  QRect rect() const override {
+    QMenu* menu = Menu();
+    if (!menu || !menu->isVisible()) return {};
+    const QRect r = menu->actionGeometry(Action());
+    return {menu->mapToGlobal(r.topLeft()), r.size()};
+  }
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    QMenu* menu = Menu();
+    s.invisible = !menu || !menu->isVisible();
+    s.focusable = true;
+    s.focused = menu && menu->activeAction() == Action();
+    s.checkable = Action()->isCheckable();
+    s.checked = Action()->isChecked();
+    s.disabled = !Action()->isEnabled();
+    return s;
+  }
+
+  QStringList actionNames() const override {
+    if (!Action()->isEnabled()) return {};
+    return {pressAction()};
+  }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && Action()->isEnabled()) Action()->trigger();
+  }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    const QString key = text(QAccessible::Accelerator);
+    if (name != pressAction() || key.isEmpty()) return {};
+    return {key};
+  }
+
+ private:
+  QAction* Action() const { return static_cast<QAction*>(object()); }
+  QMenu* Menu() const {
+    for (QObject* owner : Action()->associatedObjects())
+      if (auto* menu = qobject_cast<QMenu*>(owner)) return menu;
+    return nullptr;
+  }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (className == QLatin1String("holvinde::QtWindow")) {
+    auto* window = static_cast<QWidget*>(object);
+    // The window with the menu bar is the program's main window.
+    const bool main =
+        window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    return new QAccessibleWidget(window, main ? QAccessible::Window : QAccessible::Dialog);
+  }
+  if (className == QLatin1String("QRadioButton") && IsOurControl(object))
+    return new RadioButtonInterface(static_cast<QWidget*>(object));
+  if (className == QLatin1String("QLabel") && IsOurControl(object))
+    return new LabelInterface(static_cast<QLabel*>(object));
+  // The bare anchor of a drawing (a fingering, the staff, the large
+  // recorder) is a picture.
+  if (className == QLatin1String("QWidget") && object->metaObject() == &QWidget::staticMetaObject &&
+      IsOurControl(object))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  if (className == QLatin1String("QAction") && object->property(kMenuName).isValid())
+    return new MenuItemInterface(static_cast<QAction*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&Factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void NameByShownText(QWidget* label, const QString& whenBlank) {
+  label->setProperty(kNameWhenBlank, whenBlank);
+}
+
+void SetMenuItemSpeech(QAction* action, const QString& name, const QString& accelerator) {
+  action->setProperty(kMenuName, name);
+  action->setProperty(kMenuKey, accelerator);
+}
+
+}  // namespace holvinde
