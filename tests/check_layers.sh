@@ -5,7 +5,7 @@
 # Run from the repository's root. Prints each include that breaks the table.
 set -euo pipefail
 
-core_all="core/data core/io core/sound core/files core/resources core/reports core/charts core/settings"
+core_all="core/data core/io core/sound core/files core/resources core/reports core/charts core/settings core/score"
 # Folder -> the include prefixes its files may use.
 declare -A allowed=(
   [core/data]="core/data"
@@ -16,6 +16,8 @@ declare -A allowed=(
   [core/reports]="core/data core/io core/files core/sound core/resources core/reports"
   [core/charts]="core/data core/io core/files core/sound core/resources core/reports core/charts"
   [core/settings]="core/data core/io core/sound core/resources core/settings"
+  # Scores of a piece: read, summarised for an instrument, made a chart.
+  [core/score]="core/data core/io core/files core/sound core/resources core/reports core/charts core/score"
   [platform]="$core_all platform"
   [ui/browser]="$core_all platform ui/browser"
   [ui/dialogs]="$core_all platform ui/browser ui/dialogs"
