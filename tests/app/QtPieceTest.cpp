@@ -65,10 +65,9 @@ TEST(QtPiece, PanelShowsThePieceAndADoubleClickChoosesANote) {
   window.grab().save(QString(HOLVINDE_SCREENSHOT_DIR) + "/piece-panel.png");
 
   // A double click on D5 ends the panel with that note.
-  notes->setCurrentRow(3);
-  const QRect row = notes->visualItemRect(notes->item(3));
-  QTest::mouseDClick(notes->viewport(), Qt::LeftButton, {}, row.center());
-  ProcessEvents();
+  const QPoint at = notes->visualItemRect(notes->item(3)).center();
+  QTest::mouseClick(notes->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(notes->viewport(), Qt::LeftButton, {}, at);
   ASSERT_TRUE(dialog.Choice().has_value());
   EXPECT_EQ(*dialog.Choice(), (PieceChartNote{2, 1}));
   EXPECT_EQ(window.result(), kResultOk);

@@ -304,6 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"cut", "<score-partwise><part-list>", "not a MusicXML score: not well-formed"},
         RefusalCase{"html", "<html><body>Sonata</body></html>",
                     "not a MusicXML score (its document is <html>)"},
+        // Expat reports an empty element's end even after its start
+        // stopped the reading.
+        RefusalCase{"empty root", "<html/>", "not a MusicXML score (its document is <html>)"},
         RefusalCase{"timewise",
                     "<score-timewise version=\"4.0\"><part-list/><measure number=\"1\"/>"
                     "</score-timewise>",
@@ -333,6 +336,17 @@ INSTANTIATE_TEST_SUITE_P(
         if (c == ' ') c = '_';
       return name;
     });
+
+TEST(ScoreReader, APartWithoutNameOrIdIsNamedByItsNumber) {
+  const ScoreReadResult read = ReadScoreBytes(
+      "<score-partwise><part-list><score-part id=\"P1\"/></part-list><part id=\"P1\"/>"
+      "<part id=\"\"><measure number=\"1\">" +
+      Note("F4") + "</measure></part></score-partwise>");
+  ASSERT_TRUE(read.outcome.ok) << read.outcome.message;
+  ASSERT_EQ(read.score.parts.size(), 2u);
+  EXPECT_EQ(read.score.parts[0].name, "P1");
+  EXPECT_EQ(read.score.parts[1].name, "Part 2");
+}
 
 TEST(ScoreReader, AcceptsTheDepthOfAScoreAndItsDoctype) {
   // MusicXML's DOCTYPE names a DTD on the network; it is never fetched.

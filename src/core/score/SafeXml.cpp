@@ -33,8 +33,12 @@ struct Reading {
   }
 };
 
+// Once reading stopped, expat may still report the end of the element it
+// was in (an empty element's start and end come together): nothing after a
+// stop reaches the handler.
 void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
   auto& reading = *static_cast<Reading*>(data);
+  if (!reading.error.empty()) return;
   if (++reading.depth > reading.maxDepth) {
     reading.Stop("the XML is nested more than " + std::to_string(reading.maxDepth) +
                  " levels deep");
@@ -49,6 +53,7 @@ void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attribut
 
 void XMLCALL OnEnd(void* data, const XML_Char* name) {
   auto& reading = *static_cast<Reading*>(data);
+  if (!reading.error.empty()) return;
   --reading.depth;
   std::string error = reading.handler->End(name);
   if (!error.empty()) reading.Stop(std::move(error));
@@ -56,6 +61,7 @@ void XMLCALL OnEnd(void* data, const XML_Char* name) {
 
 void XMLCALL OnText(void* data, const XML_Char* text, int length) {
   auto& reading = *static_cast<Reading*>(data);
+  if (!reading.error.empty()) return;
   reading.handler->Text(std::string_view(text, static_cast<std::size_t>(length)));
 }
 

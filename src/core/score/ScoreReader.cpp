@@ -198,6 +198,7 @@ class MusicXmlReader : public XmlHandler {
   }
 
   std::string End(std::string_view name) override {
+    if (stack_.empty()) return {};
     stack_.pop_back();
     const std::string_view parent = stack_.empty() ? std::string_view() : stack_.back();
     if (inNote_) {
@@ -222,6 +223,7 @@ class MusicXmlReader : public XmlHandler {
       const PartInfo& info = partList_[id];
       part.name = !info.name.empty() ? info.name : info.instrumentName;
       if (part.name.empty()) part.name = id;
+      if (part.name.empty()) part.name = "Part " + std::to_string(ordered.size() + 1);
       part.sound = info.sound;
       const std::string sound = Lower(info.sound);
       const std::string words = Lower(info.name + " " + info.instrumentName) + " ";
