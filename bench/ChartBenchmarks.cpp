@@ -9,10 +9,13 @@
 #include <string>
 
 #include "GeneratedFingeringFile.h"
+#include "GeneratedScore.h"
 #include "core/charts/ChartContent.h"
 #include "core/data/BuiltInFingerings.h"
 #include "core/data/RecorderTypeName.h"
 #include "core/files/FingeringFileLoader.h"
+#include "core/score/PieceChart.h"
+#include "core/score/ScoreReader.h"
 #include "qt/ChartWriter.h"
 
 namespace {
@@ -51,6 +54,32 @@ void BM_ChartOctaveSvg(benchmark::State& state) {
   WriteBuiltInChart(state, kChartOctave, ChartFormat::Svg);
 }
 BENCHMARK(BM_ChartOctaveSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The chart of a piece: the generated 200-bar, four-part score's recorder
+// part, its notes and trills with the built-in fingerings, read, laid out
+// and written to PDF.
+void BM_PieceChartPdf(benchmark::State& state) {
+  const std::string xml = bench::GeneratedScore(200, 4);
+  FingeringTable table;
+  FillBuiltIn(table);
+  NoteNaming naming;
+  const std::vector<FingeringSearchSet> sets = {
+      BuildSearchSet("the built-in chart", table, naming)};
+  const std::string path = "/tmp/holvinde-bench-piece.pdf";
+  for (auto _ : state) {
+    const ScoreReadResult read = ReadScoreBytes(xml);
+    const ScorePart& part = read.score.parts[ChosenPart(read.score)];
+    PieceSummary summary = SummarizePart(part, ChosenSize(part));
+    FindTrillFingerings(summary, sets);
+    const PieceChart chart = BuildPieceChart(read.score, part, summary, table, naming, true,
+                                             ChartOptions{}, ChartStaff{});
+    const ChartWriteResult result =
+        WriteChart({path, ChartFormat::Pdf, chart.notes, chart.titles, chart.options});
+    if (!result.outcome) state.SkipWithError(result.outcome.message.c_str());
+  }
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_PieceChartPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The chart of all octaves of the generated 100,000-line file's set (many
 // alternates with long texts), PDF (`0`) or SVG (`1`); the file is loaded

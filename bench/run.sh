@@ -9,9 +9,11 @@ bash scripts/install-packages.sh
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHOLVINDE_TESTS=OFF -DHOLVINDE_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target holvinde-bench holvinde-chart-bench holvinde-qt-bench \
-  holvinde_dist >/dev/null
+  holvinde-score-bench holvinde_dist >/dev/null
 
 "$build/bin/holvinde-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_display_aggregates_only=true "$@" 2>&1 | grep -v -E '_(mean|stddev|cv) '
+"$build/bin/holvinde-score-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_display_aggregates_only=true "$@" 2>&1 | grep -v -E '_(mean|stddev|cv) '
 "$build/bin/holvinde-chart-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_display_aggregates_only=true "$@" 2>&1 | grep -v -E '_(mean|stddev|cv) '

@@ -5,7 +5,7 @@
 # Run from the repository's root. Prints each include that breaks the table.
 set -euo pipefail
 
-core_all="core/data core/io core/sound core/files core/resources core/reports core/charts core/settings core/practice"
+core_all="core/data core/io core/sound core/files core/resources core/reports core/charts core/settings core/practice core/score"
 # Folder -> the include prefixes its files may use.
 declare -A allowed=(
   [core/data]="core/data"
@@ -17,6 +17,8 @@ declare -A allowed=(
   [core/charts]="core/data core/io core/files core/sound core/resources core/reports core/charts"
   [core/settings]="core/data core/io core/sound core/resources core/settings"
   [core/practice]="core/data core/io core/sound core/files core/resources core/reports core/charts core/practice"
+  # Scores of a piece: read, summarised for an instrument, made a chart.
+  [core/score]="core/data core/io core/files core/sound core/resources core/reports core/charts core/score"
   [platform]="$core_all platform"
   [ui/browser]="$core_all platform ui/browser"
   [ui/dialogs]="$core_all platform ui/browser ui/dialogs"

@@ -1,9 +1,5 @@
 #include "cli/ChartCommand.h"
 
-#include <stdlib.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "cli/CliArguments.h"
@@ -11,6 +7,7 @@
 #include "cli/EchoInput.h"
 #include "cli/FailureLine.h"
 #include "cli/FingeringSetOptions.h"
+#include "cli/PrivateRuntimeFolder.h"
 #include "core/charts/ChartContent.h"
 #include "core/charts/ChartNoteList.h"
 #include "core/data/RecorderTypeName.h"
@@ -22,37 +19,6 @@ namespace holvinde::cli {
 namespace {
 
 constexpr const char* kName = "chart";
-constexpr const char* kRuntimeVariable = "XDG_RUNTIME_DIR";
-
-// Qt warns on stderr ("QStandardPaths: XDG_RUNTIME_DIR not set ...") when it
-// starts without a runtime folder, as under cron, su or in a container. A
-// chart run without one gets a private folder for the run instead: a fresh
-// one only the user may enter, as Qt requires, removed again afterwards.
-class PrivateRuntimeFolder {
- public:
-  PrivateRuntimeFolder() {
-    const char* given = std::getenv(kRuntimeVariable);
-    if (given != nullptr && *given != '\0') return;
-    std::error_code error;
-    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-    if (error) return;
-    std::string folder = (temp / "holvinde-cli-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr) return;  // made with mode 0700
-    folder_ = folder;
-    ::setenv(kRuntimeVariable, folder_.c_str(), 1);
-  }
-  ~PrivateRuntimeFolder() {
-    if (folder_.empty()) return;
-    ::unsetenv(kRuntimeVariable);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
-  PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
-
- private:
-  std::string folder_;
-};
 constexpr const char* kOperands = "OUT";
 
 struct ChartCommandRequest {

@@ -6,6 +6,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/DumpBuiltInCommand.h"
 #include "cli/FindCommand.h"
+#include "cli/PieceCommand.h"
 #include "cli/PitchCommand.h"
 #include "cli/PracticeStatsCommand.h"
 #include "cli/ReportCommand.h"
@@ -21,6 +22,7 @@ const std::vector<CliCommand>& CommandTable() {
 #ifdef HOLVINDE_CLI_CHART
       ChartCommand(),
 #endif
+      PieceCommand(),
   };
   return kCommands;
 }

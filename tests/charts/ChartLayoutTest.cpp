@@ -205,6 +205,32 @@ TEST(ChartLayout, PicturesGrowIntoFreeRoom) {
   ExpectSoundPages(roomy);
 }
 
+// A chart of chosen notes in sections (a piece's notes, then its trills):
+// each section starts a page of its own under its heading.
+TEST(ChartLayout, SectionsOfChosenNotesEachUnderTheirHeading) {
+  FingeringTable builtIn;
+  FillBuiltIn(builtIn);
+  ChartOptions options;
+  options.includeAlternates = false;
+  options.notes = {{0, 0}, {2, 0}, {4, 0}};
+  std::vector<ChartNote> notes = BuildChartContent(builtIn, NoteNaming{}, true, options);
+  ASSERT_EQ(notes.size(), 3u);
+  notes[0].section = notes[1].section = "Notes of the piece";
+  notes[2].section = "Trills";
+  const ChartDocument doc = LayoutChart(notes, kTitles, options, testing::FixedMeasure{});
+  ASSERT_EQ(doc.pages.size(), 2u);
+  const auto pageHas = [&](std::size_t page, const std::string& wanted) {
+    const std::vector<std::string> texts = Texts(doc.pages[page]);
+    return std::find(texts.begin(), texts.end(), wanted) != texts.end();
+  };
+  EXPECT_TRUE(pageHas(0, "Notes of the piece"));
+  EXPECT_FALSE(pageHas(0, "Trills"));
+  EXPECT_TRUE(pageHas(1, "Trills"));
+  EXPECT_EQ(doc.pages[0].cells.size(), 2u);
+  EXPECT_EQ(doc.pages[1].cells.size(), 1u);
+  ExpectSoundPages(doc);
+}
+
 TEST(ChartLayout, LetterPaper) {
   ChartOptions options;
   options.paper = PaperKind::Letter;

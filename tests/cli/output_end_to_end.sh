@@ -12,6 +12,10 @@ cli=$1
 "$cli" dump-builtin chart.txt >/dev/null 2>&1 || fail "dump-builtin chart.txt exit $?"
 "$cli" tone A 1 a.wav >/dev/null 2>&1 || fail "tone A 1 a.wav exit $?"
 printf 'alto name fn1 2 5 1 2026-12-15T07:30:00Z\n' >practice.txt
+printf '%s' '<score-partwise><part-list><score-part id="P1"><part-name>Recorder</part-name>' \
+  '</score-part></part-list><part id="P1"><measure number="1"><note><pitch><step>F</step>' \
+  '<octave>4</octave></pitch><duration>1</duration></note></measure></part></score-partwise>' \
+  >piece.musicxml
 
 commands=$("$cli" --help | sed -n '/^commands:/,/^$/p' | awk 'NR > 1 && /^  [a-z]/ { print $1 }')
 
@@ -26,6 +30,7 @@ cases=(
   "tone A 1 -"
   "pitch a.wav"
   "practice-stats practice.txt"
+  "piece --list piece.musicxml -"
   "show --help"
 )
 grep -qx chart <<<"$commands" && cases+=("chart chart.pdf")

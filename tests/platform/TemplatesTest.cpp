@@ -177,6 +177,7 @@ TEST(BrowserMenu, HoldsEveryCommandWithItsStartStateAndCheckMark) {
       {kCmdSaveBuiltIn, "&Save Built-in...", false, false, kNo},
       {kCmdReport, "&Report...", false, false, kNo},
       {kCmdExportChart, "Export &Chart...", false, false, kNo},
+      {kCmdOpenPiece, "Open P&iece...", false, false, kNo},
       {kCmdPreferences, "&Preferences...", false, false, kNo},
       {kCmdExit, "E&xit", false, false, kNo},
       {kCmdTrillFingers, "&Trill Fingers", true, false, kBox},

@@ -42,6 +42,9 @@ struct ChartNote {
   std::vector<ChartFingering> fingerings;
   std::vector<ChartLabel> labels;     // label records, when texts are wanted
   std::vector<std::string> messages;  // message texts, when texts are wanted
+  // The heading of the pages a chart of chosen notes shows the note on
+  // ("Chosen notes" when empty); notes of one section follow each other.
+  std::string section;
 };
 
 // What heads every page.

@@ -688,9 +688,14 @@ class Layouter {
   // as one flow.
   void LaySections(const std::vector<ChartNote>& notes) {
     if (!options_.notes.empty()) {
-      std::vector<const ChartNote*> all;
-      for (const ChartNote& note : notes) all.push_back(&note);
-      LayFlow(all, "Chosen notes");
+      // Each section (a piece's notes, then its trills) as a flow of its own.
+      std::size_t i = 0;
+      do {
+        const std::string name = i < notes.size() ? notes[i].section : std::string();
+        std::vector<const ChartNote*> section;
+        for (; i < notes.size() && notes[i].section == name; ++i) section.push_back(&notes[i]);
+        LayFlow(section, name.empty() ? "Chosen notes" : name);
+      } while (i < notes.size());
       return;
     }
     std::size_t i = 0;

@@ -31,6 +31,8 @@ const DialogTemplate* FindDialogTemplate(int templateId) {
       return &FindTemplate();
     case ids::kChartTemplate:
       return &ChartTemplate();
+    case ids::kPieceTemplate:
+      return &PieceTemplate();
     default:
       return nullptr;
   }

@@ -95,6 +95,7 @@ const DialogTemplate& ReportTemplate();
 const DialogTemplate& PreferencesTemplate();
 const DialogTemplate& InfoBoxTemplate();
 const DialogTemplate& FindTemplate();
+const DialogTemplate& PieceTemplate();
 const DialogTemplate& ChartTemplate();
 const DialogTemplate& TunerTemplate();
 const DialogTemplate& PracticeTemplate();

@@ -55,7 +55,7 @@ std::vector<MenuItem> MakeBrowserMenu() {
              Command("Load &Tamsket.txt (Beginner2)", kCmdLoadTamsket),
              Command("Load &German.txt (German fingering)", kCmdLoadGerman), Separator(),
              Command("&Save Built-in...", kCmdSaveBuiltIn), Command("&Report...", kCmdReport),
-             Command("Export &Chart...", kCmdExportChart),
+             Command("Export &Chart...", kCmdExportChart), Command("Open P&iece...", kCmdOpenPiece),
              Command("&Preferences...", kCmdPreferences), Separator(), Command("E&xit", kCmdExit)}),
       Popup(
           "&View",

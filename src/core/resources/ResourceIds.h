@@ -15,6 +15,7 @@ inline constexpr int kInfoBoxTemplate = 171;
 inline constexpr int kPreferencesTemplate = 172;
 inline constexpr int kChartTemplate = 174;
 inline constexpr int kFindTemplate = 190;
+inline constexpr int kPieceTemplate = 196;
 inline constexpr int kBrowserMenu = 166;
 inline constexpr int kAboutMenuString = 101;
 
@@ -108,6 +109,7 @@ inline constexpr int kCmdZoomOut = 32855;
 inline constexpr int kCmdZoomReset = 32856;
 // View > Find Fingering...
 inline constexpr int kCmdFindFingering = 32860;
+inline constexpr int kCmdOpenPiece = 32870;
 inline constexpr std::array<int, 4> kZoomCommands = {kCmdZoom100, kCmdZoom125, kCmdZoom150,
                                                      kCmdZoom200};
 inline constexpr std::array<int, 4> kEnharmonicCommands = {kCmdEnharmonicFull, kCmdEnharmonicNormal,
@@ -295,5 +297,16 @@ inline constexpr int kAllSets = 1153;
 inline constexpr int kResults = 1154;
 inline constexpr int kHelp = 1155;
 }  // namespace find
+
+// The piece panel of File > Open Piece... (template 196).
+namespace piece {
+inline constexpr int kTitle = 1180;
+inline constexpr int kPart = 1181;
+inline constexpr int kParts = 1182;
+inline constexpr int kUsePart = 1183;
+inline constexpr int kRange = 1184;
+inline constexpr int kNotes = 1185;
+inline constexpr int kTrills = 1186;
+}  // namespace piece
 
 }  // namespace holvinde::ids

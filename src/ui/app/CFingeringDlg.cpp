@@ -40,6 +40,7 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kCmdHelpIndex, kCmdHelpIndex, Event::Command, &CFingeringDlg::OnHelpIndex},
       {kCmdAbout, kCmdAbout, Event::Command, &CFingeringDlg::OnAbout},
       {kCmdFindFingering, kCmdFindFingering, Event::Command, &CFingeringDlg::OnFindFingering},
+      {kCmdOpenPiece, kCmdOpenPiece, Event::Command, &CFingeringDlg::OnOpenPiece},
       {kTypeAlto, kTypeBass, Event::Command, &CFingeringDlg::OnTypeButton},
       {kOctave1, kOctave3, Event::Command, &CFingeringDlg::OnOctaveButton},
       {kDisplayTrill, kDisplayTrill, Event::Command, &CFingeringDlg::OnDisplayTrillCheck},

@@ -173,6 +173,7 @@ class CFingeringDlg : public Dialog {
 
   // View > Find Fingering... and the fingering chosen there (CFingeringDlgFind.cpp).
   void OnFindFingering(int id);
+  void OnOpenPiece(int id);
   void ShowFoundFingering(const FoundFingering& found);
   // Loads the named search set unless it is on view; false when that failed.
   bool PutSetOnView(const std::string& setName);
