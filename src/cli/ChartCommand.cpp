@@ -2,16 +2,15 @@
 
 #include <memory>
 
+#include "cli/ChartOutput.h"
 #include "cli/CliArguments.h"
 #include "cli/CommonOptions.h"
 #include "cli/EchoInput.h"
 #include "cli/FailureLine.h"
 #include "cli/FingeringSetOptions.h"
-#include "cli/PrivateRuntimeFolder.h"
 #include "core/charts/ChartContent.h"
 #include "core/charts/ChartNoteList.h"
 #include "core/data/RecorderTypeName.h"
-#include "core/files/ProgramModule.h"
 #include "qt/ChartWriter.h"
 
 namespace holvinde::cli {
@@ -68,19 +67,7 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
   const auto operands = ParseCommandLine(kName, kOperands, ChartOptionTable(request), args, err);
   if (!operands) return kExitBadInput;
   const std::string& outPath = (*operands)[0];
-  std::optional<std::string> error;
-  // A chart is painted into a file by its path; it cannot go to a stream.
-  if (outPath == "-") error = "charts are files, not standard output: name OUT.pdf or OUT.svg";
-  if (!error && !request.format) {
-    const OutputFormat format = FormatFromPath(outPath);
-    if (format == OutputFormat::Pdf)
-      request.format = ChartFormat::Pdf;
-    else if (format == OutputFormat::Svg)
-      request.format = ChartFormat::Svg;
-    else
-      error = "cannot tell the format of '" + EchoInput(outPath, kPathEchoLimit) +
-              "': name it .pdf or .svg, or give --format";
-  }
+  const std::optional<std::string> error = ChooseChartFormat(outPath, request.format);
   if (error) {
     WriteFailureLine(err, kName, {}, *error);
     return kExitBadInput;
@@ -106,23 +93,8 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
   const ChartTitles titles{set.builtInView ? "BuiltIn Fingerings" : set.fileCaption,
                            RecorderTypeName(set.naming.recorderType), set.naming.recorderType};
 
-  // Qt's painters are in the chart module beside the program, loaded now.
-  const ModuleFunction writeChart =
-      FindProgramModuleFunction(kChartModuleFile, kWriteChartFunction);
-  if (!writeChart) {
-    WriteFailureLine(err, kName, writeChart.path, "cannot load the chart module",
-                     writeChart.reason);
-    return kExitBadInput;
-  }
-  const PrivateRuntimeFolder runtimeFolder;
-  const ChartWriteResult result = writeChart.As<WriteChartFunction>()(
-      {outPath, *request.format, notes, titles, request.options});
-  if (!result.outcome) {
-    WriteFailureLine(err, kName, result.outcome);
-    return kExitFailed;
-  }
-  out << ChartWrittenMessage(outPath, result.pages) << "\n";
-  return kExitOk;
+  return WriteChartFile(kName, {outPath, *request.format, notes, titles, request.options}, out,
+                        err);
 }
 
 CliCommand ChartCommand() {

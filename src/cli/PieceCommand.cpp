@@ -4,14 +4,13 @@
 #include <cctype>
 #include <filesystem>
 
+#include "cli/ChartOutput.h"
 #include "cli/CliArguments.h"
 #include "cli/CommonOptions.h"
 #include "cli/EchoInput.h"
 #include "cli/FailureLine.h"
 #include "cli/FingeringSetOptions.h"
-#include "cli/PrivateRuntimeFolder.h"
 #include "core/files/ProgramDirectory.h"
-#include "core/files/ProgramModule.h"
 #include "core/files/SuppliedSearchSets.h"
 #include "core/io/AtomicFileWriter.h"
 #include "core/score/PieceChart.h"
@@ -139,22 +138,7 @@ int RunPieceCommand(const std::vector<std::string>& args, const std::string& pro
   const std::string& scorePath = (*operands)[0];
   const std::string& outPath = (*operands)[1];
   std::optional<std::string> error;
-  if (!request.list) {
-    if (outPath == "-")
-      error =
-          "charts are files, not standard output: name OUT.pdf or OUT.svg, "
-          "or give --list for text";
-    if (!error && !request.format) {
-      const OutputFormat format = FormatFromPath(outPath);
-      if (format == OutputFormat::Pdf)
-        request.format = ChartFormat::Pdf;
-      else if (format == OutputFormat::Svg)
-        request.format = ChartFormat::Svg;
-      else
-        error = "cannot tell the format of '" + EchoInput(outPath, kPathEchoLimit) +
-                "': name it .pdf or .svg, give --format, or --list for text";
-    }
-  }
+  if (!request.list) error = ChooseChartFormat(outPath, request.format, "--list for text");
   if (error) {
     WriteFailureLine(err, kName, {}, *error);
     return kExitBadInput;
@@ -216,24 +200,8 @@ int RunPieceCommand(const std::vector<std::string>& args, const std::string& pro
                          SizeKeyword(size) + "'s range (--instrument chooses another)");
     return kExitBadInput;
   }
-  // Qt's painters are in the chart module beside the program, loaded now.
-  const ModuleFunction writeChart =
-      FindProgramModuleFunction(kChartModuleFile, kWriteChartFunction);
-  if (!writeChart) {
-    WriteFailureLine(err, kName, writeChart.path, "cannot load the chart module",
-                     writeChart.reason);
-    return kExitBadInput;
-  }
-  const PrivateRuntimeFolder runtimeFolder;
-  const ChartWriteResult result = writeChart.As<WriteChartFunction>()(
-      {outPath, *request.format, chart.notes, chart.titles, chart.options});
-  if (!result.outcome) {
-    WriteFailureLine(err, kName, result.outcome);
-    return kExitFailed;
-  }
-  out << "Chart written to " << outPath << " (" << result.pages
-      << (result.pages == 1 ? " page" : " pages") << ")\n";
-  return kExitOk;
+  return WriteChartFile(kName, {outPath, *request.format, chart.notes, chart.titles, chart.options},
+                        out, err);
 }
 
 CliCommand PieceCommand() {
