@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPalette>
 #include <QRadioButton>
@@ -16,6 +17,8 @@
 #include "TestProgramDirectory.h"
 #include "core/resources/Bitmap.h"
 #include "core/resources/ResourceIds.h"
+#include "core/sound/RecorderTone.h"
+#include "core/sound/SoundingPitch.h"
 #include "qt/QtServices.h"
 #include "qt/QtWindow.h"
 #include "qt/TunerMeter.h"
@@ -230,6 +233,44 @@ TEST_F(QtColoursTest, TunerMeterDrawsTheNeedleOverTheTarget) {
       }
     }
   }
+}
+
+// The tuner's "Show the fingering of the note I play" on screen: the check
+// box fits its text and stays clear of the meter, the status and Close; a
+// click checks it, and a note held then is handed on.
+TEST_F(QtColoursTest, TunerFollowCheckBoxFitsAndFollows) {
+  QApplication::setPalette(QApplication::style()->standardPalette());
+  NoMicrophone services;
+  std::vector<std::pair<int, int>> followed;
+  TunerContext context;
+  context.followNote = [&](int octave, int note) {
+    followed.emplace_back(octave, note);
+    return true;
+  };
+  CTunerDlg tuner(services, context);
+  QtWindow window(TunerTemplate());
+  window.Open(tuner);
+  window.show();
+  Settle();
+  auto* box = qobject_cast<QCheckBox*>(window.Control(tuner::kFollow));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "Show the fingering of the note I play");
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_LE(box->sizeHint().width(), box->width());
+  for (int other : {tuner::kBar, tuner::kVerdict, tuner::kStatus, kCancel})
+    EXPECT_FALSE(box->geometry().intersects(window.Control(other)->geometry())) << other;
+  EXPECT_LE(window.Control(kCancel)->geometry().bottom(), window.height());
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+  Settle();
+  EXPECT_TRUE(box->isChecked());
+  ToneShape shape;
+  shape.seconds = 0.5;
+  const auto tone = SynthesizeRecorderTone(SoundingFrequency(kAltoSize, 7, 1, 440), shape);
+  tuner.FeedSamples(tone);
+  Settle();
+  EXPECT_EQ(followed, (std::vector<std::pair<int, int>>{{1, 7}}));
+  QDir().mkpath(HOLVINDE_SCREENSHOT_DIR);
+  window.grab().save(QString(HOLVINDE_SCREENSHOT_DIR) + "/tuner-follow.png");
 }
 
 // The "Colors=" line of holvinde.ini: "classic" keeps the classic grey; any

@@ -32,6 +32,18 @@ class TunerTest : public ::testing::Test {
       services.microphone.handler(std::span<const float>(tone).subspan(at, 480));
   }
 
+  // Plays a tone of `seconds` (the fades in and out included), its pitch
+  // swinging `vibratoCents` up and down, then a moment of silence.
+  void Hold(double hertz, double seconds, double vibratoCents = 0) {
+    ToneShape shape;
+    shape.seconds = seconds;
+    shape.vibratoCents = vibratoCents;
+    auto tone = SynthesizeRecorderTone(hertz, shape);
+    tone.resize(tone.size() + 4800, 0.0f);
+    for (std::size_t at = 0; at + 480 <= tone.size(); at += 480)
+      services.microphone.handler(std::span<const float>(tone).subspan(at, 480));
+  }
+
   std::string Text(int id) { return window->Text(id); }
 
   HeadlessServices services;
@@ -177,6 +189,87 @@ TEST_F(TunerTest, ClosingStopsTheMicrophone) {
   EXPECT_FALSE(services.microphone.handler);
 }
 
+// "Show the fingering of the note I play": a note held steady for 300 ms
+// is handed on, once; one held shorter, one wavering between two notes, one
+// outside the chart or any note while the box is unchecked is not.
+TEST_F(TunerTest, FollowsANoteHeldSteadyWhenChecked) {
+  struct Case {
+    const char* what;
+    double cents;  // off A4
+    double seconds;
+    double vibratoCents;
+    bool checked;
+    std::vector<std::pair<int, int>> followed;  // octave, note
+  };
+  const Case cases[] = {
+      {"held", 0, 0.5, 0, true, {{0, 4}}},
+      {"held, in tune or not", 300, 0.5, 0, true, {{0, 7}}},
+      {"held with vibrato within the note", 1200, 0.6, 20, true, {{1, 4}}},
+      {"held shorter", 0, 0.25, 0, true, {}},
+      {"wavering between A and A#", 50, 0.8, 30, true, {}},
+      {"below the chart", -1200, 0.5, 0, true, {}},
+      {"unchecked", 0, 0.5, 0, false, {}},
+  };
+  services.microphone.deviceAvailable = true;
+  for (const Case& c : cases) {
+    std::vector<std::pair<int, int>> followed;
+    TunerContext context = AltoOnA(0);
+    context.followNote = [&](int octave, int note) {
+      followed.emplace_back(octave, note);
+      return true;
+    };
+    Open(context);
+    EXPECT_FALSE(window->State(tuner::kFollow).checked) << c.what;
+    if (c.checked) window->Click(tuner::kFollow);
+    Hold(440.0 * std::exp2(c.cents / 1200), c.seconds, c.vibratoCents);
+    EXPECT_EQ(followed, c.followed) << c.what;
+  }
+}
+
+// A note the detector is not sure of under the noise does not count
+// towards a held note, however long it sounds.
+TEST_F(TunerTest, AnUnclearPitchIsNotFollowed) {
+  services.microphone.deviceAvailable = true;
+  int followed = 0;
+  TunerContext context = AltoOnA(0);
+  context.followNote = [&](int, int) { return ++followed, true; };
+  Open(context);
+  window->Click(tuner::kFollow);
+  ToneShape shape;
+  shape.seconds = 0.8;
+  shape.breathOnset = 0;
+  auto tone = SynthesizeRecorderTone(440, shape);
+  // White noise 6 dB below the tone's level: every frame reads A, none
+  // clearly.
+  std::uint32_t state = 12345;
+  const double noiseLevel = 0.5 / std::sqrt(2.0) * std::pow(10.0, -6 / 20.0) * std::sqrt(3.0);
+  for (float& sample : tone) {
+    state = state * 1664525u + 1013904223u;
+    sample += static_cast<float>(noiseLevel * (state / 2147483648.0 - 1.0));
+  }
+  services.microphone.handler(tone);
+  EXPECT_EQ(Text(tuner::kNote), "No clear pitch");
+  EXPECT_EQ(followed, 0);
+  Hold(440, 0.5);
+  EXPECT_EQ(followed, 1);
+}
+
+// The note handed on becomes the note on view; a note the main window did
+// not take (ReadMe mode) leaves the verdict on the old one.
+TEST_F(TunerTest, TheFollowedNoteBecomesTheNoteOnView) {
+  services.microphone.deviceAvailable = true;
+  for (const bool taken : {true, false}) {
+    TunerContext context = AltoOnA(0);
+    context.followNote = [&](int, int) { return taken; };
+    Open(context);
+    window->Click(tuner::kFollow);
+    Hold(440.0, 0.5);
+    Sing(440.0);
+    EXPECT_EQ(Text(tuner::kVerdict), taken ? "in tune (+0 cents)" : "Note on view: F, octave 1")
+        << taken;
+  }
+}
+
 // View > Tuner... opens the window over the browser with its note.
 class TunerCommandTest : public BrowserWindowTest {};
 
@@ -197,6 +290,66 @@ TEST_F(TunerCommandTest, MenuOpensTheTunerOnTheNoteOnView) {
   ASSERT_TRUE(W().MenuCommand(kCmdTuner));
   EXPECT_EQ(services.modalTemplates.back(), kTunerTemplate);
   EXPECT_EQ(verdict, "in tune (+0 cents)");
+}
+
+// With the box checked, the browser shows the note held in the tuner as if
+// its octave and note buttons were clicked; a note held too briefly, the box
+// unchecked or ReadMe mode leave it on the note it had.
+TEST_F(TunerCommandTest, TheBrowserFollowsTheNoteHeldInTheTuner) {
+  struct Case {
+    const char* what;
+    double seconds;
+    bool checked;
+    bool readMe;
+    int octave;  // what the browser shows afterwards
+    int note;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"held", 0.5, true, false, 1, 7, "C, octave 2"},
+      {"held shorter", 0.25, true, false, 0, 4, "A, octave 1"},
+      {"unchecked", 0.5, false, false, 0, 4, "A, octave 1"},
+      {"ReadMe mode", 0.5, true, true, 0, 4, ""},
+  };
+  services.microphone.deviceAvailable = true;
+  for (const Case& c : cases) {
+    window.reset();
+    dialog.reset();
+    // A file with a read-me starts in ReadMe mode (the case comes last).
+    if (c.readMe) Write("hvdauto.txt", "Nrm1\r\nF00dmRead me\r\n");
+    Start();
+    ASSERT_EQ(S().readMeMode, c.readMe) << c.what;
+    if (!c.readMe) {
+      W().Click(kOctave1);
+      W().Click(kNoteButtons[4]);
+    }
+    const int octaveBefore = S().octave;
+    const int noteBefore = S().note;
+    W().Paint();
+    services.modalScripts.push_back([&](HeadlessWindow& tunerWindow) {
+      if (c.checked) tunerWindow.Click(tuner::kFollow);
+      ToneShape shape;
+      shape.seconds = c.seconds;
+      auto tone = SynthesizeRecorderTone(SoundingFrequency(kAltoSize, 7, 1, 440), shape);
+      tone.resize(tone.size() + 4800, 0.0f);
+      services.microphone.handler(tone);
+      tunerWindow.Click(kCancel);
+    });
+    ASSERT_TRUE(W().MenuCommand(kCmdTuner)) << c.what;
+    W().Paint();
+    if (c.readMe) {
+      EXPECT_TRUE(S().readMeMode) << c.what;
+      EXPECT_EQ(S().octave, octaveBefore) << c.what;
+      EXPECT_EQ(S().note, noteBefore) << c.what;
+      continue;
+    }
+    EXPECT_EQ(S().octave, c.octave) << c.what;
+    EXPECT_EQ(S().note, c.note) << c.what;
+    const int octaveButtons[] = {kOctave1, kOctave2, kOctave3};
+    EXPECT_TRUE(W().IsChecked(octaveButtons[c.octave])) << c.what;
+    EXPECT_TRUE(W().IsChecked(kNoteButtons[static_cast<std::size_t>(c.note)])) << c.what;
+    EXPECT_EQ(W().Text(kNoteCaption).rfind(c.caption, 0), 0u) << W().Text(kNoteCaption);
+  }
 }
 
 }  // namespace

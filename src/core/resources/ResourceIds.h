@@ -137,6 +137,7 @@ inline constexpr int kFrequency = 1151;  // frequency and cents
 inline constexpr int kBar = 1152;        // the needle on a scale of -50..+50 cents
 inline constexpr int kVerdict = 1153;    // in tune, flat or sharp against the note on view
 inline constexpr int kStatus = 1154;     // listening, or no microphone
+inline constexpr int kFollow = 1155;     // check box: the main window follows the note played
 }  // namespace tuner
 
 // View > Practice... and its window (template 210).

@@ -144,6 +144,10 @@ class CFingeringDlg : public Dialog {
   void OnInstrument(int id);
   void OnPlayNote(int id);
   void OnTuner(int id);
+  // The Tuner's "Show the fingering of the note I play": the note held, as
+  // if its octave and note buttons were clicked; false (and nothing
+  // changes) in ReadMe mode.
+  bool FollowPlayedNote(int octave, int note);
   // View > Practice... (Ctrl+T): the note trainer on the set on view.
   void OnPractice(int id);
   // Size= and Pitch= of the settings file's extra lines; invalid ones are

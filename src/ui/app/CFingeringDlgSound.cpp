@@ -11,6 +11,7 @@
 #include "platform/AudioOutput.h"
 #include "ui/app/CFingeringDlg.h"
 #include "ui/browser/InstrumentView.h"
+#include "ui/browser/NoteKeys.h"
 #include "ui/dialogs/CPracticeDlg.h"
 #include "ui/dialogs/CTunerDlg.h"
 
@@ -69,8 +70,19 @@ void CFingeringDlg::OnTuner(int /*id*/) {
     context.note = state.note;
     context.octave = state.octave;
   }
+  // The tuner hands on only notes of the chart (octaves 1 to 3 of the
+  // instrument), so every note it names has its buttons.
+  context.followNote = [this](int octave, int note) { return FollowPlayedNote(octave, note); };
   CTunerDlg tuner(Platform(), context);
   tuner.DoModal(this);
+}
+
+bool CFingeringDlg::FollowPlayedNote(int octave, int note) {
+  if (state.readMeMode) return false;
+  // As a note key does: the octave and note buttons as if clicked, the
+  // focus on the note's button for when the main window is active again.
+  SelectNoteByKey(NotePosition{octave, note});
+  return true;
 }
 
 void CFingeringDlg::OnPractice(int /*id*/) {

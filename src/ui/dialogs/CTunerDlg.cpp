@@ -72,11 +72,26 @@ void CTunerDlg::FeedSamples(std::span<const float> samples) {
   std::size_t used = 0;
   while (pending_.size() - used >= frame) {
     latest = detector_.Estimate(std::span<const float>(pending_).subspan(used, frame));
+    FollowFrame(*latest);
     used += kDetectorHop;
   }
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
   // Only the newest frame is shown: the display keeps up with the player.
   if (latest && HasWindow()) ShowEstimate(*latest);
+}
+
+void CTunerDlg::FollowFrame(const std::optional<PitchEstimate>& estimate) {
+  std::optional<PitchReading> reading;
+  if (estimate && estimate->confidence > kClearPitchConfidence)
+    reading = ReadFrequency(estimate->frequency, context_.size, context_.referencePitch);
+  // The follower counts while the box is unchecked too: a note already held
+  // when the box is checked is not shown, the next one held is.
+  const std::optional<int> held = follower_.Push(reading);
+  if (!held || !context_.followNote || !HasWindow() || !Wnd().IsChecked(tuner::kFollow)) return;
+  if (context_.followNote(*held / 12, *held % 12)) {
+    context_.octave = *held / 12;
+    context_.note = *held % 12;
+  }
 }
 
 void CTunerDlg::ShowEstimate(std::optional<PitchEstimate> estimate) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/data/NoteNames.h"
+#include "core/practice/PlayListener.h"
 #include "core/sound/InstrumentSize.h"
 #include "core/sound/PitchDetector.h"
 #include "platform/Dialog.h"
@@ -20,6 +22,11 @@ struct TunerContext {
   double referencePitch = 440.0;
   int note = -1;
   int octave = -1;
+  // With "Show the fingering of the note I play" checked: called with the
+  // octave and note of the instrument once a note has been held for 300 ms;
+  // true when the main window now shows that note, which then becomes the
+  // note the verdict compares with.
+  std::function<bool(int octave, int note)> followNote;
 };
 
 // The tuner window (template 200): listens to the microphone and shows the
@@ -30,6 +37,8 @@ struct TunerContext {
 // named with its scientific pitch ("E3, below the range of the alto"); a
 // sound whose pitch the detector is not sure of shows "No clear pitch".
 // Without a microphone it says "No microphone found" and shows nothing else.
+// With its check box checked, a note held steady for 300 ms is handed to the
+// context's followNote, for the main window to show its fingering.
 class CTunerDlg : public Dialog {
  public:
   CTunerDlg(Services& services, TunerContext context);
@@ -51,10 +60,14 @@ class CTunerDlg : public Dialog {
 
  private:
   void StopListening();
+  // Counts the frame's reading towards a held note and hands the note on
+  // when it has been held long enough and the check box is checked.
+  void FollowFrame(const std::optional<PitchEstimate>& estimate);
 
   TunerContext context_;
   PitchDetector detector_;
   std::vector<float> pending_;
+  SteadyNoteFollower follower_;
   bool listening_ = false;
 };
 
