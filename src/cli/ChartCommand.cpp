@@ -37,15 +37,7 @@ OptionTable ChartOptionTable(ChartCommandRequest& request) {
                    "fingerings on one page",
                    [&request](int scope) { request.options.scope = scope; }));
   table.Add(OctaveOption(request.options.octave, "the octave of --scope octave (default 1)"));
-  table.Add(ChartColorsOption(request.options.colors,
-                              "the pictures' colours: the window's (default) or a report scheme"));
-  table.Add(PaperOption(request.paper, "the paper (default: the locale's, A4 unless Letter)"));
-  table.Add(FlagOption("--no-alternates", "the standard fingerings only",
-                       [&request] { request.options.includeAlternates = false; }));
-  table.Add(FlagOption("--no-text", "leave out info texts and messages",
-                       [&request] { request.options.includeText = false; }));
-  table.Add(FlagOption("--hole-numbers", "number the holes on every picture (thumb 0, holes 1-7)",
-                       [&request] { request.options.holeNumbers = true; }));
+  AddChartPageOptions(table, request.options, request.paper);
   table.Add({"--notes", "NOTES",
              "a chart of just these notes, in this order (a piece's notes): written pitch names "
              "such as \"F4 G4 A4 Bb4 C5\", or notes and octaves 1-3 such as \"Bb/1\"",

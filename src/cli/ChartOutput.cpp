@@ -4,6 +4,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
+#include "cli/CommonOptions.h"
 #include "cli/EchoInput.h"
 #include "cli/FailureLine.h"
 #include "cli/PrivateRuntimeFolder.h"
@@ -11,6 +12,19 @@
 #include "core/files/ProgramModule.h"
 
 namespace holvinde::cli {
+
+void AddChartPageOptions(OptionTable& table, ChartOptions& options,
+                         std::optional<PaperKind>& paper) {
+  table.Add(ChartColorsOption(options.colors,
+                              "the pictures' colours: the window's (default) or a report scheme"));
+  table.Add(PaperOption(paper, "the paper (default: the locale's, A4 unless Letter)"));
+  table.Add(FlagOption("--no-alternates", "the standard fingerings only",
+                       [&options] { options.includeAlternates = false; }));
+  table.Add(FlagOption("--no-text", "leave out info texts and messages",
+                       [&options] { options.includeText = false; }));
+  table.Add(FlagOption("--hole-numbers", "number the holes on every picture (thumb 0, holes 1-7)",
+                       [&options] { options.holeNumbers = true; }));
+}
 
 std::optional<std::string> ChooseChartFormat(const std::string& outPath,
                                              std::optional<ChartFormat>& format,

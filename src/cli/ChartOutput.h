@@ -5,9 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "cli/OptionTable.h"
+#include "core/charts/ChartOptions.h"
 #include "qt/ChartWriter.h"
 
 namespace holvinde::cli {
+
+// The options every chart command takes for what its pages show: colours,
+// paper, --no-alternates, --no-text and --hole-numbers.
+void AddChartPageOptions(OptionTable& table, ChartOptions& options,
+                         std::optional<PaperKind>& paper);
 
 // The format of the chart file OUT: `format` when --format gave one, else by
 // OUT's extension (.pdf, .svg). Sets `format`, or returns why it cannot be

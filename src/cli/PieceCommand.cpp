@@ -62,15 +62,7 @@ OptionTable PieceOptionTable(PieceRequest& request) {
   table.Add(NamesOption(request.set.enharmonicMode));
   table.Add(FlagOption("--hide-trills", "draw trill fingerings without their trill fingers",
                        [&request] { request.set.hideTrills = true; }));
-  table.Add(ChartColorsOption(request.options.colors,
-                              "the pictures' colours: the window's (default) or a report scheme"));
-  table.Add(PaperOption(request.paper, "the paper (default: the locale's, A4 unless Letter)"));
-  table.Add(FlagOption("--no-alternates", "the standard fingerings only",
-                       [&request] { request.options.includeAlternates = false; }));
-  table.Add(FlagOption("--no-text", "leave out info texts and messages",
-                       [&request] { request.options.includeText = false; }));
-  table.Add(FlagOption("--hole-numbers", "number the holes on every picture (thumb 0, holes 1-7)",
-                       [&request] { request.options.holeNumbers = true; }));
+  AddChartPageOptions(table, request.options, request.paper);
   table.Add(ChoiceOption("--format", "format", {"pdf", "svg"},
                          "the chart's file format (default: by OUT's extension)",
                          [&request](int format) {
