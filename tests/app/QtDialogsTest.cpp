@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "QtControlAccess.h"
 #include "TempFolder.h"
 #include "core/resources/Bitmap.h"
 #include "core/resources/ResourceIds.h"
@@ -44,19 +45,10 @@ class RecordingQtServices : public QtServices {
   const QWidget* watched = nullptr;
 };
 
-template <typename W>
-W* Find(const QtWindow& window, int id) {
-  return window.findChild<W*>("control_" + QString::number(id));
-}
-
 // A key press goes to the widget with the focus, as a real one would.
 void PressKey(QtWindow& window, Qt::Key key) {
   QWidget* focused = window.focusWidget();
   QTest::keyClick(focused ? focused : &window, key);
-}
-
-void ProcessEvents() {
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
 
 QImage Screenshot(QWidget& widget, const char* name) {

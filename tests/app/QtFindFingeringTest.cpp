@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "QtControlAccess.h"
 #include "core/data/BuiltInFingerings.h"
 #include "core/files/ProgramDirectory.h"
 #include "core/files/SuppliedSearchSets.h"
@@ -22,21 +23,6 @@ namespace holvinde {
 namespace {
 
 using namespace ids::find;
-
-class UrlRecordingServices : public QtServices {
- public:
-  void OpenUrl(const std::string& url) override { urls.push_back(url); }
-  std::vector<std::string> urls;
-};
-
-template <typename W>
-W* Find(const QtWindow& window, int id) {
-  return window.findChild<W*>("control_" + QString::number(id));
-}
-
-void ProcessEvents() {
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
 
 void PressKey(QtWindow& window, Qt::Key key) {
   QWidget* focused = window.focusWidget();

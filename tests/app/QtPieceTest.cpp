@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "QtControlAccess.h"
 #include "core/data/BuiltInFingerings.h"
 #include "core/files/ProgramDirectory.h"
 #include "core/files/SuppliedSearchSets.h"
@@ -21,15 +22,6 @@ namespace holvinde {
 namespace {
 
 using namespace ids::piece;
-
-template <typename W>
-W* Find(const QtWindow& window, int id) {
-  return window.findChild<W*>("control_" + QString::number(id));
-}
-
-void ProcessEvents() {
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
 
 TEST(QtPiece, PanelShowsThePieceAndADoubleClickChoosesANote) {
   const ScoreReadResult read = ReadScoreFile(std::string(HOLVINDE_SOURCE_DIR) +

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "QtControlAccess.h"
 #include "TempFolder.h"
 #include "core/data/BuiltInFingerings.h"
 #include "core/resources/ResourceIds.h"
@@ -20,21 +21,6 @@ namespace holvinde {
 namespace {
 
 using namespace ids::practice;
-
-class UrlRecordingServices : public QtServices {
- public:
-  void OpenUrl(const std::string& url) override { urls.push_back(url); }
-  std::vector<std::string> urls;
-};
-
-template <typename W>
-W* Find(const QtWindow& window, int id) {
-  return window.findChild<W*>("control_" + QString::number(id));
-}
-
-void ProcessEvents() {
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
 
 void PressKey(QtWindow& window, int key) {
   QWidget* focused = window.focusWidget();
