@@ -84,6 +84,13 @@ class Window {
   virtual bool IsMenuItemChecked(int command) const = 0;
   virtual void EnableMenuItem(int command, bool enabled) = 0;
   virtual bool IsMenuItemEnabled(int command) const = 0;
+  // Items whose caption the program changes as it runs (the recent pieces):
+  // the caption, with '&' before the access key as in the menu template,
+  // and whether the item is in the menu at all.
+  virtual void SetMenuItemText(int /*command*/, const std::string& /*text*/) {}
+  virtual std::string MenuItemText(int /*command*/) const { return {}; }
+  virtual void ShowMenuItem(int /*command*/, bool /*visible*/) {}
+  virtual bool IsMenuItemVisible(int /*command*/) const { return true; }
 
   // The zoom in percent (100 is the layout of the templates): the window,
   // its fonts and pictures grow by it. Positions and sizes that the window

@@ -66,6 +66,13 @@ void FillMenu(QMenu* into, const std::vector<MenuItem>& items,
 
 }  // namespace
 
+void SetMenuItemCaption(QAction* action, const std::string& text) {
+  MenuItem item;
+  item.text = text;
+  action->setText(BytesToQString(text));
+  DescribeForSpeech(action, item);
+}
+
 std::map<int, MenuCommand> FillMenuBar(QMenuBar* bar, const std::vector<MenuItem>& menu,
                                        const std::function<void(int)>& onCommand) {
   std::map<int, MenuCommand> commands;

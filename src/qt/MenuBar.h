@@ -28,4 +28,8 @@ std::map<int, MenuCommand> FillMenuBar(QMenuBar* bar, const std::vector<MenuItem
 // mark: a plain command stays unchecked.
 void SetMenuCheck(const MenuCommand& item, bool checked);
 
+// Gives a command item a new caption (bytes, '&' before the access key),
+// and a screen reader its new name.
+void SetMenuItemCaption(QAction* action, const std::string& text);
+
 }  // namespace holvinde

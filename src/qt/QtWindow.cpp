@@ -844,6 +844,24 @@ bool QtWindow::IsMenuItemEnabled(int command) const {
   return action && action->isEnabled();
 }
 
+void QtWindow::SetMenuItemText(int command, const std::string& text) {
+  if (QAction* action = MenuAction(command)) SetMenuItemCaption(action, text);
+}
+
+std::string QtWindow::MenuItemText(int command) const {
+  const QAction* action = MenuAction(command);
+  return action ? action->text().toUtf8().toStdString() : std::string();
+}
+
+void QtWindow::ShowMenuItem(int command, bool visible) {
+  if (QAction* action = MenuAction(command)) action->setVisible(visible);
+}
+
+bool QtWindow::IsMenuItemVisible(int command) const {
+  const QAction* action = MenuAction(command);
+  return action && action->isVisible();
+}
+
 void QtWindow::EndDialog(int result) {
   if (ended_) return;
   ended_ = true;

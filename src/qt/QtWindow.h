@@ -94,6 +94,10 @@ class QtWindow : public QDialog, public Window {
   bool IsMenuItemChecked(int command) const override;
   void EnableMenuItem(int command, bool enabled) override;
   bool IsMenuItemEnabled(int command) const override;
+  void SetMenuItemText(int command, const std::string& text) override;
+  std::string MenuItemText(int command) const override;
+  void ShowMenuItem(int command, bool visible) override;
+  bool IsMenuItemVisible(int command) const override;
   void SetZoom(int percent) override;
   int Zoom() const override { return zoomPercent_; }
   int FittingZoom(int percent) const override;

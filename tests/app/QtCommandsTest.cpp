@@ -24,6 +24,7 @@
 #include "TestProgramDirectory.h"
 #include "core/resources/Bitmap.h"
 #include "core/resources/ResourceIds.h"
+#include "core/settings/SettingsFile.h"
 #include "qt/QtServices.h"
 #include "qt/QtWindow.h"
 #include "ui/app/CFingeringDlg.h"
@@ -130,6 +131,45 @@ bool Near(QColor got, Rgb colour) {
   const QColor want(static_cast<QRgb>(colour));
   return std::abs(got.red() - want.red()) <= 8 && std::abs(got.green() - want.green()) <= 8 &&
          std::abs(got.blue() - want.blue()) <= 8;
+}
+
+// File > Open Recent Piece in the real menu: the places of the settings
+// file as captions (an '&' of a path shown as itself), unused ones hidden,
+// and the greyed "(No recent pieces)" when there are none.
+TEST_F(QtCommandsTest, RecentPiecesFillTheFileMenu) {
+  const auto action = [this](int command) {
+    return window->findChild<QAction*>("command_" + QString::number(command));
+  };
+  Start();
+  ASSERT_TRUE(action(kCmdRecentPieces[0]));
+  EXPECT_EQ(action(kCmdRecentPieces[0])->text(), "(No recent pieces)");
+  EXPECT_TRUE(action(kCmdRecentPieces[0])->isVisible());
+  EXPECT_FALSE(action(kCmdRecentPieces[0])->isEnabled());
+  EXPECT_FALSE(action(kCmdRecentPieces[1])->isVisible());
+  window.reset();
+  dialog.reset();
+
+  Write("holvinde.ini", FormatSettingsText(StartupPreferences{}) +
+                            "Piece1=/m/Bach & Sons.mxl\r\nPiece2=/m/b.xml\r\n");
+  Start();
+  const struct {
+    int command;
+    const char* text;
+    bool visible;
+  } cases[] = {{kCmdRecentPieces[0], "&1 /m/Bach && Sons.mxl", true},
+               {kCmdRecentPieces[1], "&2 /m/b.xml", true},
+               {kCmdRecentPieces[2], nullptr, false},
+               {kCmdRecentPieces[3], nullptr, false}};
+  for (const auto& c : cases) {
+    QAction* item = action(c.command);
+    ASSERT_TRUE(item) << c.command;
+    EXPECT_EQ(item->isVisible(), c.visible) << c.command;
+    if (c.text) {
+      EXPECT_EQ(item->text(), c.text);
+      EXPECT_TRUE(item->isEnabled());
+      EXPECT_EQ(window->MenuItemText(c.command), c.text);
+    }
+  }
 }
 
 TEST_F(QtCommandsTest, KeysReachTheBrowserWhicheverControlHasTheFocus) {

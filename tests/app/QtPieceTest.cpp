@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include "QtControlAccess.h"
@@ -53,6 +54,11 @@ TEST(QtPiece, PanelShowsThePieceAndADoubleClickChoosesANote) {
   EXPECT_EQ(notes->item(0)->text(), "G#4  G#/Ab, octave 1 - 1 time, bar 1");
   ASSERT_EQ(trills->count(), 3);
   EXPECT_TRUE(trills->item(0)->text().startsWith("A4-Bb4 (bar 1): "));
+  // Without a window to write the chart, Export Chart... is greyed.
+  auto* exportChart = Find<QPushButton>(window, kExportChart);
+  ASSERT_TRUE(exportChart);
+  EXPECT_FALSE(exportChart->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>(window, kHelp)->isEnabled());
   QDir().mkpath(HOLVINDE_SCREENSHOT_DIR);
   window.grab().save(QString(HOLVINDE_SCREENSHOT_DIR) + "/piece-panel.png");
 

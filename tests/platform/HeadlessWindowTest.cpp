@@ -114,7 +114,7 @@ TEST_F(HeadlessWindowTest, OnlyItemsThatCanCarryACheckMarkTakeOne) {
     ++(item.Checkable() ? checkable : plain);
   });
   EXPECT_EQ(checkable, 17);
-  EXPECT_EQ(plain, 23);
+  EXPECT_EQ(plain, 27);
   window.CheckMenuItem(kCmdRefresh, true);
   EXPECT_FALSE(window.IsMenuItemChecked(kCmdRefresh));
   window.CheckMenuItem(kInstrumentCommands[2], true);

@@ -44,6 +44,16 @@ MenuItem InstrumentMenu() {
                 Choice("&Tenor", kInstrumentCommands[3]), Choice("&Bass", kInstrumentCommands[4])});
 }
 
+// File > Open Recent Piece: four places the window fills with the scores
+// opened last and hides while unused; the first says when there are none.
+MenuItem RecentPiecesMenu() {
+  using namespace ids;
+  std::vector<MenuItem> items;
+  for (std::size_t i = 0; i < kCmdRecentPieces.size(); ++i)
+    items.push_back(Command("&" + std::to_string(i + 1), kCmdRecentPieces[i]));
+  return Popup("&Open Recent Piece", std::move(items));
+}
+
 std::vector<MenuItem> MakeBrowserMenu() {
   using namespace ids;
   return {
@@ -56,7 +66,8 @@ std::vector<MenuItem> MakeBrowserMenu() {
              Command("Load &German.txt (German fingering)", kCmdLoadGerman), Separator(),
              Command("&Save Built-in...", kCmdSaveBuiltIn), Command("&Report...", kCmdReport),
              Command("Export &Chart...", kCmdExportChart), Command("Open P&iece...", kCmdOpenPiece),
-             Command("&Preferences...", kCmdPreferences), Separator(), Command("E&xit", kCmdExit)}),
+             RecentPiecesMenu(), Command("&Preferences...", kCmdPreferences), Separator(),
+             Command("E&xit", kCmdExit)}),
       Popup(
           "&View",
           {Checkable("&Trill Fingers", kCmdTrillFingers, true),

@@ -12,9 +12,10 @@ using ids::kStatic;
 using namespace ids::piece;
 
 // The piece panel: the piece and its parts at the top, the notes of the
-// part in pitch order, its trills, and the buttons.
+// part in pitch order, its trills, the buttons and what the last chart
+// export did.
 DialogTemplate MakePieceTemplate() {
-  DialogTemplate t{kPieceTemplate, "Piece", 340, 300, 8, "MS Sans Serif", {}};
+  DialogTemplate t{kPieceTemplate, "Piece", 340, 314, 8, "MS Sans Serif", {}};
   auto& c = t.controls;
   c.push_back({kTitle, ControlKind::StaticText, "", 8, 6, 324, 10});
   c.push_back({kStatic, ControlKind::StaticText, "Parts:", 8, 20, 60, 8});
@@ -29,6 +30,9 @@ DialogTemplate MakePieceTemplate() {
   c.push_back({kTrills, ControlKind::ListBox, "", 8, 224, 324, 50, kStyleVScroll});
   c.push_back({kOk, ControlKind::DefaultPushButton, "Show", 8, 280, 50, 14});
   c.push_back({kCancel, ControlKind::PushButton, "Close", 64, 280, 50, 14});
+  c.push_back({kExportChart, ControlKind::PushButton, "&Export Chart...", 120, 280, 70, 14});
+  c.push_back({kHelp, ControlKind::PushButton, "&Help", 282, 280, 50, 14});
+  c.push_back({kStatus, ControlKind::StaticText, "", 8, 298, 324, 10});
   return t;
 }
 

@@ -110,6 +110,8 @@ inline constexpr int kCmdZoomReset = 32856;
 // View > Find Fingering...
 inline constexpr int kCmdFindFingering = 32860;
 inline constexpr int kCmdOpenPiece = 32870;
+// File > Open Recent Piece: the scores opened last, the latest first.
+inline constexpr std::array<int, 4> kCmdRecentPieces = {32871, 32872, 32873, 32874};
 inline constexpr std::array<int, 4> kZoomCommands = {kCmdZoom100, kCmdZoom125, kCmdZoom150,
                                                      kCmdZoom200};
 inline constexpr std::array<int, 4> kEnharmonicCommands = {kCmdEnharmonicFull, kCmdEnharmonicNormal,
@@ -308,6 +310,9 @@ inline constexpr int kUsePart = 1183;
 inline constexpr int kRange = 1184;
 inline constexpr int kNotes = 1185;
 inline constexpr int kTrills = 1186;
+inline constexpr int kExportChart = 1187;
+inline constexpr int kStatus = 1188;  // what the last export did
+inline constexpr int kHelp = 3;
 }  // namespace piece
 
 }  // namespace holvinde::ids

@@ -23,6 +23,7 @@ inline constexpr HelpTopic kTopicOctave{"hidc_octave1", 110};
 inline constexpr HelpTopic kTopicNote{"hidc_notef", 120};
 inline constexpr HelpTopic kTopicFindFingering{"hidc_findfingering", 125};
 inline constexpr HelpTopic kTopicPractice{"practice", 127};
+inline constexpr HelpTopic kTopicPiece{"piece", 128};
 inline constexpr HelpTopic kTopicDisplayTrill{"hidc_displaytrill", 130};
 inline constexpr HelpTopic kTopicLargeText{"hidc_largetext", 132};
 inline constexpr HelpTopic kTopicEnharmonics{"hidc_enhar", 135};
@@ -48,7 +49,7 @@ inline constexpr std::array kCommandHelpTopics = {
     kTopicReadMe,       kTopicQuickLoad,     kTopicPaneText,     kTopicInfoButton,
     kTopicLoadExternal, kTopicBuiltInView,   kTopicLoadNormtril, kTopicLoadTurntril,
     kTopicLoadLearn,    kTopicLoadTamsket,   kTopicLoadGerman,   kTopicSaveBuiltIn,
-    kTopicMessageField, kTopicFindFingering, kTopicPractice,
+    kTopicMessageField, kTopicFindFingering, kTopicPractice,     kTopicPiece,
 };
 
 // Help > Help Contents and Help > Help Index open these pages and set this

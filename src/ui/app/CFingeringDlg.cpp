@@ -41,6 +41,8 @@ const std::vector<CFingeringDlg::Route>& CFingeringDlg::Routes() {
       {kCmdAbout, kCmdAbout, Event::Command, &CFingeringDlg::OnAbout},
       {kCmdFindFingering, kCmdFindFingering, Event::Command, &CFingeringDlg::OnFindFingering},
       {kCmdOpenPiece, kCmdOpenPiece, Event::Command, &CFingeringDlg::OnOpenPiece},
+      {kCmdRecentPieces.front(), kCmdRecentPieces.back(), Event::Command,
+       &CFingeringDlg::OnRecentPiece},
       {kTypeAlto, kTypeBass, Event::Command, &CFingeringDlg::OnTypeButton},
       {kOctave1, kOctave3, Event::Command, &CFingeringDlg::OnOctaveButton},
       {kDisplayTrill, kDisplayTrill, Event::Command, &CFingeringDlg::OnDisplayTrillCheck},

@@ -21,6 +21,7 @@
 namespace holvinde {
 
 struct LoadResult;
+class CPieceDlg;
 enum class LoadKind : int;
 struct NotePosition;
 struct FoundFingering;
@@ -93,6 +94,13 @@ class CFingeringDlg : public Dialog {
   void OnExit(int id);
   void OnReport(int id);
   void OnExportChart(int id);
+  // The chart file's path, asked over `owner` (PDF unless named .svg).
+  std::optional<std::string> AskChartPath(Dialog& owner);
+  // Writes the chart through the chart exporter and returns "Chart written
+  // to PATH (N pages)"; a failure is a warning over `owner` and nothing.
+  std::optional<std::string> WriteChart(Dialog& owner, const std::string& path,
+                                        const std::vector<ChartNote>& notes,
+                                        const ChartTitles& titles, const ChartOptions& options);
   void OnPreferences(int id);
   void OnHelpContents(int id);
   void OnHelpIndex(int id);
@@ -177,7 +185,21 @@ class CFingeringDlg : public Dialog {
 
   // View > Find Fingering... and the fingering chosen there (CFingeringDlgFind.cpp).
   void OnFindFingering(int id);
+  // File > Open Piece... and Open Recent Piece (CFingeringDlgPiece.cpp).
   void OnOpenPiece(int id);
+  void OnRecentPiece(int id);
+  // Reads the score and shows it in the piece panel; a score that cannot be
+  // read is one warning. `fromRecent`: a missing score leaves the list.
+  void OpenPiece(const std::string& path, bool fromRecent);
+  // The panel's Export Chart...: the piece's chart with the Export Chart
+  // dialog's choices.
+  void ExportPieceChart(CPieceDlg& panel);
+  // The recent pieces of the settings file, into the menu.
+  void SeedRecentPieces(const ExtraSettings& extras);
+  // Keeps the list in the settings file (the places that changed) and in
+  // the menu.
+  void SetRecentPieces(std::vector<std::string> pieces);
+  void UpdateRecentPiecesMenu();
   void ShowFoundFingering(const FoundFingering& found);
   // Loads the named search set unless it is on view; false when that failed.
   bool PutSetOnView(const std::string& setName);
@@ -223,6 +245,8 @@ class CFingeringDlg : public Dialog {
   CReportDlg reportDlg_{Platform()};
   CChartDlg chartDlg_{Platform()};
   ChartExporter* chartExporter_ = nullptr;
+  // The scores opened last, the latest first.
+  std::vector<std::string> recentPieces_;
   CPreferencesDlg preferencesDlg_{Platform()};
   // The picture library of the last word-processor report (none at start).
   std::unique_ptr<PictureLibrary> pictures_;

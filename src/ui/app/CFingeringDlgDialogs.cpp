@@ -79,18 +79,8 @@ void CFingeringDlg::OnExportChart(int /*id*/) {
   options.octave = state.octave;
   if (chartDlg_.DoModal(this) != kResultOk) return;
 
-  FileDialogOptions fileDialog;
-  fileDialog.defaultExtension = "pdf";
-  fileDialog.initialName = "*.pdf";
-  fileDialog.filter = "PDF files (*.pdf)|*.pdf|SVG files (*.svg)|*.svg|All files (*.*)|*.*||";
-  fileDialog.overwritePrompt = true;
-  const auto path = Platform().SaveFileDialog(this, fileDialog);
+  const auto path = AskChartPath(*this);
   if (!path) return;
-  // The name chooses the format: SVG for ".svg", PDF for everything else.
-  const bool svgName = path->size() >= 4 && (path->compare(path->size() - 4, 4, ".svg") == 0 ||
-                                             path->compare(path->size() - 4, 4, ".SVG") == 0);
-  const ChartFormat format = svgName ? ChartFormat::Svg : ChartFormat::Pdf;
-
   // The staff as the window draws it: of the size on view, or the custom staff.
   const ChartStaff staff{state.instrumentSize,
                          {state.customStaff, state.customStaffPictures, state.customStaffTexts}};
@@ -98,21 +88,41 @@ void CFingeringDlg::OnExportChart(int /*id*/) {
       BuildChartContent(state.table, state.naming, state.displayTrill, options, staff);
   const ChartTitles titles{state.builtInView ? "BuiltIn Fingerings" : state.fileCaption,
                            RecorderTypeName(state.naming.recorderType), state.naming.recorderType};
+  if (const auto written = WriteChart(*this, *path, notes, titles, options)) {
+    // The message field says where the chart went.
+    state.oneShotMessage = *written;
+    Wnd().Invalidate();
+  }
+}
+
+std::optional<std::string> CFingeringDlg::AskChartPath(Dialog& owner) {
+  FileDialogOptions fileDialog;
+  fileDialog.defaultExtension = "pdf";
+  fileDialog.initialName = "*.pdf";
+  fileDialog.filter = "PDF files (*.pdf)|*.pdf|SVG files (*.svg)|*.svg|All files (*.*)|*.*||";
+  fileDialog.overwritePrompt = true;
+  return Platform().SaveFileDialog(&owner, fileDialog);
+}
+
+std::optional<std::string> CFingeringDlg::WriteChart(Dialog& owner, const std::string& path,
+                                                     const std::vector<ChartNote>& notes,
+                                                     const ChartTitles& titles,
+                                                     const ChartOptions& options) {
+  // The name chooses the format: SVG for ".svg", PDF for everything else.
+  const bool svgName = path.size() >= 4 && (path.compare(path.size() - 4, 4, ".svg") == 0 ||
+                                            path.compare(path.size() - 4, 4, ".SVG") == 0);
+  const ChartFormat format = svgName ? ChartFormat::Svg : ChartFormat::Pdf;
   const ChartWriteResult result =
       chartExporter_ != nullptr
-          ? chartExporter_->Export(*path, format, notes, titles, options)
-          : ChartWriteResult{Outcome::Failure("charts cannot be written by this program", *path)};
+          ? chartExporter_->Export(path, format, notes, titles, options)
+          : ChartWriteResult{Outcome::Failure("charts cannot be written by this program", path)};
   const Outcome& written = result.outcome;
-  if (written) {
-    // The message field says where the chart went.
-    state.oneShotMessage = ChartWrittenMessage(*path, result.pages);
-    Wnd().Invalidate();
-  } else {
-    // The system's reason when there is one, else what went wrong.
-    const std::string why = written.reason ? written.reason.message() : written.message;
-    Platform().MessageBox(this, std::string(kCannotWriteChartMessage) + " " + *path + ": " + why,
-                          std::string(kReportErrorTitle), MessageBoxIcon::Warning);
-  }
+  if (written) return ChartWrittenMessage(path, result.pages);
+  // The system's reason when there is one, else what went wrong.
+  const std::string why = written.reason ? written.reason.message() : written.message;
+  Platform().MessageBox(&owner, std::string(kCannotWriteChartMessage) + " " + path + ": " + why,
+                        std::string(kReportErrorTitle), MessageBoxIcon::Warning);
+  return std::nullopt;
 }
 
 void CFingeringDlg::OnPreferences(int /*id*/) {

@@ -36,6 +36,7 @@ void CFingeringDlg::SeedFromSettings() {
   SeedZoom(settings.extras);
   ApplyZoom();
   SeedSoundSettings(settings.extras);
+  SeedRecentPieces(settings.extras);
 }
 
 void CFingeringDlg::LoadInitialFile() {

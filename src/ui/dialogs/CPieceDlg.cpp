@@ -6,6 +6,8 @@
 #include "core/data/SlotIndex.h"
 #include "core/resources/ResourceIds.h"
 #include "core/score/PieceChart.h"
+#include "core/settings/HelpLauncher.h"
+#include "ui/dialogs/DesktopUrlOpener.h"
 
 namespace holvinde {
 
@@ -57,6 +59,7 @@ bool CPieceDlg::OnInitDialog() {
                     Count(static_cast<int>(part.notes.size()), "note", "notes"));
   }
   Wnd().SetListItems(kParts, parts);
+  Wnd().Enable(kExportChart, static_cast<bool>(exportChart_));
   ShowPart(part_);
   Wnd().SetFocus(kNotes);
   return false;
@@ -66,6 +69,7 @@ void CPieceDlg::ShowPart(std::size_t part) {
   if (part >= score_.parts.size()) return;
   part_ = part;
   Wnd().SetListSelection(kParts, static_cast<int>(part));
+  ShowStatus("");
   summary_ = SummarizePart(score_.parts[part], size_);
   FindTrillFingerings(summary_, sets_);
   Wnd().SetText(kPart, score_.parts[part].name + " on the " + SizeTitle(size_));
@@ -92,7 +96,29 @@ void CPieceDlg::ShowPart(std::size_t part) {
 }
 
 void CPieceDlg::OnCommand(int id) {
-  if (id == kUsePart) ShowPart(static_cast<std::size_t>(std::max(0, Wnd().ListSelection(kParts))));
+  switch (id) {
+    case kUsePart:
+      ShowPart(static_cast<std::size_t>(std::max(0, Wnd().ListSelection(kParts))));
+      break;
+    case kExportChart:
+      if (exportChart_) exportChart_(*this);
+      break;
+    case kHelp:
+      OnHelp();
+      break;
+    default:
+      break;
+  }
+}
+
+void CPieceDlg::ShowStatus(const std::string& text) {
+  Wnd().SetText(kStatus, text);
+}
+
+bool CPieceDlg::OnHelp() {
+  DesktopUrlOpener opener(Platform());
+  OpenHelpPage(opener, programDirectory_, kTopicPiece.page);
+  return true;
 }
 
 void CPieceDlg::OnDoubleClick(int id) {

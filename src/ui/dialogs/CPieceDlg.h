@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +18,13 @@ namespace holvinde {
 // notes out of its range flagged), the sizes whose range holds the part,
 // and the trills with their trill fingerings. A double click, Enter or Show
 // on a note of the chart ends the dialog with OK and Choice(), which the
-// browser then shows; Close ends it with Cancel.
+// browser then shows; Close ends it with Cancel. Export Chart... hands the
+// panel to the window, which writes the chart of the part on view and
+// reports it with ShowStatus; Help (3) and F1 open the page "piece".
 class CPieceDlg : public Dialog {
  public:
+  using ExportChart = std::function<void(CPieceDlg& panel)>;
+
   // `sets` are searched for trill fingerings in order (the set on view
   // first); `naming` names the chart's notes.
   CPieceDlg(Services& services, Score score, InstrumentSize size,
@@ -28,11 +33,20 @@ class CPieceDlg : public Dialog {
   const std::optional<PieceChartNote>& Choice() const { return choice_; }
   std::size_t PartIndex() const { return part_; }
   const PieceSummary& Summary() const { return summary_; }
+  const Score& GetScore() const { return score_; }
+  // Without an export the button is greyed.
+  void SetChartExport(ExportChart exportChart) { exportChart_ = std::move(exportChart); }
+  void SetProgramDirectory(std::string programDirectory) {
+    programDirectory_ = std::move(programDirectory);
+  }
+  // The line under the buttons: what the last export did.
+  void ShowStatus(const std::string& text);
 
   bool OnInitDialog() override;
   void OnCommand(int id) override;
   void OnDoubleClick(int id) override;
   void OnOK() override;
+  bool OnHelp() override;
 
  private:
   // Summarises the part and fills the controls.
@@ -47,6 +61,8 @@ class CPieceDlg : public Dialog {
   std::size_t part_ = 0;
   PieceSummary summary_;
   std::optional<PieceChartNote> choice_;
+  ExportChart exportChart_;
+  std::string programDirectory_;
 };
 
 // One row of the panel's note list: "F#5  F#/Gb, octave 2 - 3 times, bars

@@ -64,7 +64,7 @@ HeadlessWindow::HeadlessWindow(const DialogTemplate& dialogTemplate, HeadlessSer
   size_ = {client.width, client.height};
   if (const auto* menu = FindMenu(template_.menuId)) {
     ForEachCommand(*menu, [this](const MenuItem& item) {
-      menu_[item.command] = MenuState{item.checked, !item.greyed, item.Checkable()};
+      menu_[item.command] = MenuState{item.checked, !item.greyed, item.Checkable(), item.text};
     });
   }
 }
@@ -211,7 +211,7 @@ bool HeadlessWindow::DoubleClick(int id) {
 bool HeadlessWindow::MenuCommand(int command) {
   if (ended_ || !dialog_) return false;
   const auto it = menu_.find(command);
-  if (it == menu_.end() || !it->second.enabled) return false;
+  if (it == menu_.end() || !it->second.enabled || !it->second.visible) return false;
   dialog_->DispatchCommand(command);
   FinishEvent();
   return true;
@@ -401,6 +401,26 @@ void HeadlessWindow::EnableMenuItem(int command, bool enabled) {
 bool HeadlessWindow::IsMenuItemEnabled(int command) const {
   const auto it = menu_.find(command);
   return it != menu_.end() && it->second.enabled;
+}
+
+void HeadlessWindow::SetMenuItemText(int command, const std::string& text) {
+  const auto it = menu_.find(command);
+  if (it != menu_.end()) it->second.text = text;
+}
+
+std::string HeadlessWindow::MenuItemText(int command) const {
+  const auto it = menu_.find(command);
+  return it == menu_.end() ? std::string() : it->second.text;
+}
+
+void HeadlessWindow::ShowMenuItem(int command, bool visible) {
+  const auto it = menu_.find(command);
+  if (it != menu_.end()) it->second.visible = visible;
+}
+
+bool HeadlessWindow::IsMenuItemVisible(int command) const {
+  const auto it = menu_.find(command);
+  return it != menu_.end() && it->second.visible;
 }
 
 void HeadlessWindow::EndDialog(int result) {

@@ -67,7 +67,7 @@ class HeadlessWindow : public Window {
   void ResizeByUser(int width, int height);
 
   // The user's actions; each returns false when the window ignored it
-  // (control hidden or disabled, menu item greyed, window ended).
+  // (control hidden or disabled, menu item greyed or hidden, window ended).
   bool Click(int id);
   bool DoubleClick(int id);
   bool MenuCommand(int command);
@@ -131,6 +131,10 @@ class HeadlessWindow : public Window {
   bool IsMenuItemChecked(int command) const override;
   void EnableMenuItem(int command, bool enabled) override;
   bool IsMenuItemEnabled(int command) const override;
+  void SetMenuItemText(int command, const std::string& text) override;
+  std::string MenuItemText(int command) const override;
+  void ShowMenuItem(int command, bool visible) override;
+  bool IsMenuItemVisible(int command) const override;
   void SetZoom(int percent) override;
   int FittingZoom(int percent) const override;
   void Invalidate() override { invalid_ = true; }
@@ -142,6 +146,8 @@ class HeadlessWindow : public Window {
     bool checked = false;
     bool enabled = true;
     bool checkable = false;  // a check mark asked for on other items is ignored
+    std::string text;
+    bool visible = true;
   };
 
   ControlState& Mutable(int id);
