@@ -502,6 +502,9 @@ void QtWindow::ReportFocus(QWidget* widget) {
 bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!dialog_ || ended_) return QDialog::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);
+  if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+      widget && widget->window() == this)
+    dialog_->OnMouseDown();
   if (event->type() == QEvent::MouseButtonDblClick && widget && widget->parent() == client_) {
     const int id = IdOf(widget);
     if (widget->isEnabled()) dialog_->OnDoubleClick(id);

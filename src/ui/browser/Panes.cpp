@@ -1,5 +1,7 @@
 #include "ui/browser/Panes.h"
 
+#include <algorithm>
+
 #include "core/data/FingeringCode.h"
 #include "core/data/ShownFingering.h"
 #include "core/data/SlotIndex.h"
@@ -161,6 +163,21 @@ void SetPaneLabel(Window& window, int pane, const ShownText& text) {
   const int label = kPaneLabel[static_cast<size_t>(pane)];
   window.SetText(label, text.text);
   window.Show(label, true);
+}
+
+Rect PaneMarkRect(const Window& window, int pane) {
+  const auto at = static_cast<std::size_t>(pane);
+  int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
+  for (const int id : {kPanePicture[at], kPaneTextBox[at], kPaneLabel[at]}) {
+    const Rect r = window.ControlRect(id);
+    left = std::min(left, r.x);
+    top = std::min(top, r.y);
+    right = std::max(right, r.x + r.width);
+    bottom = std::max(bottom, r.y + r.height);
+  }
+  // One pixel of air between the frame and what it surrounds.
+  const int margin = kMarkFrameWidth + 1;
+  return {left - margin, top - margin, right - left + 2 * margin, bottom - top + 2 * margin};
 }
 
 void WidenPane(BrowserState& state, Window& window, int pane) {
