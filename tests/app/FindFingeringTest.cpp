@@ -342,6 +342,18 @@ TEST_F(FindFingeringTest, TheFoundPaneIsMarkedUntilTheNextClick) {
       EXPECT_GT(frame.x + frame.width - kMarkFrameWidth, r.x + r.width);
       EXPECT_GT(frame.y + frame.height - kMarkFrameWidth, r.y + r.height);
     }
+    // And the pieces of the fingering drawn there, bell included.
+    const Rect anchor = window.ControlRect(kPanePicture[1]);
+    int pieces = 0;
+    for (const DrawOp& op : window.LastPaint()) {
+      if (op.kind != DrawOp::Kind::Bitmap || op.anchorId != kPanePicture[1]) continue;
+      ++pieces;
+      EXPECT_LT(frame.x + kMarkFrameWidth, anchor.x + op.x);
+      EXPECT_LT(frame.y + kMarkFrameWidth, anchor.y + op.y);
+      EXPECT_GT(frame.x + frame.width - kMarkFrameWidth, anchor.x + op.x + kPieceWidth);
+      EXPECT_GT(frame.y + frame.height - kMarkFrameWidth, anchor.y + op.y + kPieceHeight);
+    }
+    EXPECT_EQ(pieces, 9);
     // A paint for another reason keeps it.
     EXPECT_EQ(MarkFrames(window.Paint()).size(), 1u);
     ASSERT_TRUE(c.act(window));

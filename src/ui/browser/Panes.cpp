@@ -5,6 +5,7 @@
 #include "core/data/FingeringCode.h"
 #include "core/data/ShownFingering.h"
 #include "core/data/SlotIndex.h"
+#include "core/resources/FingeringPieces.h"
 #include "ui/browser/InstrumentView.h"
 #include "ui/browser/PaneInfo.h"
 #include "ui/browser/PanePictures.h"
@@ -168,8 +169,13 @@ void SetPaneLabel(Window& window, int pane, const ShownText& text) {
 Rect PaneMarkRect(const Window& window, int pane) {
   const auto at = static_cast<std::size_t>(pane);
   int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
-  for (const int id : {kPanePicture[at], kPaneTextBox[at], kPaneLabel[at]}) {
-    const Rect r = window.ControlRect(id);
+  // The fingering picture reaches beyond its anchor: the thumb column and
+  // the hole column, eight rows down to the bell.
+  const Rect anchor = window.ControlRect(kPanePicture[at]);
+  const Rect drawing{anchor.x, anchor.y, kPanePictureOrigin.x + 2 * kPieceWidth,
+                     kPanePictureOrigin.y + 8 * kPieceHeight};
+  for (const Rect& r :
+       {drawing, window.ControlRect(kPaneTextBox[at]), window.ControlRect(kPaneLabel[at])}) {
     left = std::min(left, r.x);
     top = std::min(top, r.y);
     right = std::max(right, r.x + r.width);
