@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "platform/Geometry.h"
+
 namespace holvinde {
+
+// The width of a marking frame, in pixels of zoom 100.
+inline constexpr int kMarkFrameWidth = 2;
 
 // The drawing surface of a paint. Positions are relative to the top-left
 // corner of the anchor control (0 for the client area); drawings are not
@@ -19,6 +24,10 @@ class Canvas {
   // Returns false, drawing nothing, when the path is not a regular file or
   // the image cannot be read; that is an ordinary outcome.
   virtual bool DrawImageFile(int anchorId, int x, int y, const std::string& path) = 0;
+  // A frame that marks a part of the window (the pane of a fingering just
+  // found): a band kMarkFrameWidth pixels wide just inside the rectangle, in
+  // the desktop's highlight colour.
+  virtual void DrawMarkFrame(int anchorId, const Rect& rect) = 0;
 };
 
 }  // namespace holvinde

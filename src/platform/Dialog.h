@@ -59,6 +59,10 @@ class Dialog {
   // when the program sets the text.
   virtual void OnEditChange(int /*id*/) {}
   virtual void OnPaint(Canvas& /*canvas*/) {}
+  // A mouse button went down anywhere in the window (on a control, the
+  // client area or the menu bar), before the press does anything else; may
+  // be heard more than once for one press.
+  virtual void OnMouseDown() {}
   // Left button down at client pixel (x, y).
   virtual void OnLButtonDown(int /*x*/, int /*y*/) {}
   // Sees every key press before the focused control; true consumes it.

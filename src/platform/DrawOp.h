@@ -6,9 +6,10 @@ namespace holvinde {
 
 // One drawing operation of a paint: a bitmap resource or an image file copied
 // whole with its top-left corner at (x, y), relative to the top-left corner of
-// the anchor control (0: the client area).
+// the anchor control (0: the client area), or a marking frame of that corner
+// and size.
 struct DrawOp {
-  enum class Kind { Bitmap, ImageFile };
+  enum class Kind { Bitmap, ImageFile, MarkFrame };
   Kind kind = Kind::Bitmap;
   int anchorId = 0;
   int x = 0;

@@ -5,9 +5,15 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCheckBox>
+#include <QFocusFrame>
+#include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -18,6 +24,7 @@ namespace {
 constexpr const char* kNameWhenBlank = "holvindeNameWhenBlank";
 constexpr const char* kMenuName = "holvindeMenuName";
 constexpr const char* kMenuKey = "holvindeMenuKey";
+constexpr const char* kGroup = "holvindeGroup";
 
 // A control of one of the program's windows: a widget of its client area.
 // (Decided by the parent, which a control has from its construction on:
@@ -26,12 +33,144 @@ bool IsOurControl(const QObject* object) {
   return object->parent() && object->parent()->inherits("holvinde::ClientArea");
 }
 
+// The group box a control lies in, as PlaceInGroup recorded it; null for a
+// control outside every group.
+QWidget* GroupOf(const QObject* control) {
+  const QVariant group = control->property(kGroup);
+  return group.isValid() ? qobject_cast<QWidget*>(group.value<QObject*>()) : nullptr;
+}
+
+// Children a screen reader finds below a widget, as Qt counts them: its
+// child widgets other than windows, menus and focus frames.
+QList<QWidget*> ChildWidgets(const QWidget* widget) {
+  QList<QWidget*> children;
+  for (QObject* object : widget->children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    if (child && !child->isWindow() && !qobject_cast<QMenu*>(child) &&
+        !qobject_cast<QFocusFrame*>(child))
+      children.append(child);
+  }
+  return children;
+}
+
+// The children of a widget in the tree a screen reader reads: the client
+// area keeps its controls outside any group box, a group box takes the
+// controls that lie in it (both in the client area's order).
+QList<QWidget*> TreeChildren(const QWidget* widget) {
+  if (widget->inherits("holvinde::ClientArea")) {
+    QList<QWidget*> children = ChildWidgets(widget);
+    children.removeIf([](const QWidget* child) { return GroupOf(child) != nullptr; });
+    return children;
+  }
+  QList<QWidget*> children = ChildWidgets(widget);
+  if (qobject_cast<const QGroupBox*>(widget) && widget->parentWidget())
+    for (QWidget* sibling : ChildWidgets(widget->parentWidget()))
+      if (GroupOf(sibling) == widget) children.append(sibling);
+  return children;
+}
+
+// The interface of one of the program's controls, or of its client area,
+// in that tree: a control in a group box has the box as its parent, and the
+// box and the client area have the children TreeChildren gives.
+class TreeWidgetInterface : public QAccessibleWidget {
+ public:
+  TreeWidgetInterface(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  QAccessibleInterface* parent() const override {
+    if (QWidget* group = GroupOf(widget())) return QAccessible::queryAccessibleInterface(group);
+    return QAccessibleWidget::parent();
+  }
+  int childCount() const override { return static_cast<int>(TreeChildren(widget()).size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> children = TreeChildren(widget());
+    if (index < 0 || index >= children.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    auto* object = qobject_cast<QWidget*>(child->object());
+    return object ? static_cast<int>(TreeChildren(widget()).indexOf(object)) : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = childCount() - 1; i >= 0; --i) {
+      QAccessibleInterface* c = child(i);
+      if (c && c->isValid() && !c->state().invisible && c->rect().contains(x, y)) return c;
+    }
+    return nullptr;
+  }
+};
+
+// A group box: a group of the controls inside it, named by its title.
+class GroupBoxInterface : public TreeWidgetInterface {
+ public:
+  explicit GroupBoxInterface(QWidget* widget)
+      : TreeWidgetInterface(widget, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString name = widget()->accessibleName();
+      return name.isEmpty() ? static_cast<QGroupBox*>(widget())->title().remove('&') : name;
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// A push button or a check box of a window.
+class ButtonInterface : public TreeWidgetInterface {
+ public:
+  ButtonInterface(QWidget* widget, QAccessible::Role role) : TreeWidgetInterface(widget, role) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const QString name = widget()->accessibleName();
+      return name.isEmpty() ? Button()->text().remove('&') : name;
+    }
+    if (t == QAccessible::Accelerator) {
+      const QKeySequence key = QKeySequence::mnemonic(Button()->text());
+      return key.toString(QKeySequence::NativeText);
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.pressed = Button()->isDown();
+    if (Button()->isCheckable()) {
+      s.checkable = true;
+      s.checked = Button()->isChecked();
+    }
+    if (auto* push = qobject_cast<QPushButton*>(widget())) s.defaultButton = push->isDefault();
+    return s;
+  }
+  QStringList actionNames() const override {
+    if (!widget()->isEnabled()) return {};
+    return {Action(), setFocusAction()};
+  }
+  void doAction(const QString& name) override {
+    if (!widget()->isEnabled()) return;
+    if (name == Action())
+      Button()->click();
+    else
+      QAccessibleWidget::doAction(name);
+  }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    const QString key = text(QAccessible::Accelerator);
+    if (name != Action() || key.isEmpty()) return {};
+    return {key};
+  }
+
+ private:
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+  QString Action() const {
+    return role() == QAccessible::CheckBox ? toggleAction() : pressAction();
+  }
+};
+
 // A radio button the window checks itself: Qt takes a radio button that is
 // not auto-exclusive for a check box, so it is described here.
-class RadioButtonInterface : public QAccessibleWidget {
+class RadioButtonInterface : public TreeWidgetInterface {
  public:
   explicit RadioButtonInterface(QWidget* widget)
-      : QAccessibleWidget(widget, QAccessible::RadioButton) {}
+      : TreeWidgetInterface(widget, QAccessible::RadioButton) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
@@ -65,9 +204,9 @@ class RadioButtonInterface : public QAccessibleWidget {
 // A label of a window: its text can be read through a text interface, and a
 // label that shows what is on view is named by it. A label that shows a
 // bitmap is a picture.
-class LabelInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class LabelInterface : public TreeWidgetInterface, public QAccessibleTextInterface {
  public:
-  explicit LabelInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+  explicit LabelInterface(QWidget* widget) : TreeWidgetInterface(widget, QAccessible::StaticText) {}
 
   QAccessible::Role role() const override {
     return IsPicture() ? QAccessible::Graphic : QAccessible::StaticText;
@@ -201,6 +340,14 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
     return new QAccessibleWidget(window, main ? QAccessible::Window : QAccessible::Dialog);
   }
+  if (className == QLatin1String("holvinde::ClientArea"))
+    return new TreeWidgetInterface(static_cast<QWidget*>(object), QAccessible::Client);
+  if (className == QLatin1String("QGroupBox") && IsOurControl(object))
+    return new GroupBoxInterface(static_cast<QWidget*>(object));
+  if (className == QLatin1String("QPushButton") && IsOurControl(object))
+    return new ButtonInterface(static_cast<QWidget*>(object), QAccessible::Button);
+  if (className == QLatin1String("QCheckBox") && IsOurControl(object))
+    return new ButtonInterface(static_cast<QWidget*>(object), QAccessible::CheckBox);
   if (className == QLatin1String("QRadioButton") && IsOurControl(object))
     return new RadioButtonInterface(static_cast<QWidget*>(object));
   if (className == QLatin1String("QLabel") && IsOurControl(object))
@@ -209,7 +356,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   // recorder) is a picture.
   if (className == QLatin1String("QWidget") && object->metaObject() == &QWidget::staticMetaObject &&
       IsOurControl(object))
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return new TreeWidgetInterface(static_cast<QWidget*>(object), QAccessible::Graphic);
   if (className == QLatin1String("QAction") && object->property(kMenuName).isValid())
     return new MenuItemInterface(static_cast<QAction*>(object));
   return nullptr;
@@ -223,6 +370,17 @@ void InstallAccessibility() {
     return true;
   }();
   (void)installed;
+}
+
+void PlaceInGroup(QWidget* control, QWidget* group) {
+  // Only the controls whose interfaces are made here can name the box as
+  // their parent; the others (text boxes, lists) stay children of the client
+  // area, so the tree reads the same walked up or down.
+  const bool ours = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control) ||
+                    qobject_cast<QGroupBox*>(control) ||
+                    control->metaObject() == &QWidget::staticMetaObject;
+  if (!ours || !qobject_cast<QGroupBox*>(group) || control == group) return;
+  control->setProperty(kGroup, QVariant::fromValue(static_cast<QObject*>(group)));
 }
 
 void NameByShownText(QWidget* label, const QString& whenBlank) {

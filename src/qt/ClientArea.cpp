@@ -2,10 +2,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "core/resources/StaffPictures.h"
 #include "core/resources/VectorPicture.h"
+#include "platform/Canvas.h"
 #include "qt/PicturePainter.h"
 
 namespace holvinde {
@@ -86,7 +88,23 @@ void ClientArea::paintEvent(QPaintEvent* /*event*/) {
   const qreal ratio = devicePixelRatioF();
   const qreal device = zoom_ * ratio;
   for (const auto& picture : pictures_) {
-    if (picture.bitmapId != 0) {
+    if (!picture.frame.isEmpty()) {
+      // A band of whole device pixels just inside the rectangle.
+      const auto snap = [device](qreal at) { return static_cast<int>(std::lround(at * device)); };
+      const int left = snap(picture.at.x()), top = snap(picture.at.y());
+      const int right = snap(picture.at.x() + picture.frame.width());
+      const int bottom = snap(picture.at.y() + picture.frame.height());
+      const int band = std::max(1, snap(kMarkFrameWidth));
+      const QColor colour = palette().color(QPalette::Highlight);
+      const auto fill = [&](int x0, int y0, int x1, int y1) {
+        painter.fillRect(QRectF(x0 / ratio, y0 / ratio, (x1 - x0) / ratio, (y1 - y0) / ratio),
+                         colour);
+      };
+      fill(left, top, right, top + band);
+      fill(left, bottom - band, right, bottom);
+      fill(left, top + band, left + band, bottom - band);
+      fill(right - band, top + band, right, bottom - band);
+    } else if (picture.bitmapId != 0) {
       // Each picture covers whole device pixels from its rounded corner to
       // the rounded corner of its far side, so pieces that adjoin in the
       // layout adjoin on the screen, without a seam or an overlap.

@@ -23,12 +23,14 @@ class ClientArea : public QWidget {
 
  public:
   // A drawing of the last paint: a bitmap resource, drawn from its
-  // description, or (bitmapId 0) an image loaded from a file.
+  // description, (bitmapId 0) an image loaded from a file, or (frame not
+  // empty) a marking frame in the highlight colour.
   struct Picture {
     QPoint at;  // client pixels of the 100 % layout
     int bitmapId = 0;
     QImage image;
-    qreal scale = 1;  // a bitmap drawn larger or smaller than its own size
+    qreal scale = 1;        // a bitmap drawn larger or smaller than its own size
+    QSize frame = QSize();  // layout pixels
   };
 
   explicit ClientArea(QWidget* parent);

@@ -42,12 +42,24 @@ bool PaintRecorder::DrawImageFile(int anchorId, int x, int y, const std::string&
   return true;
 }
 
+void PaintRecorder::DrawMarkFrame(int anchorId, const Rect& rect) {
+  if (rect.width <= 0 || rect.height <= 0) return;
+  DrawOp op{DrawOp::Kind::MarkFrame, anchorId, rect.x, rect.y, 0, "", rect.width, rect.height};
+  QPoint at(op.x, op.y);
+  if (anchorId != 0) at += anchorCorner_(anchorId);
+  ops_.push_back(op);
+  ClientArea::Picture picture;
+  picture.at = at;
+  picture.frame = QSize(rect.width, rect.height);
+  pictures_.push_back(picture);
+}
+
 // Positions in layout pixels: the client area multiplies them by the scale.
 void PaintRecorder::Add(const DrawOp& op, int bitmapId, const QImage& image, qreal scale) {
   QPoint at(op.x, op.y);
   if (op.anchorId != 0) at += anchorCorner_(op.anchorId);
   ops_.push_back(op);
-  pictures_.push_back({at, bitmapId, image, scale});
+  pictures_.push_back({at, bitmapId, image, scale, QSize()});
 }
 
 }  // namespace holvinde

@@ -25,6 +25,7 @@ class PaintRecorder : public Canvas {
   void DrawBitmap(int anchorId, int x, int y, int bitmapId) override;
   void DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, double scale) override;
   bool DrawImageFile(int anchorId, int x, int y, const std::string& path) override;
+  void DrawMarkFrame(int anchorId, const Rect& rect) override;
 
  private:
   void Add(const DrawOp& op, int bitmapId, const QImage& image, qreal scale = 1);

@@ -376,8 +376,10 @@ void QtWindow::CreateMenu() {
 
 void QtWindow::CreateControls() {
   int staticIndex = 0;
+  std::vector<QWidget*> made;
   for (const auto& layout : template_.controls) {
     QWidget* widget = CreateControlWidget(layout, client_);
+    made.push_back(widget);
     widget->setObjectName(layout.id == ids::kStatic ? "static_" + QString::number(staticIndex++)
                                                     : "control_" + QString::number(layout.id));
     ConnectControl(layout, widget);
@@ -399,6 +401,27 @@ void QtWindow::CreateControls() {
           DialogRectToPixels(layout.x, layout.y, layout.width, layout.height, template_.fontPoints);
       controls_[layout.id] = entry;
     }
+  }
+  // A screen reader finds each control below the group box its middle lies
+  // in (the smallest, where boxes nest).
+  const auto& controls = template_.controls;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const ControlTemplate& c = controls[i];
+    const int middleX = 2 * c.x + c.width, middleY = 2 * c.y + c.height;
+    std::size_t best = controls.size();
+    for (std::size_t g = 0; g < controls.size(); ++g) {
+      const ControlTemplate& box = controls[g];
+      if (g == i || box.kind != ControlKind::GroupBox) continue;
+      if (middleX <= 2 * box.x || middleX >= 2 * (box.x + box.width) || middleY <= 2 * box.y ||
+          middleY >= 2 * (box.y + box.height))
+        continue;
+      // A box holds another only when it is the larger.
+      if (c.kind == ControlKind::GroupBox && box.width * box.height <= c.width * c.height) continue;
+      if (best == controls.size() ||
+          box.width * box.height < controls[best].width * controls[best].height)
+        best = g;
+    }
+    if (best != controls.size()) PlaceInGroup(made[i], made[best]);
   }
   // Group boxes go to the back so the controls inside them stay usable.
   for (auto& [id, entry] : controls_)
@@ -502,6 +525,9 @@ void QtWindow::ReportFocus(QWidget* widget) {
 bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!dialog_ || ended_) return QDialog::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);
+  if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+      widget && widget->window() == this)
+    dialog_->OnMouseDown();
   if (event->type() == QEvent::MouseButtonDblClick && widget && widget->parent() == client_) {
     const int id = IdOf(widget);
     if (widget->isEnabled()) dialog_->OnDoubleClick(id);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "DialogTestSupport.h"
 #include "core/data/FingeringFields.h"
 #include "core/resources/ResourceIds.h"
 #include "ui/browser/LargeRecorder.h"
+#include "ui/browser/Panes.h"
 
 namespace holvinde::testing {
 namespace {
@@ -28,6 +30,26 @@ int RowWith(const HeadlessWindow& w, const std::string& text) {
   for (std::size_t i = 0; i < items.size(); ++i)
     if (items[i].find(text) != std::string::npos) return static_cast<int>(i);
   return -1;
+}
+
+// The marking frames of a paint.
+std::vector<DrawOp> MarkFrames(const std::vector<DrawOp>& ops) {
+  std::vector<DrawOp> frames;
+  for (const DrawOp& op : ops)
+    if (op.kind == DrawOp::Kind::MarkFrame) frames.push_back(op);
+  return frames;
+}
+
+// The frame around the pane, as the paint draws it.
+DrawOp PaneFrame(const HeadlessWindow& w, int pane) {
+  const Rect r = PaneMarkRect(w, pane);
+  DrawOp op;
+  op.kind = DrawOp::Kind::MarkFrame;
+  op.x = r.x;
+  op.y = r.y;
+  op.width = r.width;
+  op.height = r.height;
+  return op;
 }
 
 class FindFingeringTest : public BrowserWithDialogsTest {
@@ -276,9 +298,71 @@ TEST_F(FindFingeringTest, AResultOnALaterPageShowsThatPage) {
     w.SelectListItem(kResults, row);
     w.Click(kOk);
   });
-  window.Paint();
+  EXPECT_EQ(MarkFrames(window.Paint()), std::vector<DrawOp>{PaneFrame(window, 2)});
   EXPECT_EQ(State().pageNumber, 2);
   EXPECT_EQ(window.Focus(), kPaneTextBox[2]);
+}
+
+// The pane of the found fingering is framed, around its picture and text,
+// until the next click anywhere in the window, or until the panes show
+// another note or page.
+TEST_F(FindFingeringTest, TheFoundPaneIsMarkedUntilTheNextClick) {
+  const struct {
+    const char* what;
+    std::function<bool(HeadlessWindow&)> act;  // false: the window ignored it
+  } cases[] = {
+      {"a click on the client area", [](HeadlessWindow& w) { return w.MouseDown(2, 2); }},
+      {"a click into the message field",
+       [](HeadlessWindow& w) { return w.ClickInto(kMessageField); }},
+      {"a click on a check box", [](HeadlessWindow& w) { return w.Click(kDisplayTrill); }},
+      {"a click on the pane's Info button",
+       [](HeadlessWindow& w) { return w.Click(kPaneInfoButton[1]); }},
+      {"a note key", [](HeadlessWindow& w) { return w.KeyDown('G'); }},
+  };
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    window.Paint();
+    EXPECT_TRUE(MarkFrames(window.LastPaint()).empty());
+    RunFind([](HeadlessWindow& w) {
+      w.TypeText(kNotation, "0 123 45/-");
+      const int row = RowWith(w, "    A#/Bb, octave 1, alternate 1");
+      ASSERT_GE(row, 0);
+      w.SelectListItem(kResults, row);
+      w.DoubleClick(kResults);
+    });
+    const std::vector<DrawOp> marks = MarkFrames(window.Paint());
+    ASSERT_EQ(marks, std::vector<DrawOp>{PaneFrame(window, 1)});
+    // The frame surrounds the pane's picture and its text box.
+    const Rect frame{marks[0].x, marks[0].y, marks[0].width, marks[0].height};
+    for (const int id : {kPanePicture[1], kPaneTextBox[1], kPaneLabel[1]}) {
+      const Rect r = window.ControlRect(id);
+      EXPECT_LT(frame.x + kMarkFrameWidth, r.x);
+      EXPECT_LT(frame.y + kMarkFrameWidth, r.y);
+      EXPECT_GT(frame.x + frame.width - kMarkFrameWidth, r.x + r.width);
+      EXPECT_GT(frame.y + frame.height - kMarkFrameWidth, r.y + r.height);
+    }
+    // And the pieces of the fingering drawn there, bell included.
+    const Rect anchor = window.ControlRect(kPanePicture[1]);
+    int pieces = 0;
+    for (const DrawOp& op : window.LastPaint()) {
+      if (op.kind != DrawOp::Kind::Bitmap || op.anchorId != kPanePicture[1]) continue;
+      ++pieces;
+      EXPECT_LT(frame.x + kMarkFrameWidth, anchor.x + op.x);
+      EXPECT_LT(frame.y + kMarkFrameWidth, anchor.y + op.y);
+      EXPECT_GT(frame.x + frame.width - kMarkFrameWidth, anchor.x + op.x + kPieceWidth);
+      EXPECT_GT(frame.y + frame.height - kMarkFrameWidth, anchor.y + op.y + kPieceHeight);
+    }
+    EXPECT_EQ(pieces, 9);
+    // A paint for another reason keeps it.
+    EXPECT_EQ(MarkFrames(window.Paint()).size(), 1u);
+    ASSERT_TRUE(c.act(window));
+    EXPECT_TRUE(window.IsInvalid());
+    EXPECT_TRUE(MarkFrames(window.Paint()).empty());
+    // Gone for good: back on the same note it stays away.
+    window.Click(kNoteButtons[5]);
+    EXPECT_TRUE(MarkFrames(window.Paint()).empty());
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -144,6 +145,25 @@ TEST_P(QtAccessibilityTest, EveryControlHasItsRoleAndAName) {
     if (control.text.find("&&") == std::string::npos) {
       EXPECT_FALSE(name.contains('&'));
     }
+  }
+}
+
+// Every group box holds controls: a screen reader finds what it groups below
+// it, not beside it.
+TEST_P(QtAccessibilityTest, EveryGroupBoxHasChildren) {
+  const DialogTemplate& t = TemplateOf(GetParam());
+  QtWindow window(t);
+  window.show();
+  Settle();
+  const QList<QGroupBox*> boxes = window.findChildren<QGroupBox*>();
+  EXPECT_EQ(boxes.size(), std::count_if(t.controls.begin(), t.controls.end(), [](const auto& c) {
+              return c.kind == ControlKind::GroupBox;
+            }));
+  for (QGroupBox* box : boxes) {
+    QAccessibleInterface* a = Accessible(box);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Grouping);
+    EXPECT_GT(a->childCount(), 0) << box->title().toStdString();
   }
 }
 
@@ -315,6 +335,97 @@ TEST_F(QtBrowserAccessibilityTest, MenuItemsAreNamedWithoutTheirKeys) {
   ItemOf(kCmdZoom100)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   Settle();
   EXPECT_EQ(window->Zoom(), 100);
+}
+
+// The group box's interface, found by its title.
+QAccessibleInterface* GroupTitled(const QtWindow& window, const QString& title) {
+  for (QGroupBox* box : window.findChildren<QGroupBox*>())
+    if (box->title().remove('&') == title) return Accessible(box);
+  return nullptr;
+}
+
+// The groups hold the controls that lie in them, as the parents of their
+// interfaces; the widgets themselves stay where they are, children of the
+// client area. Nested boxes nest in the tree too. Text boxes and lists keep
+// their place below the client area.
+TEST(QtGroupAccessibility, GroupBoxesAreTheParentsOfTheirControls) {
+  namespace report = ids::report;
+  const struct {
+    const DialogTemplate& t;
+    const char* group;
+    std::vector<int> ids;
+    const char* parentGroup;  // the box around the box, "" for none
+  } cases[] = {
+      {BrowserTemplate(), "Type", {kTypeAlto, kTypeSoprano, kTypeBass}, ""},
+      {BrowserTemplate(), "Octave", {kOctave1, kOctave2, kOctave3}, ""},
+      {BrowserTemplate(), "Note", {kNoteButtons[0], kNoteButtons[5], kNoteButtons[11]}, ""},
+      {BrowserTemplate(), "Standard", {kPanePicture[0], kPaneInfoButton[0]}, ""},
+      {BrowserTemplate(), "Alternates", {kPanePicture[1], kPanePicture[8], kPaneInfoButton[8]}, ""},
+      {PreferencesTemplate(),
+       "Pitch of A (Play Note, Tuner)",
+       {prefs::kPitchRadios[0], prefs::kPitchRadios[2]},
+       ""},
+      {ReportTemplate(),
+       "Create Report For:",
+       {report::kCurrentNote, report::kCurrentOctave, report::kAllNotes},
+       ""},
+      {ReportTemplate(), "Misc Settings", {report::kIncludeText, report::kTrillWording}, ""},
+      {ReportTemplate(), "Report Type", {report::kTextReport, report::kWordprocessorReport}, ""},
+      {ReportTemplate(), "Text Report Options", {report::kReformatLongLines}, "Report Type"},
+      {ReportTemplate(),
+       "Wordprocessor Report Options",
+       {report::kCyanRed, report::kBlackWhite},
+       "Report Type"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.group);
+    QtWindow window(c.t);
+    window.show();
+    Settle();
+    QAccessibleInterface* group = GroupTitled(window, c.group);
+    ASSERT_NE(group, nullptr);
+    for (const int id : c.ids) {
+      SCOPED_TRACE(id);
+      QWidget* widget = window.Control(id);
+      ASSERT_NE(widget, nullptr);
+      QAccessibleInterface* control = Accessible(widget);
+      ASSERT_NE(control->parent(), nullptr);
+      EXPECT_EQ(control->parent()->object(), group->object());
+      const int index = group->indexOfChild(control);
+      ASSERT_GE(index, 0);
+      EXPECT_EQ(group->child(index)->object(), widget);
+      // Only the tree changes: the widget is still the client area's.
+      EXPECT_EQ(widget->parentWidget(), window.Client());
+      EXPECT_LT(Accessible(window.Client())->indexOfChild(control), 0);
+    }
+    QAccessibleInterface* outer = group->parent();
+    ASSERT_NE(outer, nullptr);
+    if (*c.parentGroup) {
+      EXPECT_EQ(outer->object(), GroupTitled(window, c.parentGroup)->object());
+    } else {
+      EXPECT_EQ(outer->object(), window.Client());
+    }
+    EXPECT_GE(outer->indexOfChild(group), 0);
+  }
+  // A pane's text box stays below the client area, with Qt's own text
+  // interface.
+  QtWindow browser(BrowserTemplate());
+  QAccessibleInterface* text = Accessible(browser.Control(kPaneTextBox[1]));
+  EXPECT_EQ(text->parent()->object(), browser.Client());
+  EXPECT_NE(text->textInterface(), nullptr);
+  // So do the controls outside every box.
+  for (const int id : {kNoteCaption, kPlayButton}) {
+    QAccessibleInterface* a = Accessible(browser.Control(id));
+    EXPECT_EQ(a->parent()->object(), browser.Client()) << id;
+    EXPECT_GE(Accessible(browser.Client())->indexOfChild(a), 0) << id;
+  }
+  // The buttons made here keep what Qt's own gave: the press, the check.
+  QtWindow reportWindow(ReportTemplate());
+  QAccessibleInterface* check = Accessible(reportWindow.Control(report::kIncludeText));
+  const bool was = check->state().checked;
+  check->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_NE(check->state().checked, was);
+  EXPECT_TRUE(check->state().checkable);
 }
 
 // Controls whose captions say too little alone are named in full.

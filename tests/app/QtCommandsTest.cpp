@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMediaDevices>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "qt/QtServices.h"
 #include "qt/QtWindow.h"
 #include "ui/app/CFingeringDlg.h"
+#include "ui/browser/Panes.h"
 
 namespace holvinde {
 namespace {
@@ -434,6 +436,73 @@ TEST_F(QtCommandsTest, EndToEndLoadPageInfoBoxAndSave) {
   EXPECT_EQ(MessageField(), "BuiltIn Fingerings written successfully to disk");
   EXPECT_EQ(S().fileCaption, "Ten alternates");
   EXPECT_EQ(S().pageNumber, 2);
+}
+
+}  // namespace
+}  // namespace holvinde
+
+namespace holvinde {
+namespace {
+
+// The marking frames the client area draws, in layout pixels.
+std::vector<QRect> MarkFrames(const ClientArea& area) {
+  std::vector<QRect> frames;
+  for (const auto& picture : area.Pictures())
+    if (!picture.frame.isEmpty()) frames.emplace_back(picture.at, picture.frame);
+  return frames;
+}
+
+// Find Fingering in the real window: the double-clicked trill fingering
+// shows its note, and a frame in the highlight colour marks its pane until
+// the next click anywhere in the window.
+TEST_F(QtCommandsTest, FindFingeringMarksTheFoundPaneUntilAClick) {
+  Start();
+  WhenModalOpens<QtWindow>(window.get(), [](QtWindow* find) {
+    auto* field = find->findChild<QLineEdit*>(ControlName(ids::find::kNotation));
+    auto* list = find->findChild<QListWidget*>(ControlName(ids::find::kResults));
+    ASSERT_TRUE(field && list);
+    field->selectAll();
+    QTest::keyClicks(field, "0 123 45/-");
+    QListWidgetItem* item = nullptr;
+    for (int row = 0; row < list->count(); ++row)
+      if (list->item(row)->text().contains("A#/Bb, octave 1, alternate 1")) item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(S().note, 5);
+  EXPECT_EQ(S().octave, 0);
+  const Rect mark = PaneMarkRect(*window, 1);
+  ASSERT_EQ(MarkFrames(*window->Client()),
+            std::vector<QRect>{QRect(mark.x, mark.y, mark.width, mark.height)});
+  // On the screen: the frame's band in the highlight colour, its inside not.
+  const QImage shot = Screenshot(window->Client(), "find-marked-pane.png");
+  const qreal scale = window->Client()->PictureScale() * shot.devicePixelRatio();
+  const QColor highlight = window->Client()->palette().color(QPalette::Highlight);
+  const auto pixel = [&](int x, int y) {
+    return shot.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
+  };
+  // (Inside the band, one layout pixel in from the edges, whatever the
+  // rounding to device pixels.)
+  const int middleY = mark.y + mark.height / 2;
+  EXPECT_EQ(pixel(mark.x + 1, middleY), highlight);
+  EXPECT_EQ(pixel(mark.x + mark.width - 1, middleY), highlight);
+  EXPECT_EQ(pixel(mark.x + mark.width / 2, mark.y + 1), highlight);
+  EXPECT_EQ(pixel(mark.x + mark.width / 2, mark.y + mark.height - 1), highlight);
+  EXPECT_NE(pixel(mark.x + kMarkFrameWidth + 1, middleY), highlight);
+
+  // A click on the window's background takes it away.
+  QTest::mouseClick(window->Client(), Qt::LeftButton, {}, QPoint(3, 3));
+  Settle();
+  EXPECT_TRUE(MarkFrames(*window->Client()).empty());
+  EXPECT_EQ(S().note, 5);
+  const QImage after = window->Client()->grab().toImage();
+  EXPECT_NE(
+      after.pixelColor(static_cast<int>((mark.x + 1) * scale), static_cast<int>(middleY * scale)),
+      highlight);
 }
 
 }  // namespace

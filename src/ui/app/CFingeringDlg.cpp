@@ -252,7 +252,14 @@ void CFingeringDlg::OnPaint(Canvas& canvas) {
   // record); the Instrument items follow it here.
   UpdateInstrumentMenu(state, Wnd());
   FillPanes(state, Wnd(), canvas, [this](int pane) { ShowPaneInfo(pane, InfoRequest::Redisplay); });
+  DrawFoundMark(canvas);
   FocusPendingPane();
+}
+
+void CFingeringDlg::OnMouseDown() {
+  if (!foundMark_) return;
+  foundMark_.reset();
+  Wnd().Invalidate();
 }
 
 void CFingeringDlg::OnLButtonDown(int x, int y) {

@@ -54,6 +54,8 @@ class CFingeringDlg : public Dialog {
   void OnSetFocus(int id) override;
   void OnPaint(Canvas& canvas) override;
   void OnLButtonDown(int x, int y) override;
+  // Any click in the window takes the found fingering's mark away.
+  void OnMouseDown() override;
   // Enter never closes the window.
   void OnOK() override;
   // Escape and the close box act as File > Exit.
@@ -205,6 +207,9 @@ class CFingeringDlg : public Dialog {
   bool PutSetOnView(const std::string& setName);
   // After a paint: the focus into the pane of the fingering just found.
   void FocusPendingPane();
+  // In a paint: the frame around the pane of the fingering just found,
+  // while that pane still shows it.
+  void DrawFoundMark(Canvas& canvas);
 
   // Info buttons, the InfoBox and the text panels (CFingeringDlgInfo.cpp).
   void OnInfoButton(int id);
@@ -233,6 +238,15 @@ class CFingeringDlg : public Dialog {
   StartupEnvironment environment_;
   int initialFileDisplay_ = 0;
   int pendingPaneFocus_ = -1;  // the pane that gets the focus after the next paint
+  // The pane that holds the fingering just found, and what the browser
+  // showed then; marked until the next click or until the panes change.
+  struct FoundMark {
+    int pane = 0;
+    int note = 0;
+    int octave = 0;
+    int pageNumber = 0;
+  };
+  std::optional<FoundMark> foundMark_;
 
   // Start-up preferences and how reading the settings file went.
   StartupPreferences preferences_;

@@ -123,7 +123,20 @@ void CFingeringDlg::ShowFoundFingering(const FoundFingering& found) {
   UpdateData(false);
   // The pane's text is there only after the paint, so the focus waits for it.
   pendingPaneFocus_ = found.listIndex < 0 ? 0 : 1 + found.listIndex % kEntriesPerPage;
+  foundMark_ = FoundMark{pendingPaneFocus_, state.note, state.octave, state.pageNumber};
   window.Invalidate();
+}
+
+void CFingeringDlg::DrawFoundMark(Canvas& canvas) {
+  if (!foundMark_) return;
+  const FoundMark& mark = *foundMark_;
+  // Another note or page (by a key, say) no longer shows the found fingering.
+  if (state.readMeMode || state.note != mark.note || state.octave != mark.octave ||
+      state.pageNumber != mark.pageNumber) {
+    foundMark_.reset();
+    return;
+  }
+  canvas.DrawMarkFrame(0, PaneMarkRect(Wnd(), mark.pane));
 }
 
 void CFingeringDlg::FocusPendingPane() {

@@ -1,8 +1,11 @@
 #include "ui/browser/Panes.h"
 
+#include <algorithm>
+
 #include "core/data/FingeringCode.h"
 #include "core/data/ShownFingering.h"
 #include "core/data/SlotIndex.h"
+#include "core/resources/FingeringPieces.h"
 #include "ui/browser/InstrumentView.h"
 #include "ui/browser/PaneInfo.h"
 #include "ui/browser/PanePictures.h"
@@ -161,6 +164,26 @@ void SetPaneLabel(Window& window, int pane, const ShownText& text) {
   const int label = kPaneLabel[static_cast<size_t>(pane)];
   window.SetText(label, text.text);
   window.Show(label, true);
+}
+
+Rect PaneMarkRect(const Window& window, int pane) {
+  const auto at = static_cast<std::size_t>(pane);
+  int left = 1 << 30, top = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
+  // The fingering picture reaches beyond its anchor: the thumb column and
+  // the hole column, eight rows down to the bell.
+  const Rect anchor = window.ControlRect(kPanePicture[at]);
+  const Rect drawing{anchor.x, anchor.y, kPanePictureOrigin.x + 2 * kPieceWidth,
+                     kPanePictureOrigin.y + 8 * kPieceHeight};
+  for (const Rect& r :
+       {drawing, window.ControlRect(kPaneTextBox[at]), window.ControlRect(kPaneLabel[at])}) {
+    left = std::min(left, r.x);
+    top = std::min(top, r.y);
+    right = std::max(right, r.x + r.width);
+    bottom = std::max(bottom, r.y + r.height);
+  }
+  // One pixel of air between the frame and what it surrounds.
+  const int margin = kMarkFrameWidth + 1;
+  return {left - margin, top - margin, right - left + 2 * margin, bottom - top + 2 * margin};
 }
 
 void WidenPane(BrowserState& state, Window& window, int pane) {

@@ -33,6 +33,10 @@ void SetPaneLabel(Window& window, int pane, const ShownText& text);
 void WidenPane(BrowserState& state, Window& window, int pane);
 void RestorePaneWidth(BrowserState& state, Window& window, int pane);
 
+// The rectangle of a pane's marking frame: around its picture, its text box
+// and its label line, just outside them, so the frame hides nothing.
+Rect PaneMarkRect(const Window& window, int pane);
+
 // The twelve note buttons get the current note names.
 void SetNoteButtonCaptions(const BrowserState& state, Window& window);
 

@@ -42,6 +42,16 @@ class HeadlessWindow::Recorder : public Canvas {
     ops_.push_back(op);
     return true;
   }
+  void DrawMarkFrame(int anchorId, const Rect& rect) override {
+    DrawOp op;
+    op.kind = DrawOp::Kind::MarkFrame;
+    op.anchorId = anchorId;
+    op.x = rect.x;
+    op.y = rect.y;
+    op.width = rect.width;
+    op.height = rect.height;
+    ops_.push_back(op);
+  }
 
  private:
   std::vector<DrawOp>& ops_;
@@ -188,6 +198,7 @@ void HeadlessWindow::FinishEvent() {
 
 bool HeadlessWindow::Click(int id) {
   if (ended_ || !dialog_ || !Usable(id)) return false;
+  dialog_->OnMouseDown();
   ControlState& state = Mutable(id);
   if (state.kind == ControlKind::RadioButton) {
     for (int member : RadioGroupOf(template_, id)) Mutable(member).checked = member == id;
@@ -219,6 +230,7 @@ bool HeadlessWindow::MenuCommand(int command) {
 
 bool HeadlessWindow::ClickInto(int id) {
   if (ended_ || !dialog_ || !Usable(id)) return false;
+  dialog_->OnMouseDown();
   SetFocus(id);
   FinishEvent();
   return true;
@@ -244,6 +256,7 @@ bool HeadlessWindow::KeyDown(const KeyEvent& key) {
 
 bool HeadlessWindow::MouseDown(int x, int y) {
   if (ended_ || !dialog_) return false;
+  dialog_->OnMouseDown();
   dialog_->OnLButtonDown(x, y);
   FinishEvent();
   return true;
@@ -264,6 +277,7 @@ bool HeadlessWindow::SelectListItem(int id, int index) {
   if (index < 0 || index >= static_cast<int>(state.items.size())) return false;
   if (std::find(state.titles.begin(), state.titles.end(), index) != state.titles.end())
     return false;
+  dialog_->OnMouseDown();
   SetFocus(id);
   state.selection = index;
   FinishEvent();

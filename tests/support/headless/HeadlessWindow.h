@@ -71,7 +71,8 @@ class HeadlessWindow : public Window {
   bool Click(int id);
   bool DoubleClick(int id);
   bool MenuCommand(int command);
-  bool ClickInto(int id);  // focus into a control by the mouse or tab key
+  // Focus into a control by the mouse or tab key (heard as a mouse press).
+  bool ClickInto(int id);
   // A key press; true when it was consumed by the dialog or by the default
   // dialog keys (Enter, Escape, F1).
   bool KeyDown(const KeyEvent& key);
