@@ -251,6 +251,11 @@ TEST(ChartLayout, AShortChartFillsItsPage) {
     const double keyTop = KeyFrame(page, doc).y;
     EXPECT_GE(bottom - top, 0.75 * (keyTop - top)) << "the page's lower part stays empty";
     EXPECT_LE(doc.pictureScale * 8 * ids::kPieceHeight, 200 * kMillimetre);
+    // Growing never splits a note's cell over rows or pages.
+    for (const ChartPage& each : doc.pages)
+      for (const ChartRect& cell : each.cells)
+        for (const ChartText* text : TextsInside(each, cell))
+          EXPECT_EQ(text->text.find("(continued)"), std::string::npos) << text->text;
     for (const ChartPage& each : doc.pages)
       for (const ChartPicture& picture : each.pictures)
         if (picture.clipped && DescribePiece(picture.bitmapId).has_value()) {
