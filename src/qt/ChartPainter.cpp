@@ -4,9 +4,12 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainterPath>
+#include <QPen>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "core/charts/ChartColors.h"
@@ -58,12 +61,73 @@ QBrush HatchBrush() {
   return brush;
 }
 
-// A picture as the chart prints it: each shape's area as one path with the
-// brush of its colour, made once per picture and colours and drawn as often
-// as the picture shows.
-struct PrintedPicture {
-  std::vector<std::pair<QPainterPath, QBrush>> areas;
+// One area of a picture as the chart prints it: a shape's area with the
+// ink of its colour. A plain rectangle keeps its box, which a PDF states in
+// a few bytes where the path takes five points.
+struct PrintedArea {
+  QPainterPath path;
+  QBrush brush;
+  bool hatch = false;  // the Black&White trill hatch, a pattern of its own
+  Rgb ink = 0;         // the solid colour when not a hatch
+  std::optional<QRectF> box;
+  // A whole circle: its centre and diameter. A PDF draws it as a dot, a
+  // round-capped line of no length as wide as the circle, in a few bytes
+  // where the circle's four curves take two hundred.
+  bool disc = false;
+  QPointF centre;
+  double diameter = 0;
+  // A line drawn with round caps and joins: its centre line and width,
+  // which a PDF strokes natively instead of filling the line's outline.
+  bool stroke = false;
+  QPainterPath centreLine;
+  double width = 0;
 };
+
+QPainterPath CentreLine(const VectorPath& path) {
+  QPainterPath out;
+  for (const PathElement& e : path.Elements()) {
+    switch (e.kind) {
+      case PathElement::Kind::MoveTo:
+        out.moveTo(e.to.x, e.to.y);
+        break;
+      case PathElement::Kind::LineTo:
+        out.lineTo(e.to.x, e.to.y);
+        break;
+      case PathElement::Kind::CubicTo:
+        out.cubicTo(e.control1.x, e.control1.y, e.control2.x, e.control2.y, e.to.x, e.to.y);
+        break;
+      case PathElement::Kind::Close:
+        out.closeSubpath();
+        break;
+    }
+  }
+  return out;
+}
+
+// A picture as the chart prints it: its areas in painting order, made once
+// per picture and colours and drawn as often as the picture shows.
+struct PrintedPicture {
+  std::vector<PrintedArea> areas;
+};
+
+// The rectangle a path is, when it is one: a closed run of four axis-parallel
+// sides.
+std::optional<QRectF> RectangleOf(const QPainterPath& path) {
+  const int count = path.elementCount();
+  if (count != 5) return std::nullopt;
+  for (int i = 0; i < count; ++i) {
+    const QPainterPath::Element& e = path.elementAt(i);
+    if (i == 0 ? !e.isMoveTo() : !e.isLineTo()) return std::nullopt;
+    if (i > 0) {
+      const QPainterPath::Element& before = path.elementAt(i - 1);
+      if (e.x != before.x && e.y != before.y) return std::nullopt;
+    }
+  }
+  const QPainterPath::Element first = path.elementAt(0);
+  const QPainterPath::Element last = path.elementAt(4);
+  if (first.x != last.x || first.y != last.y) return std::nullopt;
+  return path.boundingRect();
+}
 
 const PrintedPicture* Printed(int bitmapId, ChartColors colors) {
   static std::map<std::pair<int, ChartColors>, std::unique_ptr<PrintedPicture>> cache;
@@ -73,20 +137,148 @@ const PrintedPicture* Printed(int bitmapId, ChartColors colors) {
   std::unique_ptr<PrintedPicture> printed;
   if (const auto description = LoadVectorPicture(bitmapId)) {
     printed = std::make_unique<PrintedPicture>();
-    const auto brush = [colors](Rgb colour) {
-      if (PrintedAsHatch(colour, colors)) return HatchBrush();
-      const Rgb shown = PrintedColor(colour, colors);
-      return QBrush(QColor((shown >> 16) & 0xFF, (shown >> 8) & 0xFF, shown & 0xFF));
+    const auto add = [&](const QPainterPath& path, Rgb colour, const VectorShape* shape) {
+      PrintedArea area;
+      area.path = path;
+      area.hatch = PrintedAsHatch(colour, colors);
+      if (area.hatch) {
+        area.brush = HatchBrush();
+      } else {
+        area.ink = PrintedColor(colour, colors);
+        area.brush =
+            QBrush(QColor((area.ink >> 16) & 0xFF, (area.ink >> 8) & 0xFF, area.ink & 0xFF));
+      }
+      area.box = RectangleOf(path);
+      if (shape != nullptr && shape->kind == ShapeKind::Ellipse && !shape->clip &&
+          shape->radiusX == shape->radiusY && shape->radiusX > 0) {
+        area.disc = true;
+        area.centre = QPointF(shape->centre.x, shape->centre.y);
+        area.diameter = 2 * shape->radiusX;
+      }
+      if (shape != nullptr && shape->kind == ShapeKind::Path && shape->strokeWidth > 0 &&
+          !shape->clip) {
+        area.stroke = true;
+        area.centreLine = CentreLine(shape->path);
+        area.width = shape->strokeWidth;
+      }
+      printed->areas.push_back(std::move(area));
     };
     if (!description->transparentBackground) {
       QPainterPath background;
       background.addRect(QRectF(0, 0, description->width, description->height));
-      printed->areas.emplace_back(background, brush(description->background));
+      add(background, description->background, nullptr);
     }
     for (const VectorShape& shape : description->shapes)
-      printed->areas.emplace_back(VectorShapeArea(shape), brush(shape.colour));
+      add(VectorShapeArea(shape), shape.colour, &shape);
   }
   return cache.emplace(key, std::move(printed)).first->second.get();
+}
+
+bool SameClip(const ChartPicture& a, const ChartPicture& b) {
+  if (a.clipped != b.clipped) return false;
+  return !a.clipped || (a.clip.x == b.clip.x && a.clip.y == b.clip.y &&
+                        a.clip.width == b.clip.width && a.clip.height == b.clip.height);
+}
+
+// The pictures of one clip (a cell's, or none), each at its place. The
+// pictures of a clip never overlap one another, so only each picture's own
+// areas must keep their order: the areas are drawn in rounds, each round
+// one ink for every picture whose next areas have it, so that a page states
+// each colour once per round instead of once per shape.
+void PaintClipGroup(QPainter& painter, const ChartPicture* begin, const ChartPicture* end,
+                    ChartColors colors) {
+  struct Queue {
+    const PrintedPicture* printed;
+    QTransform place;
+    std::size_t next = 0;
+  };
+  std::vector<Queue> queues;
+  for (const ChartPicture* picture = begin; picture != end; ++picture)
+    if (const PrintedPicture* printed = Printed(picture->bitmapId, colors))
+      queues.push_back({printed, QTransform::fromScale(picture->scale, picture->scale) *
+                                     QTransform::fromTranslate(picture->x, picture->y)});
+  bool inking = false;  // whether the painter holds a solid ink, `inked`
+  Rgb inked = 0;
+  std::vector<QRectF> rects;
+  std::vector<QPainterPath> paths;
+  std::vector<std::pair<double, QPointF>> dots;        // diameter and centre
+  std::vector<std::pair<double, QPainterPath>> lines;  // width and centre line
+  for (std::size_t first = 0; first < queues.size();) {
+    Queue& leading = queues[first];
+    if (leading.next >= leading.printed->areas.size()) {
+      ++first;
+      continue;
+    }
+    const PrintedArea& head = leading.printed->areas[leading.next];
+    if (head.hatch) {
+      // A hatch is anchored to its picture: drawn alone, its pattern
+      // placed and scaled with it.
+      QBrush brush = head.brush;
+      brush.setTransform(brush.transform() * leading.place);
+      painter.setBrush(brush);
+      inking = false;
+      painter.drawPath(leading.place.map(head.path));
+      ++leading.next;
+      continue;
+    }
+    const Rgb ink = head.ink;
+    if (!inking || inked != ink) {
+      painter.setBrush(head.brush);
+      inking = true;
+      inked = ink;
+    }
+    rects.clear();
+    paths.clear();
+    dots.clear();
+    lines.clear();
+    for (std::size_t q = first; q < queues.size(); ++q) {
+      Queue& queue = queues[q];
+      const std::vector<PrintedArea>& areas = queue.printed->areas;
+      for (; queue.next < areas.size(); ++queue.next) {
+        const PrintedArea& area = areas[queue.next];
+        if (area.hatch || area.ink != ink) break;
+        if (area.stroke)
+          lines.emplace_back(area.width * queue.place.m11(), queue.place.map(area.centreLine));
+        else if (area.disc)
+          dots.emplace_back(area.diameter * queue.place.m11(), queue.place.map(area.centre));
+        else if (area.box)
+          rects.push_back(queue.place.mapRect(*area.box));
+        else
+          paths.push_back(queue.place.map(area.path));
+      }
+    }
+    if (!rects.empty()) painter.drawRects(rects.data(), static_cast<int>(rects.size()));
+    for (const QPainterPath& path : paths) painter.drawPath(path);
+    if (!dots.empty()) {
+      // The dots of each size with one pen.
+      std::sort(dots.begin(), dots.end(),
+                [](const auto& a, const auto& b) { return a.first < b.first; });
+      std::vector<QPointF> centres;
+      for (std::size_t d = 0; d < dots.size();) {
+        const double diameter = dots[d].first;
+        centres.clear();
+        for (; d < dots.size() && dots[d].first == diameter; ++d) centres.push_back(dots[d].second);
+        painter.setPen(QPen(head.brush, diameter, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPoints(centres.data(), static_cast<int>(centres.size()));
+      }
+      painter.setPen(Qt::NoPen);
+    }
+    if (!lines.empty()) {
+      // The lines of each width as one path, stroked with one pen.
+      painter.setBrush(Qt::NoBrush);
+      inking = false;
+      std::sort(lines.begin(), lines.end(),
+                [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (std::size_t l = 0; l < lines.size();) {
+        const double width = lines[l].first;
+        QPainterPath path;
+        for (; l < lines.size() && lines[l].first == width; ++l) path.addPath(lines[l].second);
+        painter.setPen(QPen(head.brush, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+      }
+      painter.setPen(Qt::NoPen);
+    }
+  }
 }
 
 // The pictures of a page, each kept to its clip. Consecutive pictures of
@@ -94,31 +286,22 @@ const PrintedPicture* Printed(int bitmapId, ChartColors colors) {
 // per piece.
 void PaintPictures(QPainter& painter, const std::vector<ChartPicture>& pictures,
                    ChartColors colors) {
-  const QTransform base = painter.transform();
-  const ChartPicture* clipOf = nullptr;  // the picture whose clip is set
-  const auto sameClip = [](const ChartPicture& a, const ChartPicture& b) {
-    if (a.clipped != b.clipped) return false;
-    return !a.clipped || (a.clip.x == b.clip.x && a.clip.y == b.clip.y &&
-                          a.clip.width == b.clip.width && a.clip.height == b.clip.height);
-  };
-  for (const ChartPicture& picture : pictures) {
-    const PrintedPicture* printed = Printed(picture.bitmapId, colors);
-    if (printed == nullptr) continue;
-    if (clipOf == nullptr || !sameClip(*clipOf, picture)) {
-      if (clipOf != nullptr) painter.restore();
-      painter.save();
-      painter.setTransform(base);
-      if (picture.clipped)
-        painter.setClipRect(
-            QRectF(picture.clip.x, picture.clip.y, picture.clip.width, picture.clip.height));
-      clipOf = &picture;
-    }
-    painter.setTransform(QTransform::fromScale(picture.scale, picture.scale) *
-                         QTransform::fromTranslate(picture.x, picture.y) * base);
-    for (const auto& [area, brush] : printed->areas) painter.fillPath(area, brush);
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  const ChartPicture* data = pictures.data();
+  for (std::size_t i = 0; i < pictures.size();) {
+    std::size_t end = i + 1;
+    while (end < pictures.size() && SameClip(pictures[i], pictures[end])) ++end;
+    painter.save();
+    const ChartPicture& picture = pictures[i];
+    if (picture.clipped)
+      painter.setClipRect(
+          QRectF(picture.clip.x, picture.clip.y, picture.clip.width, picture.clip.height));
+    PaintClipGroup(painter, data + i, data + end, colors);
+    painter.restore();
+    i = end;
   }
-  if (clipOf != nullptr) painter.restore();
-  painter.setTransform(base);
+  painter.restore();
 }
 
 void PaintText(QPainter& painter, const ChartText& text) {

@@ -7,10 +7,14 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "TempFolder.h"
+#include "core/resources/ResourceIds.h"
 #include "qt/ChartPainter.h"
+#include "qt/PicturePainter.h"
 
 namespace holvinde {
 namespace {
@@ -37,6 +41,57 @@ bool Red(QColor c) {
 }
 bool Dark(QColor c) {
   return c.lightness() < 128;
+}
+
+// The printed pictures look as the window draws them: pieces of every kind
+// of hole and a staff strip, painted by the chart painter (which draws
+// plain rectangles as rectangles, circles as dots and lines as strokes, in
+// rounds of one colour) and one by one by the window's picture painter,
+// differ in few pixels.
+TEST(ChartPictures, LookAsTheWindowDrawsThem) {
+  constexpr double kScale = 3;
+  ChartPage page;
+  double x = 2;
+  for (int id : {ids::kJointHoleClosed, ids::kJointHoleOpen, ids::kJointHolePartial,
+                 ids::kJointHoleTrill, ids::kJointHolePartialTrill, ids::kThumbPartial,
+                 ids::kSingle7PartialTrill, ids::kBellClosed, ids::kBellOpen}) {
+    page.pictures.push_back({id, x, 2, kScale, false, {}});
+    x += ids::kPieceWidth * kScale + 4;
+  }
+  page.pictures.push_back({ids::kStaffPictures[0][1], 2, 60, 1.5, false, {}});
+  const auto blank = [] {
+    QImage image(680, 150, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+  };
+  QImage printed = blank();
+  {
+    QPainter painter(&printed);
+    PaintChartPage(painter, page, ChartColors::Window);
+  }
+  QImage reference = blank();
+  {
+    QPainter painter(&reference);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const ChartPicture& picture : page.pictures) {
+      painter.save();
+      painter.translate(picture.x, picture.y);
+      painter.scale(picture.scale, picture.scale);
+      PaintPicture(painter, picture.bitmapId, QPointF(0, 0));
+      painter.restore();
+    }
+  }
+  int drawn = 0, differing = 0;
+  for (int y = 0; y < reference.height(); ++y)
+    for (int x = 0; x < reference.width(); ++x) {
+      const QColor a = reference.pixelColor(x, y), b = printed.pixelColor(x, y);
+      drawn += a != QColor(Qt::white) ? 1 : 0;
+      const int largest = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                    std::abs(a.blue() - b.blue())});
+      differing += largest > 96 ? 1 : 0;
+    }
+  ASSERT_GT(drawn, 10000);
+  EXPECT_LT(differing, drawn / 100) << differing << " of " << drawn << " pixels differ";
 }
 
 // A 20 x 10 picture file, red all over, and a page that shows it twice at

@@ -205,6 +205,134 @@ TEST(ChartLayout, PicturesGrowIntoFreeRoom) {
   ExpectSoundPages(roomy);
 }
 
+// The key's frame: the one outlined box wider than half the page.
+ChartRect KeyFrame(const ChartPage& page, const ChartDocument& doc) {
+  for (const ChartFrame& frame : page.frames)
+    if (!frame.line && frame.rect.width > doc.width / 2) return frame.rect;
+  ADD_FAILURE() << "a page without a key";
+  return {};
+}
+
+// A short chart fills its page: the pictures grow until the lowest cell of
+// the first page reaches close to the key (a cell whose alternates would go
+// to a second row stops them a little earlier), the same size in every
+// cell, and no larger than a body of about 19 cm.
+TEST(ChartLayout, AShortChartFillsItsPage) {
+  struct Case {
+    const char* name;
+    std::vector<ChartNoteChoice> notes;
+    bool alternates;
+    PaperKind paper;
+  };
+  const std::vector<ChartNoteChoice> fga = {{0, 0}, {2, 0}, {4, 0}};
+  const Case cases[] = {{"F G A", fga, true, PaperKind::A4},
+                        {"F G A standard only", fga, false, PaperKind::A4},
+                        {"F G A on Letter", fga, false, PaperKind::Letter},
+                        {"one note", {{7, 1}}, false, PaperKind::A4},
+                        {"octave 1 standard only", {}, false, PaperKind::A4}};
+  constexpr double kMillimetre = 72 / 25.4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartOptions options;
+    options.notes = c.notes;
+    options.includeAlternates = c.alternates;
+    options.paper = c.paper;
+    const ChartDocument doc = Layout(options);
+    ExpectSoundPages(doc);
+    ASSERT_LE(doc.pages.size(), c.notes.empty() ? 2u : 1u);
+    const ChartPage& page = doc.pages[0];
+    ASSERT_FALSE(page.cells.empty());
+    double top = page.cells[0].y;
+    double bottom = 0;
+    for (const ChartRect& cell : page.cells) {
+      top = std::min(top, cell.y);
+      bottom = std::max(bottom, cell.Bottom());
+    }
+    const double keyTop = KeyFrame(page, doc).y;
+    EXPECT_GE(bottom - top, 0.75 * (keyTop - top)) << "the page's lower part stays empty";
+    EXPECT_LE(doc.pictureScale * 8 * ids::kPieceHeight, 200 * kMillimetre);
+    // Growing never splits a note's cell over rows or pages.
+    for (const ChartPage& each : doc.pages)
+      for (const ChartRect& cell : each.cells)
+        for (const ChartText* text : TextsInside(each, cell))
+          EXPECT_EQ(text->text.find("(continued)"), std::string::npos) << text->text;
+    for (const ChartPage& each : doc.pages)
+      for (const ChartPicture& picture : each.pictures)
+        if (picture.clipped && DescribePiece(picture.bitmapId).has_value()) {
+          EXPECT_DOUBLE_EQ(picture.scale, doc.pictureScale);
+          // No picture cut by its cell's right side.
+          EXPECT_LE(picture.x + ids::kPieceWidth * picture.scale, picture.clip.Right() + 0.01);
+        }
+  }
+}
+
+// The key's recorder is as large as the chart's pictures (up to a body of
+// 72 mm), its numbers at least 8 points, and nothing in the key overlaps:
+// no text another, no text a symbol or the recorder.
+TEST(ChartLayout, KeyRecorderLargeEnoughToReadAndUncrowded) {
+  struct Case {
+    const char* name;
+    int scope;
+    std::vector<ChartNoteChoice> notes;
+    int recorderType;
+    PaperKind paper;
+  };
+  const Case cases[] = {
+      {"all octaves", kChartAll, {}, kAlto, PaperKind::A4},
+      {"overview", kChartOverview, {}, kAlto, PaperKind::A4},
+      {"bass on Letter", kChartOctave, {}, kBass, PaperKind::Letter},
+      {"three notes", kChartOctave, {{0, 0}, {2, 0}, {4, 0}}, kAlto, PaperKind::A4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartOptions options;
+    options.scope = c.scope;
+    options.notes = c.notes;
+    options.paper = c.paper;
+    FingeringTable builtIn;
+    FillBuiltIn(builtIn);
+    NoteNaming naming;
+    naming.recorderType = c.recorderType;
+    SelectNoteNames(naming, 0);
+    const ChartTitles titles{"BuiltIn Fingerings", "Some recorder", c.recorderType};
+    const ChartDocument doc = LayoutChart(BuildChartContent(builtIn, naming, true, options), titles,
+                                          options, testing::FixedMeasure{});
+    for (const ChartPage& page : doc.pages) {
+      const ChartRect key = KeyFrame(page, doc);
+      std::vector<const ChartText*> numbers;
+      for (const char* number : {"0", "1", "7"})
+        for (const ChartText* text : TextsInside(page, key))
+          if (text->text == number) numbers.push_back(text);
+      ASSERT_EQ(numbers.size(), 3u);
+      for (const ChartText* number : numbers) EXPECT_GE(number->pointSize, 8) << number->text;
+      // Holes 1 and 7 are six rows of the recorder apart.
+      const double rowHeight = (numbers[2]->box.y - numbers[1]->box.y) / 6;
+      EXPECT_GE(rowHeight + 1e-9, ids::kPieceHeight * std::min(doc.pictureScale, 1.25));
+      EXPECT_LT(numbers[0]->box.Right(), numbers[1]->box.x) << "the thumb's number left of 1";
+
+      const std::vector<const ChartText*> texts = TextsInside(page, key);
+      std::vector<ChartRect> pieces;
+      for (const ChartPicture& picture : page.pictures)
+        if (!picture.clipped && Inside({picture.x, picture.y, 1, 1}, key))
+          pieces.push_back({picture.x, picture.y, ids::kPieceWidth * picture.scale,
+                            ids::kPieceHeight * picture.scale});
+      ASSERT_GE(pieces.size(), 8u + 6u) << "the recorder's pieces and the six symbols";
+      for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = a + 1; b < texts.size(); ++b)
+          EXPECT_FALSE(Overlap(texts[a]->box, texts[b]->box))
+              << texts[a]->text << " / " << texts[b]->text;
+        // A text's drawn part (its measured width from its left) clear of
+        // every piece.
+        ChartRect drawn = texts[a]->box;
+        if (texts[a]->align == TextAlign::Left)
+          drawn.width =
+              testing::FixedMeasure{}.Width(texts[a]->text, texts[a]->pointSize, texts[a]->bold);
+        for (const ChartRect& piece : pieces) EXPECT_FALSE(Overlap(drawn, piece)) << texts[a]->text;
+      }
+      for (const ChartRect& piece : pieces) EXPECT_TRUE(Inside(piece, key));
+    }
+  }
+}
+
 // A chart of chosen notes in sections (a piece's notes, then its trills):
 // each section starts a page of its own under its heading.
 TEST(ChartLayout, SectionsOfChosenNotesEachUnderTheirHeading) {
@@ -363,12 +491,21 @@ TEST(ChartLayout, EachCellShowsTheClefOnce) {
   ChartOptions options;
   options.includeAlternates = false;
   const ChartDocument doc = Layout(options);
-  const ChartPage& page = doc.pages[0];
-  ASSERT_EQ(page.cells.size(), 12u);
-  for (std::size_t c = 0; c < page.cells.size(); ++c) {
+  // The octave's twelve cells with a staff strip, on however many pages
+  // they take (a cell's continuation shows none).
+  std::vector<std::pair<const ChartPage*, ChartRect>> cells;
+  for (const ChartPage& page : doc.pages)
+    for (const ChartRect& cell : page.cells)
+      if (std::any_of(page.pictures.begin(), page.pictures.end(), [&](const ChartPicture& p) {
+            return p.bitmapId == ids::kStaffPictures[0][0] && Inside(p.clip, cell);
+          }))
+        cells.emplace_back(&page, cell);
+  ASSERT_EQ(cells.size(), 12u);
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    const ChartPage& page = *cells[c].first;
     std::vector<const ChartPicture*> strips;
     for (const ChartPicture& picture : page.pictures)
-      if (picture.bitmapId == ids::kStaffPictures[0][0] && Inside(picture.clip, page.cells[c]))
+      if (picture.bitmapId == ids::kStaffPictures[0][0] && Inside(picture.clip, cells[c].second))
         strips.push_back(&picture);
     // The measure, and for every note after the first the clef beside it.
     ASSERT_EQ(strips.size(), c == 0 ? 1u : 2u) << c;

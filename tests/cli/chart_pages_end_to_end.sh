@@ -137,6 +137,45 @@ for name in 'A#/Bb' 'Chosen notes'; do
   grep -q -- "$name" notes.txt || fail "notes.pdf lacks '$name'"
 done
 grep -q 'C#/Db' notes.txt && fail "notes.pdf shows a note not asked for"
+# A short chart fills its (first) page: the lowest text above the key (the
+# labels under the pictures, the texts below them) stands in the lowest
+# third of the room between the page's title and the key.
+check_filled() {
+  local pdf=$1
+  pdftotext -bbox "$pdf" "$pdf.html" || { fail "$pdf: pdftotext failed"; return; }
+  awk -v name="$pdf" '
+    /<page / { page++ }
+    /<word / {
+      match($0, /yMin="[0-9.]+"/); y0 = substr($0, RSTART + 6, RLENGTH - 7) + 0
+      match($0, /yMax="[0-9.]+"/); y1 = substr($0, RSTART + 6, RLENGTH - 7) + 0
+      w = $0; sub(/.*">/, "", w); sub(/<\/word>.*/, "", w)
+      n++; pg[n] = page; word[n] = w; ymin[n] = y0; ymax[n] = y1
+      if (w == "closed" && y0 - 8 > keytop[page]) keytop[page] = y0 - 8
+      if (w ~ /^(Octave|Chosen)$/ && (top[page] == 0 || y1 < top[page])) top[page] = y1
+    }
+    END {
+      for (i = 1; i <= n; i++)
+        if (ymax[i] < keytop[pg[i]] && ymax[i] > lowest[pg[i]]) lowest[pg[i]] = ymax[i]
+      for (p = 1; p <= 1; p++) {
+        if (keytop[p] == 0 || top[p] == 0) { print "FAIL: " name " page " p ": no key or title"; bad = 1; continue }
+        if (lowest[p] < top[p] + 0.7 * (keytop[p] - top[p])) {
+          printf "FAIL: %s page %d: the lowest text at %.0f, the key at %.0f\n", name, p, lowest[p], keytop[p]
+          bad = 1
+        }
+      }
+      exit bad
+    }
+  ' "$pdf.html" || failures=$((failures + 1))
+}
+run_chart --notes "F4 G4 A4" short-notes.pdf
+check_pages short-notes.pdf
+check_filled short-notes.pdf
+run_chart --notes "F4 G4 A4" --no-alternates --paper letter short-standard.pdf
+check_pages short-standard.pdf
+check_filled short-standard.pdf
+run_chart --no-alternates --octave 1 short-octave.pdf
+check_pages short-octave.pdf
+check_filled short-octave.pdf
 run_chart --notes "Bb/1 C/2" --hole-numbers holes.pdf
 check_pages holes.pdf
 "$cli" chart --notes "F4 X9" bad.pdf >/dev/null 2>err.txt

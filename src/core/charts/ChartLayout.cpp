@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/charts/TextWrap.h"
@@ -41,9 +42,10 @@ constexpr double kGridTop = kHeaderLine + 6;
 // The footer line and the key above it.
 constexpr double kFooterSize = 8;
 constexpr double kKeyTextSize = 8;
-constexpr double kKeyRecorderScale = 0.5;
 constexpr double kKeyNumberSize = 8;
-constexpr double kKeyRowHeight = ids::kPieceHeight + 2;
+constexpr double kKeyNumberWidth = 8;
+constexpr double kKeySymbolScale = 1;
+constexpr double kKeyRowHeight = ids::kPieceHeight * kKeySymbolScale + 6;
 
 // Octave pages: sizes that one chart keeps on all its pages.
 constexpr double kNameSize = 14;
@@ -55,10 +57,19 @@ constexpr double kTextSize = 9;
 constexpr double kCellStaffTextSize = 8;
 constexpr double kFingeringGap = 5;
 constexpr double kHoleNumberSize = 7;
-// The picture scales tried, smallest first: the smallest gives holes of
-// 3 mm (their rim is 9 pixels across) and a body of 45 mm; a chart takes the
-// largest that needs no more pages than the smallest.
-constexpr std::array<double, 7> kScales = {0.95, 1.05, 1.15, 1.3, 1.45, 1.6, 1.8};
+// The picture scales: the smallest gives holes of 3 mm (their rim is 9
+// pixels across) and a body of 45 mm, the largest a body of 19 cm. A chart
+// takes the largest scale that needs no more pages than the smallest: the
+// scales are tried in steps of a tenth, then the last step is halved a few
+// times, so a short chart fills its page.
+constexpr double kSmallestScale = 0.95;
+constexpr double kLargestScale = 4.0;
+constexpr double kScaleStep = 1.1;
+constexpr int kScaleRefinements = 3;
+// The key shows its recorder as large as the chart's pictures, at most
+// this large (a body of 72 mm), so that large pictures leave it room.
+constexpr double kLargestKeyScale = 1.25;
+constexpr double kSmallestOverviewKeyScale = 0.5;
 constexpr std::array<int, 3> kColumnChoices = {4, 3, 2};
 // A row that does not fit on what is left of a page starts on the next one,
 // unless that leaves this much of the page's grid empty.
@@ -108,8 +119,10 @@ constexpr std::array<HoleNumber, 8> kHoleNumbers = {{{"0", 0, 0},
 
 // The sizes of one octave chart.
 struct Sizes {
-  double scale = kScales[0];
+  double scale = kSmallestScale;
   int columns = 4;
+  // The key's recorder.
+  double keyScale = kSmallestScale;
 };
 
 // Part of a cell: a heading, a row of pictures, a line of text. Positions
@@ -148,6 +161,13 @@ class Layouter {
     MakeCaption();
   }
 
+  // Stops laying out once the chart needs more pages than `limit`; the
+  // document then has limit + 1 pages.
+  void LimitPages(std::size_t limit) { pageLimit_ = limit; }
+  // How many cells of the chart laid out go on under a "(continued)"
+  // heading.
+  std::size_t Continuations() const { return continuations_; }
+
   ChartDocument Run(const std::vector<ChartNote>& notes) {
     if (options_.scope == kChartOverview && options_.notes.empty()) {
       LayOverview(notes);
@@ -161,9 +181,11 @@ class Layouter {
   }
 
  private:
+  bool OverPageLimit() const { return doc_.pages.size() > pageLimit_; }
+
   // The staff strips grow with the pictures.
   double StaffScale() const {
-    return std::min(kLargestStaffScale, kStaffScale * sizes_.scale / kScales[0]);
+    return std::min(kLargestStaffScale, kStaffScale * sizes_.scale / kSmallestScale);
   }
   double PictureLeft() const { return options_.holeNumbers ? kNumberedLeft : kPictureLeft; }
   double PictureWidth() const { return options_.holeNumbers ? kNumberedWidth : kPictureWidth; }
@@ -247,45 +269,53 @@ class Layouter {
   }
 
   // The key, from the key's top-left corner: a recorder with its holes
-  // numbered (thumb 0, holes 1 to 7; 6 and 7 the double holes), the symbols
-  // in two rows of three, and what the markers and labels mean.
+  // numbered (thumb 0, holes 1 to 7; 6 and 7 the double holes) as large as
+  // the chart's pictures, the symbols in two rows of three right of it, and
+  // what the markers and labels mean below them.
   void MakeKey() {
     Block& key = key_;
-    const double rowHeight = ids::kPieceHeight * kKeyRecorderScale;
-    const double recorderLeft = kPad + 8;
+    const double scale = sizes_.keyScale;
+    const double rowHeight = ids::kPieceHeight * scale;
+    const double numberSize = std::max(kKeyNumberSize, std::min(9.0, rowHeight / kLineSpacing));
+    const double numberHeight = numberSize * kLineSpacing;
+    const double recorderLeft = kPad + kKeyNumberWidth + 2;
     for (const PiecePlacement& piece :
          FingeringPicturePieces("do-o-o-o-o-o-o-o-o-o-o-00", PictureOrigin{0, 0}))
       key.pictures.push_back({piece.pieceId,
-                              recorderLeft + piece.x * kKeyRecorderScale,
-                              kPad + piece.y * kKeyRecorderScale,
-                              kKeyRecorderScale,
+                              recorderLeft + piece.x * scale,
+                              kPad + piece.y * scale,
+                              scale,
                               false,
                               {}});
     for (const HoleNumber& number : kHoleNumbers) {
       const bool thumb = number.x == 0;
-      const double x = thumb ? kPad : recorderLeft + 2 * ids::kPieceWidth * kKeyRecorderScale + 1;
-      key.texts.push_back({{x, kPad + number.row * rowHeight, 7, rowHeight},
+      const double x = thumb ? kPad : recorderLeft + 2 * ids::kPieceWidth * scale + 2;
+      key.texts.push_back({{x, kPad + number.row * rowHeight + (rowHeight - numberHeight) / 2,
+                            kKeyNumberWidth, numberHeight},
                            number.text,
-                           kKeyNumberSize,
+                           numberSize,
                            true,
                            thumb ? TextAlign::Right : TextAlign::Left});
     }
-    const double recorderHeight = kPictureHeight * kKeyRecorderScale;
+    const double recorderHeight = kPictureHeight * scale;
 
-    const double left = recorderLeft + 2 * ids::kPieceWidth * kKeyRecorderScale + 14;
+    const double left = recorderLeft + 2 * ids::kPieceWidth * scale + kKeyNumberWidth + 12;
     const double width = contentWidth_ - left - kPad;
     const double step = width / 3;
-    const double textWidth = step - ids::kPieceWidth - 3 - kPad;
+    const double symbolPieceWidth = ids::kPieceWidth * kKeySymbolScale;
+    const double textWidth = step - symbolPieceWidth - 4 - kPad;
     for (std::size_t i = 0; i < kKeyPieces.size(); ++i) {
       const double x = left + step * static_cast<double>(i % 3);
       const double y = kPad + kKeyRowHeight * static_cast<double>(i / 3);
-      key.pictures.push_back({kKeyPieces[i].pieceId, x, y, 1.0, false, {}});
+      key.pictures.push_back({kKeyPieces[i].pieceId, x, y, kKeySymbolScale, false, {}});
       const std::string text =
           kKeyPieces[i].pieceId == ids::kBellClosed && titles_.recorderType == kBass
               ? kBassBellText
               : kKeyPieces[i].text;
       key.texts.push_back(
-          {{x + ids::kPieceWidth + 3, y + 4, textWidth, kKeyTextSize * kLineSpacing},
+          {{x + symbolPieceWidth + 4,
+            y + (ids::kPieceHeight * kKeySymbolScale - kKeyTextSize * kLineSpacing) / 2, textWidth,
+            kKeyTextSize * kLineSpacing},
            FitLine(text, textWidth, kKeyTextSize, false),
            kKeyTextSize,
            false,
@@ -300,7 +330,7 @@ class Layouter {
       meanings.emplace_back("1, 2 ...", "alternates");
     }
     const double lineHeight = kKeyTextSize * kLineSpacing;
-    double y = kPad + 2 * kKeyRowHeight + 2;
+    double y = kPad + 2 * kKeyRowHeight + 4;
     double x = left;
     for (const auto& [symbol, meaning] : meanings) {
       const double symbolWidth = measure_.Width(symbol, kKeyTextSize, true);
@@ -605,7 +635,8 @@ class Layouter {
       page = &NewPage(title + " (continued)");
       y = kGridTop;
     };
-    for (std::size_t i = 0; i < notes.size(); i += static_cast<std::size_t>(columns)) {
+    for (std::size_t i = 0; i < notes.size() && !OverPageLimit();
+         i += static_cast<std::size_t>(columns)) {
       const std::size_t end = std::min(notes.size(), i + static_cast<std::size_t>(columns));
       std::vector<CellBlocks> cells;
       for (std::size_t n = i; n < end; ++n) cells.push_back(LayCell(*notes[n], cellWidth));
@@ -613,7 +644,7 @@ class Layouter {
       for (const CellBlocks& cell : cells)
         row.push_back({&cell, 1, ContinuedHeading(cell.name, cellWidth)});
 
-      for (;;) {
+      while (!OverPageLimit()) {
         double needed = 0;
         for (const Flowing& flowing : row)
           if (flowing.cell != nullptr) needed = std::max(needed, Remaining(flowing));
@@ -649,11 +680,12 @@ class Layouter {
   // as many of its blocks as the room holds (all when `whole`). Gives
   // whether anything was placed; cells whose blocks all fit are done.
   bool PlaceRowPart(ChartPage& page, std::vector<Flowing>& row, double cellWidth, double y,
-                    double room, bool whole) const {
+                    double room, bool whole) {
     struct Part {
       std::size_t column;
       const Block* heading;
       std::vector<const Block*> blocks;
+      bool continued;
     };
     std::vector<Part> parts;
     double height = 0;
@@ -661,7 +693,7 @@ class Layouter {
       Flowing& flowing = row[c];
       if (flowing.cell == nullptr) continue;
       const std::vector<Block>& blocks = flowing.cell->blocks;
-      Part part{c, flowing.next == 1 ? &blocks[0] : &flowing.continued, {}};
+      Part part{c, flowing.next == 1 ? &blocks[0] : &flowing.continued, {}, flowing.next != 1};
       double used = 2 * kPad + part.heading->height;
       std::size_t next = flowing.next;
       while (next < blocks.size() && (whole || used + blocks[next].height <= room)) {
@@ -678,9 +710,11 @@ class Layouter {
       if (next >= blocks.size()) flowing.cell = nullptr;
       parts.push_back(std::move(part));
     }
-    for (const Part& part : parts)
+    for (const Part& part : parts) {
+      if (part.continued) ++continuations_;
       PlaceCell(page, *part.heading, part.blocks,
                 kMargin + static_cast<double>(part.column) * cellWidth, y, cellWidth, height);
+    }
     return !parts.empty();
   }
 
@@ -804,6 +838,10 @@ class Layouter {
   const ChartOptions& options_;
   const TextMeasure& measure_;
   const Sizes sizes_;
+  // A layout that needs more pages than this is of no use: it stops early.
+  std::size_t pageLimit_ = std::numeric_limits<std::size_t>::max();
+  // How many times a cell went on under a "(continued)" heading.
+  std::size_t continuations_ = 0;
   ChartDocument doc_;
   Block key_;
   std::vector<std::string> captionLines_;
@@ -818,33 +856,64 @@ class Layouter {
 
 ChartDocument LayoutChart(const std::vector<ChartNote>& notes, const ChartTitles& titles,
                           const ChartOptions& options, const TextMeasure& measure) {
-  if (options.scope == kChartOverview && options.notes.empty())
-    return Layouter(titles, options, measure, Sizes{}).Run(notes);
+  if (options.scope == kChartOverview && options.notes.empty()) {
+    // The key's recorder as large as the overview's pictures: the smallest
+    // key scale that is (a larger key leaves the pictures less room).
+    ChartDocument doc;
+    for (double keyScale = kSmallestOverviewKeyScale;; keyScale += 0.05) {
+      doc = Layouter(titles, options, measure, Sizes{kSmallestScale, 4, keyScale}).Run(notes);
+      if (doc.pictureScale <= keyScale + 1e-9 || keyScale >= kLargestKeyScale) return doc;
+    }
+  }
   // One size for the whole chart: the largest pictures that need no more
-  // pages than the smallest, the cells as wide as suits them.
-  std::optional<ChartDocument> best;
+  // pages than the smallest and split no more cells over rows or pages, the
+  // cells as wide as suits them (never narrower than a picture).
+  const double pictureWidth = options.holeNumbers ? kNumberedWidth : kPictureWidth;
+  const double contentWidth = PaperSizeOf(options.paper).widthPoints - 2 * kMargin;
   std::size_t fewest = 0;
+  std::size_t fewestSplits = 0;
+  const auto layOut = [&](double scale) -> std::optional<ChartDocument> {
+    for (int columns : kColumnChoices) {
+      if (pictureWidth * scale + 2 * kPad > contentWidth / columns) continue;
+      Layouter layouter(titles, options, measure,
+                        Sizes{scale, columns, std::min(scale, kLargestKeyScale)});
+      layouter.LimitPages(fewest);
+      ChartDocument doc = layouter.Run(notes);
+      if (doc.pages.size() <= fewest && layouter.Continuations() <= fewestSplits) return doc;
+    }
+    return std::nullopt;
+  };
+  std::optional<ChartDocument> best;
   for (int columns : kColumnChoices) {
-    ChartDocument doc = Layouter(titles, options, measure, Sizes{kScales[0], columns}).Run(notes);
+    Layouter layouter(titles, options, measure, Sizes{kSmallestScale, columns});
+    ChartDocument doc = layouter.Run(notes);
     if (!best || doc.pages.size() < fewest) {
       fewest = doc.pages.size();
+      fewestSplits = layouter.Continuations();
       best = std::move(doc);
     }
   }
-  // Larger pictures need more room: once no cell width takes a scale on
-  // as few pages, no larger one does.
-  for (std::size_t s = 1; s < kScales.size(); ++s) {
-    bool taken = false;
-    for (int columns : kColumnChoices) {
-      const Sizes sizes{kScales[s], columns};
-      ChartDocument doc = Layouter(titles, options, measure, sizes).Run(notes);
-      if (doc.pages.size() <= fewest) {
+  // Larger pictures need more room: once a scale needs more pages, no
+  // larger one is tried; the step that failed is halved a few times.
+  double fitted = kSmallestScale;
+  while (fitted < kLargestScale) {
+    const double larger = std::min(kLargestScale, fitted * kScaleStep);
+    if (std::optional<ChartDocument> doc = layOut(larger)) {
+      best = std::move(doc);
+      fitted = larger;
+      continue;
+    }
+    double tooLarge = larger;
+    for (int i = 0; i < kScaleRefinements; ++i) {
+      const double middle = (fitted + tooLarge) / 2;
+      if (std::optional<ChartDocument> doc = layOut(middle)) {
         best = std::move(doc);
-        taken = true;
-        break;
+        fitted = middle;
+      } else {
+        tooLarge = middle;
       }
     }
-    if (!taken) break;
+    break;
   }
   return std::move(*best);
 }
