@@ -19,8 +19,8 @@ std::error_code SystemError(int errorNumber) {
 }  // namespace
 
 DescriptorOutputBuffer::DescriptorOutputBuffer(int fd)
-    : fd_(fd), lineBuffered_(::isatty(fd) == 1), buffer_(kBufferSize) {
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
+    : fd_(fd), lineBuffered_(::isatty(fd) == 1), buffer_(new char[kBufferSize]) {
+  setp(buffer_.get(), buffer_.get() + kBufferSize);
 }
 
 DescriptorOutputBuffer::~DescriptorOutputBuffer() {
@@ -48,7 +48,7 @@ bool DescriptorOutputBuffer::Drain() {
   // After a failure the bytes are dropped: the output is lost already, and
   // the first reason is the one to tell.
   const bool ok = pending == 0 || WriteAll(pbase(), pending);
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  setp(buffer_.get(), buffer_.get() + kBufferSize);
   return ok && !error_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <streambuf>
@@ -40,7 +41,8 @@ class DescriptorOutputBuffer : public std::streambuf {
 
   int fd_;
   bool lineBuffered_;  // a terminal: each line is written when it ends
-  std::vector<char> buffer_;
+  // Left uninitialised: a page of it is touched only when output reaches it.
+  std::unique_ptr<char[]> buffer_;
   std::error_code error_;
 };
 

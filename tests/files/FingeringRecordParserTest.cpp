@@ -265,6 +265,17 @@ INSTANTIATE_TEST_SUITE_P(
                    Code(550, kFull + ";bmp=pics/a,b.bmp")},
         RecordCase{"ReferenceWithPicture", kInBb, "F50dr1,10;bmp=x.bmp", kRecordOk,
                    Code(550, "dr110;bmp=x.bmp")},
+        // A semicolon that starts no picture suffix is part of the code;
+        // one that does ends the commas' removal, whatever its case.
+        RecordCase{"SemicolonNoSuffix", kInBb, "F50dR1;,0", kRecordOk, Code(550, "dr1;0")},
+        RecordCase{"SuffixCutShort", kInBb, "F50dr1,10;bmp", kErrorTrillReference, Code(550, "")},
+        RecordCase{"SuffixAfterSemicolon", kInBb, "F50dr110;;BmP=A,b", kErrorTrillReference,
+                   Code(550, "")},
+        RecordCase{"SuffixOnShortCode",
+                   {"Nbf1", "F00" + kFull + ";bmp=long/picture.bmp"},
+                   "F10dr1,10;Bmp=X,Y",
+                   kRecordOk,
+                   Code(510, "dr110;bmp=x,y")},
         RecordCase{"TrillLock", kInBb, "F40dc-c-c-c-c-c-c-c-c-c-o-20", kRecordOk,
                    Code(540, "dc-c-c-c-c-c-c-c-c-c-o-20", 1)},
         RecordCase{"TrillLockOnRefusedCode", kInBb, "F40dc-c-c-c-c-c-c-c-c-c-o-2x-",

@@ -1,5 +1,6 @@
 #include "core/files/FingeringFileLoader.h"
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -112,15 +113,26 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Streams the log of a Load External to the temporary log file, or to the
 // caller's sink, in pieces of bounded size; with neither it is not made.
+// The pieces are gathered in a fixed buffer, so adding a line is a copy.
 class LoadLog {
  public:
   LoadLog(AtomicFileWriter* writer, std::function<void(std::string_view)> sink)
-      : writer_(writer), sink_(std::move(sink)) {}
+      : writer_(writer),
+        sink_(std::move(sink)),
+        buffer_(writer_ || sink_ ? new char[kLogFlushSize] : nullptr) {}
 
+  bool Enabled() const { return buffer_ != nullptr; }
   void Add(std::string_view bytes) {
-    if (!writer_ && !sink_) return;
-    pending_ += bytes;
-    if (pending_.size() >= kLogFlushSize) Flush();
+    if (!buffer_) return;
+    if (bytes.size() > kLogFlushSize - used_) {
+      Flush();
+      if (bytes.size() > kLogFlushSize) {
+        Hand(bytes);
+        return;
+      }
+    }
+    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
   }
   // Hands over what is left; with a log file, renames it into place. False
   // on any failure of the log file.
@@ -131,17 +143,21 @@ class LoadLog {
 
  private:
   void Flush() {
+    if (used_ > 0) Hand(std::string_view(buffer_.get(), used_));
+    used_ = 0;
+  }
+  void Hand(std::string_view bytes) {
     if (writer_) {
-      if (ok_) ok_ = writer_->Write(pending_);
-    } else if (sink_ && !pending_.empty()) {
-      sink_(pending_);
+      if (ok_) ok_ = writer_->Write(bytes);
+    } else if (sink_ && !bytes.empty()) {
+      sink_(bytes);
     }
-    pending_.clear();
   }
 
   AtomicFileWriter* writer_;
   std::function<void(std::string_view)> sink_;
-  std::string pending_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
   bool ok_ = true;
 };
 
@@ -217,7 +233,7 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   FingeringRecordParser parser(naming, request.octave);
   LineSplitter splitter([&](std::string_view line) {
     const int error = parser.ProcessLine(line);
-    if (!external) return;
+    if (!log.Enabled()) return;
     log.Add(line);
     log.Add(kLineEnd);
     if (error != kRecordOk) {

@@ -48,21 +48,6 @@ int OctaveDigit(char c) {
   return c >= '1' && c <= '3' ? c - '1' : -1;
 }
 
-// The lower-case record, in a buffer that keeps its storage from record to
-// record.
-std::string_view LowerInto(std::string& out, std::string_view text) {
-  out.assign(text);
-  for (char& c : out) c = LowerChar(c);
-  return out;
-}
-
-// The text without its commas, in a reused buffer.
-void WithoutCommasInto(std::string& out, std::string_view text) {
-  out.clear();
-  for (char c : text)
-    if (c != ',') out += c;
-}
-
 bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
   if (text.size() != lower.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i)
@@ -214,29 +199,43 @@ int FingeringRecordParser::OctaveStaff(std::string_view line) {
 
 int FingeringRecordParser::Fingering(std::string_view line) {
   if (!noteBase_) return kErrorNoNoteForFingering;
-  const std::string_view record = LowerInto(lowered_, line);
   // The position is exactly two ASCII digits: a letter O typed for a zero,
   // a blank or a sign would otherwise land on another slot without a word.
-  const char tens = At(record, 1);
-  const char units = At(record, 2);
+  const char tens = At(line, 1);
+  const char units = At(line, 2);
   if (!IsAsciiDigit(tens) || !IsAsciiDigit(units)) return kErrorFingeringPosition;
   const int position = (tens - '0') * 10 + (units - '0');
   const int slot = *noteBase_ + position;
   currentSlot_ = slot;
 
-  if (!IsOneOf(At(record, 3), kDisplayLetters)) return kErrorDisplayHide;
-  if (IsOneOf(At(record, 4), kFreeTextKinds)) {
+  if (!IsOneOf(LowerChar(At(line, 3)), kDisplayLetters)) return kErrorDisplayHide;
+  if (IsOneOf(LowerChar(At(line, 4)), kFreeTextKinds)) {
     // Message, label, wide message, picture file: the text keeps its case.
-    code_.assign(record.substr(3, 2));
+    const char kinds[] = {LowerChar(line[3]), LowerChar(line[4])};
+    code_.assign(kinds, 2);
     code_.append(From(line, 5));
     table_.SetCode(slot, code_);
     return kRecordOk;
   }
 
-  const std::string_view rest = From(record, 3);
-  const std::size_t suffixAt = rest.find(kPictureSuffixMarker);
-  WithoutCommasInto(code_, rest.substr(0, suffixAt));
-  const std::string_view proper = code_;
+  // The code from its display letter on, in lower case, built in one pass
+  // in a buffer that keeps its storage from record to record: the commas
+  // before the picture suffix dropped, the suffix kept as it is.
+  const std::string_view rest = From(line, 3);
+  code_.resize(rest.size());
+  char* const code = code_.data();
+  std::size_t kept = 0;
+  std::size_t suffixAt = std::string_view::npos;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const char c = LowerChar(rest[i]);
+    if (c == kPictureSuffixMarker[0] &&
+        EqualsIgnoringCase(rest.substr(i, kPictureSuffixMarker.size()), kPictureSuffixMarker)) {
+      suffixAt = i;
+      break;
+    }
+    if (c != ',') code[kept++] = c;
+  }
+  const std::string_view proper(code, kept);
   const char kind = At(proper, 1);
   std::size_t wanted = kFullCodeLength;
   int error = kErrorFullFingering;
@@ -256,8 +255,9 @@ int FingeringRecordParser::Fingering(std::string_view line) {
   }
   if (proper.size() != wanted) return error;
 
-  if (suffixAt != std::string_view::npos) code_.append(rest.substr(suffixAt));
-  table_.SetCode(slot, code_);
+  if (suffixAt != std::string_view::npos)
+    for (std::size_t i = suffixAt; i < rest.size(); ++i) code[kept++] = LowerChar(rest[i]);
+  table_.SetCode(slot, std::string_view(code, kept));
   return kRecordOk;
 }
 

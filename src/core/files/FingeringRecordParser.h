@@ -60,9 +60,8 @@ class FingeringRecordParser {
   std::optional<int> currentSlot_;
   int errorCount_ = 0;
   VersionCheck version_ = VersionCheck::None;
-  // Buffers of the record being read, kept from record to record so that
-  // reading allocates nothing once they have grown.
-  std::string lowered_;
+  // Buffer of the code being read, kept from record to record so that
+  // reading allocates nothing once it has grown.
   std::string code_;
 };
 
