@@ -4,6 +4,7 @@
 # program with a hook that ends the process right after its window's first
 # paint (bench/FirstPaintProbe.cpp), so the time from launch to exit is the
 # time to the first painted window, library loading included.
+# HOLVINDE_BENCH_SCREEN=small keeps Qt's own 800 x 600 offscreen screen.
 #
 # The machine is shared, so the two are run in interleaved pairs (holvinde,
 # bare dialog, holvinde, ...) and compared by the ratio of their medians:
@@ -25,8 +26,15 @@ else
     holvinde-cli holvinde-bench holvinde_dist >/dev/null
   bin=$build/bin
 fi
-export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)
+# Qt's offscreen screen is 800 x 600 unless told otherwise, and the window
+# takes the largest zoom that fits its screen: on that screen it would come
+# up at about half its size whatever the zoom asked. A 4K screen, as the
+# window tests use, holds it at 100 % and at 200 %. Both programs get it.
+printf '{"screens": [{"name": "large", "x": 0, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96}]}\n' \
+  >"$work/screens.json"
+export QT_QPA_PLATFORM="offscreen:configfile=$work/screens.json"
+if [ "${HOLVINDE_BENCH_SCREEN:-}" = small ]; then export QT_QPA_PLATFORM=offscreen; fi
 
 # The zoom is read from holvinde.ini beside the program; an existing file is
 # put back afterwards.

@@ -126,11 +126,10 @@ QWidget* CreateControlWidget(const ControlTemplate& layout, QWidget* parent) {
       // A picture that names a bitmap shows it at its own size, as a static
       // bitmap control does; others are only anchors for drawings. Clicks go
       // through to the window below.
-      const QPixmap pixmap = layout.bitmapId != 0
-                                 ? PicturePixmap(layout.bitmapId, 1.0, parent->devicePixelRatioF())
-                                 : QPixmap();
+      // The bitmap itself is drawn when the control is placed, at the
+      // window's scale; here it is only asked whether there is one.
       QWidget* widget = nullptr;
-      if (!pixmap.isNull()) {
+      if (layout.bitmapId != 0 && !PictureSize(layout.bitmapId).isEmpty()) {
         auto* label = new QLabel(parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = label;

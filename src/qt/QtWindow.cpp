@@ -204,12 +204,24 @@ int QtWindow::FittingZoom(int percent) const {
   // large text panel is shown.
   const int fullWidth =
       DialogRectToPixels(0, 0, template_.width, template_.height, template_.fontPoints).width;
+  // The menu bar is at least its margins tall, whatever its text. A zoom
+  // too wide, or too tall even with that least menu bar, is passed over
+  // without measuring the menu's text there (which would load a font of
+  // each size tried).
+  const int leastMenuHeight =
+      menuBar_ ? menuBar_->sizeHint().height() - QFontMetrics(menuBar_->font()).height() : 0;
   int fitting = std::min(percent, kLargestZoom);
   for (; fitting > kSmallestZoom; --fitting) {
-    const QSize outer = DeviceWindowSizeAt(fitting) + frame;
     const int width = static_cast<int>(
         std::lround(std::max(logicalWindow_.width, fullWidth) * fontScale_ * fitting / 100.0));
-    if (width + frame.width() <= area.width() && outer.height() <= area.height()) break;
+    if (width + frame.width() > area.width()) continue;
+    // The client area's height as DeviceWindowSizeAt counts it.
+    const double scale = fontScale_ * fitting / 100.0;
+    const int body =
+        static_cast<int>(std::lround((logicalWindow_.height - logicalMenuHeight_) * scale));
+    if (leastMenuHeight + body + frame.height() > area.height()) continue;
+    const QSize outer = DeviceWindowSizeAt(fitting) + frame;
+    if (outer.height() <= area.height()) break;
   }
   return fitting;
 }
