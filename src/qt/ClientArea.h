@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRectF>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -25,10 +26,11 @@ class ClientArea : public QWidget {
   // A drawing of the last paint: a bitmap resource, drawn from its
   // description, or (bitmapId 0) an image loaded from a file.
   struct Picture {
-    QPoint at;  // client pixels of the 100 % layout
+    QPointF at;  // client pixels of the 100 % layout
     int bitmapId = 0;
     QImage image;
     qreal scale = 1;  // a bitmap drawn larger or smaller than its own size
+    QRectF clip{};    // when not empty, only this part is drawn (100 % layout)
   };
 
   explicit ClientArea(QWidget* parent);

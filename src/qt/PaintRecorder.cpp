@@ -35,6 +35,29 @@ void PaintRecorder::DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, d
   Add(op, bitmapId, QImage(), scale);
 }
 
+void PaintRecorder::DrawBitmapColumns(int anchorId, int x, int y, int bitmapId, int partX,
+                                      int partWidth, double scale) {
+  const QSizeF size = PictureSize(bitmapId);
+  if (size.isEmpty() || !(scale > 0) || partWidth <= 0) return;
+  // The whole picture is placed so that its column partX lands on x, and
+  // clipped to the strip: the strip looks exactly as in the whole picture.
+  DrawOp op{DrawOp::Kind::Bitmap,
+            anchorId,
+            x,
+            y,
+            bitmapId,
+            "",
+            static_cast<int>(partWidth * scale + 0.5),
+            static_cast<int>(size.height() * scale + 0.5)};
+  op.scale = scale;
+  op.partX = partX;
+  op.partWidth = partWidth;
+  const QPoint corner = Corner(op);
+  ops_.push_back(op);
+  pictures_.push_back({QPointF(corner) - QPointF(partX * scale, 0), bitmapId, QImage(), scale,
+                       QRectF(QPointF(corner), QSizeF(partWidth * scale, size.height() * scale))});
+}
+
 bool PaintRecorder::DrawImageFile(int anchorId, int x, int y, const std::string& path) {
   const QImage image = LoadPictureFile(path);
   if (image.isNull()) return false;
@@ -44,10 +67,15 @@ bool PaintRecorder::DrawImageFile(int anchorId, int x, int y, const std::string&
 
 // Positions in layout pixels: the client area multiplies them by the scale.
 void PaintRecorder::Add(const DrawOp& op, int bitmapId, const QImage& image, qreal scale) {
+  const QPoint at = Corner(op);
+  ops_.push_back(op);
+  pictures_.push_back({at, bitmapId, image, scale, QRectF()});
+}
+
+QPoint PaintRecorder::Corner(const DrawOp& op) const {
   QPoint at(op.x, op.y);
   if (op.anchorId != 0) at += anchorCorner_(op.anchorId);
-  ops_.push_back(op);
-  pictures_.push_back({at, bitmapId, image, scale});
+  return at;
 }
 
 }  // namespace holvinde
