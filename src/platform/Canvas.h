@@ -20,6 +20,11 @@ class Canvas {
   // The same bitmap enlarged (or reduced) by the scale, its top-left corner
   // at (x, y); one bitmap pixel covers scale window pixels.
   virtual void DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, double scale) = 0;
+  // The columns partX to partX + partWidth - 1 of the bitmap (its full
+  // height), enlarged by the scale, their left edge at (x, y): a strip of a
+  // picture, such as one measure of a staff.
+  virtual void DrawBitmapColumns(int anchorId, int x, int y, int bitmapId, int partX, int partWidth,
+                                 double scale) = 0;
   // Loads the image file at the path and copies it whole at its own size.
   // Returns false, drawing nothing, when the path is not a regular file or
   // the image cannot be read; that is an ordinary outcome.

@@ -4,10 +4,10 @@
 
 namespace holvinde {
 
-// One drawing operation of a paint: a bitmap resource or an image file copied
-// whole with its top-left corner at (x, y), relative to the top-left corner of
-// the anchor control (0: the client area), or a marking frame of that corner
-// and size.
+// One drawing operation of a paint: a bitmap resource (whole or a strip of
+// its columns) or an image file copied with its top-left corner at (x, y),
+// relative to the top-left corner of the anchor control (0: the client area),
+// or a marking frame of that corner and size.
 struct DrawOp {
   enum class Kind { Bitmap, ImageFile, MarkFrame };
   Kind kind = Kind::Bitmap;
@@ -18,7 +18,9 @@ struct DrawOp {
   std::string path;  // ImageFile
   int width = 0;     // size of what was drawn
   int height = 0;
-  double scale = 1.0;  // Bitmap drawn by DrawBitmapScaled
+  double scale = 1.0;  // Bitmap drawn by DrawBitmapScaled or DrawBitmapColumns
+  int partX = 0;       // DrawBitmapColumns: the first column drawn, in bitmap pixels
+  int partWidth = 0;   // and how many; 0 for the whole bitmap
 
   bool operator==(const DrawOp&) const = default;
 };

@@ -116,10 +116,23 @@ void ClientArea::paintEvent(QPaintEvent* /*event*/) {
       const int bottom = snap(picture.at.y() + size.height());
       if (right <= left || bottom <= top) continue;
       const QPixmap& pixmap = Pixmap(picture.bitmapId, QSize(right - left, bottom - top), ratio);
-      if (!pixmap.isNull()) painter.drawPixmap(QPointF(left / ratio, top / ratio), pixmap);
+      if (pixmap.isNull()) continue;
+      if (!picture.clip.isEmpty()) {
+        // A strip of the picture: its edges snapped as the picture's are.
+        const int clipLeft = snap(picture.clip.left()), clipTop = snap(picture.clip.top());
+        const int clipRight = snap(picture.clip.right());
+        const int clipBottom = snap(picture.clip.bottom());
+        painter.save();
+        painter.setClipRect(QRectF(clipLeft / ratio, clipTop / ratio,
+                                   (clipRight - clipLeft) / ratio, (clipBottom - clipTop) / ratio));
+        painter.drawPixmap(QPointF(left / ratio, top / ratio), pixmap);
+        painter.restore();
+      } else {
+        painter.drawPixmap(QPointF(left / ratio, top / ratio), pixmap);
+      }
     } else {
       // Image files have only their pixels: scaled smoothly when enlarged.
-      const QPointF at = QPointF(picture.at) * zoom_;
+      const QPointF at = picture.at * zoom_;
       painter.setRenderHint(QPainter::SmoothPixmapTransform, device != 1.0);
       painter.drawImage(QRectF(at, QSizeF(picture.image.size()) * zoom_), picture.image);
     }

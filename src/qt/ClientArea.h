@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRectF>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -26,11 +27,12 @@ class ClientArea : public QWidget {
   // description, (bitmapId 0) an image loaded from a file, or (frame not
   // empty) a marking frame in the highlight colour.
   struct Picture {
-    QPoint at;  // client pixels of the 100 % layout
+    QPointF at;  // client pixels of the 100 % layout
     int bitmapId = 0;
     QImage image;
     qreal scale = 1;        // a bitmap drawn larger or smaller than its own size
     QSize frame = QSize();  // layout pixels
+    QRectF clip{};          // when not empty, only this part is drawn (100 % layout)
   };
 
   explicit ClientArea(QWidget* parent);

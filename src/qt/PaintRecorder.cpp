@@ -35,6 +35,30 @@ void PaintRecorder::DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, d
   Add(op, bitmapId, QImage(), scale);
 }
 
+void PaintRecorder::DrawBitmapColumns(int anchorId, int x, int y, int bitmapId, int partX,
+                                      int partWidth, double scale) {
+  const QSizeF size = PictureSize(bitmapId);
+  if (size.isEmpty() || !(scale > 0) || partWidth <= 0) return;
+  // The whole picture is placed so that its column partX lands on x, and
+  // clipped to the strip: the strip looks exactly as in the whole picture.
+  DrawOp op{DrawOp::Kind::Bitmap,
+            anchorId,
+            x,
+            y,
+            bitmapId,
+            "",
+            static_cast<int>(partWidth * scale + 0.5),
+            static_cast<int>(size.height() * scale + 0.5)};
+  op.scale = scale;
+  op.partX = partX;
+  op.partWidth = partWidth;
+  const QPoint corner = Corner(op);
+  ops_.push_back(op);
+  pictures_.push_back({QPointF(corner) - QPointF(partX * scale, 0), bitmapId, QImage(), scale,
+                       QSize(),
+                       QRectF(QPointF(corner), QSizeF(partWidth * scale, size.height() * scale))});
+}
+
 bool PaintRecorder::DrawImageFile(int anchorId, int x, int y, const std::string& path) {
   const QImage image = LoadPictureFile(path);
   if (image.isNull()) return false;
@@ -45,21 +69,24 @@ bool PaintRecorder::DrawImageFile(int anchorId, int x, int y, const std::string&
 void PaintRecorder::DrawMarkFrame(int anchorId, const Rect& rect) {
   if (rect.width <= 0 || rect.height <= 0) return;
   DrawOp op{DrawOp::Kind::MarkFrame, anchorId, rect.x, rect.y, 0, "", rect.width, rect.height};
-  QPoint at(op.x, op.y);
-  if (anchorId != 0) at += anchorCorner_(anchorId);
   ops_.push_back(op);
   ClientArea::Picture picture;
-  picture.at = at;
+  picture.at = Corner(op);
   picture.frame = QSize(rect.width, rect.height);
   pictures_.push_back(picture);
 }
 
 // Positions in layout pixels: the client area multiplies them by the scale.
 void PaintRecorder::Add(const DrawOp& op, int bitmapId, const QImage& image, qreal scale) {
+  const QPoint at = Corner(op);
+  ops_.push_back(op);
+  pictures_.push_back({at, bitmapId, image, scale, QSize(), QRectF()});
+}
+
+QPoint PaintRecorder::Corner(const DrawOp& op) const {
   QPoint at(op.x, op.y);
   if (op.anchorId != 0) at += anchorCorner_(op.anchorId);
-  ops_.push_back(op);
-  pictures_.push_back({at, bitmapId, image, scale, QSize()});
+  return at;
 }
 
 }  // namespace holvinde

@@ -24,11 +24,14 @@ class PaintRecorder : public Canvas {
 
   void DrawBitmap(int anchorId, int x, int y, int bitmapId) override;
   void DrawBitmapScaled(int anchorId, int x, int y, int bitmapId, double scale) override;
+  void DrawBitmapColumns(int anchorId, int x, int y, int bitmapId, int partX, int partWidth,
+                         double scale) override;
   bool DrawImageFile(int anchorId, int x, int y, const std::string& path) override;
   void DrawMarkFrame(int anchorId, const Rect& rect) override;
 
  private:
   void Add(const DrawOp& op, int bitmapId, const QImage& image, qreal scale = 1);
+  QPoint Corner(const DrawOp& op) const;
 
   AnchorCorner anchorCorner_;
   std::vector<DrawOp>& ops_;

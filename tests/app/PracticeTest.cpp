@@ -16,6 +16,26 @@ using namespace ids::practice;
 
 constexpr std::int64_t kMorning = 1797319800;
 
+// The drawings of a paint on the anchor.
+std::vector<DrawOp> OpsOn(const std::vector<DrawOp>& ops, int anchorId) {
+  std::vector<DrawOp> on;
+  for (const DrawOp& op : ops)
+    if (op.anchorId == anchorId) on.push_back(op);
+  return on;
+}
+
+// A strip of a staff picture drawn at twice its size on the staff anchor.
+DrawOp StaffStrip(int x, int picture, int partX, int partWidth) {
+  DrawOp op;
+  op.anchorId = kStaff;
+  op.x = x;
+  op.bitmapId = picture;
+  op.scale = 2.0;
+  op.partX = partX;
+  op.partWidth = partWidth;
+  return op;
+}
+
 void ClickPlace(HeadlessWindow& w, int place) {
   const Rect r = w.ControlRect(kRecorder);
   const int column = place == kThumb ? 0 : 1;
@@ -28,10 +48,11 @@ void ClickPlace(HeadlessWindow& w, int place) {
 // moves, with its progress file in a folder of its own.
 class PracticeTest : public ::testing::Test {
  protected:
-  void Open(bool microphone = false) {
+  void Open(bool microphone = false, InstrumentSize size = kAltoSize) {
     services.microphone.deviceAvailable = microphone;
     PracticeContext context;
     FillBuiltIn(context.table);
+    context.size = size;
     context.programDirectory = folder.Path();
     context.clock = [this] { return now; };
     context.seed = 5;
@@ -128,12 +149,72 @@ TEST_F(PracticeTest, ShowTheFingeringByMouseAndKeysAndAWrongAnswerShowsTheRightO
   // The right fingering's differing holes carry the marks.
   const FingeringCheck check = CheckShownFingering(table, NoteNaming{}, asked, dialog->Answer());
   EXPECT_EQ(dialog->Expected()->TrillMask(), check.differing);
-  EXPECT_EQ(window->Paint().size(), 18u);  // both recorders
+  const std::vector<DrawOp>& ops = window->Paint();
+  EXPECT_EQ(OpsOn(ops, kRecorder).size() + OpsOn(ops, kExpected).size(), 18u);  // both recorders
   // Answered: clicks change nothing any more.
   const FingeringPattern before = dialog->Answer();
   ClickPlace(*window, 3);
   EXPECT_EQ(dialog->Answer(), before);
 }
+
+// Show the fingering and Play it ask for a note on its staff: the window's
+// staff picture of the instrument size and the note's octave, its clef strip
+// and the note's measure (the first measure alone, as it holds the clef);
+// the note's name is no longer in the question but the staff's description.
+struct StaffCase {
+  InstrumentSize size;
+  Exercise exercise;
+  const char* list;
+  int picture;
+  int measure;
+  const char* name;
+};
+
+class PracticeStaffTest : public PracticeTest, public ::testing::WithParamInterface<StaffCase> {};
+
+TEST_P(PracticeStaffTest, TheNoteAskedStandsOnTheWindowsStaff) {
+  const StaffCase& c = GetParam();
+  Open(/*microphone=*/true, c.size);
+  window->Click(kNoteList);
+  window->TypeText(kListText, c.list);
+  window->Click(c.exercise == Exercise::PlayIt ? kPlayIt : kShowFingering);
+  ASSERT_EQ(dialog->CurrentExercise(), c.exercise);
+  ASSERT_EQ(dialog->Current() % 12, c.measure);
+  std::vector<DrawOp> expected;
+  if (c.measure == 0) {
+    expected.push_back(StaffStrip(0, c.picture, 0, 37));
+  } else {
+    expected.push_back(StaffStrip(0, c.picture, 0, 18));
+    expected.push_back(StaffStrip(36, c.picture, c.measure * 37, 37));
+  }
+  EXPECT_EQ(OpsOn(window->Paint(), kStaff), expected);
+  EXPECT_TRUE(window->IsVisible(kStaff));
+  EXPECT_EQ(window->State(kStaff).description, c.name);
+  EXPECT_EQ(Text(kPrompt).find(c.name), std::string::npos) << Text(kPrompt);
+  const std::string question = c.exercise == Exercise::PlayIt
+                                   ? "Play the note on the staff ("
+                                   : "Set the holes for the note on the staff (";
+  EXPECT_EQ(Text(kPrompt).substr(0, question.size()), question);
+  // Name the note shows a fingering, no staff.
+  window->Click(kNameNote);
+  EXPECT_TRUE(OpsOn(window->Paint(), kStaff).empty());
+  EXPECT_FALSE(window->IsVisible(kStaff));
+  EXPECT_EQ(window->State(kStaff).description, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizesOctavesAndMeasures, PracticeStaffTest,
+    ::testing::Values(
+        StaffCase{kAltoSize, Exercise::ShowFingering, "F4", kStaffPictures[0][0], 0, "F, octave 1"},
+        StaffCase{kAltoSize, Exercise::PlayIt, "Bb4", kStaffPictures[0][0], 5, "A#/Bb, octave 1"},
+        StaffCase{kAltoSize, Exercise::ShowFingering, "E6", kStaffPictures[0][1], 11,
+                  "E, octave 2"},
+        StaffCase{kAltoSize, Exercise::PlayIt, "G6", kStaffPictures[0][2], 2, "G, octave 3"},
+        // The sopranino's staff carries the "(8)": its own pictures.
+        StaffCase{kSopranino, Exercise::ShowFingering, "C5", kSopraninoStaffPictures[0], 7,
+                  "C, octave 1"},
+        StaffCase{kSopranino, Exercise::PlayIt, "F6", kSopraninoStaffPictures[2], 0,
+                  "F, octave 3"}));
 
 TEST_F(PracticeTest, PlayItIsGreyedWithoutAMicrophone) {
   Open(/*microphone=*/false);

@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "core/data/BuiltInFingerings.h"
 #include "core/resources/ResourceIds.h"
+#include "core/resources/StaffPictureChoice.h"
 #include "qt/QtServices.h"
 #include "qt/QtWindow.h"
 #include "ui/browser/LargeRecorder.h"
@@ -89,7 +90,20 @@ TEST(QtPractice, MouseAndKeyboardAnswerAndAWrongFingeringShowsTheRightOne) {
   EXPECT_NE(window.Text(kVerdict).find("bell."), std::string::npos);
   ASSERT_TRUE(dialog.Expected());
   EXPECT_TRUE(window.Control(kExpectedCaption)->isVisible());
-  EXPECT_EQ(window.Client()->Pictures().size(), 18u);
+  // Both recorders, and the note asked on its staff: the clef strip and the
+  // note's measure (the first measure alone holds the clef).
+  const std::size_t staffStrips = dialog.Current() % 12 == 0 ? 1 : 2;
+  const auto& pictures = window.Client()->Pictures();
+  ASSERT_EQ(pictures.size(), 18u + staffStrips);
+  for (std::size_t i = 18; i < pictures.size(); ++i) {
+    EXPECT_EQ(pictures[i].bitmapId, StaffPictureFor(kAltoSize, dialog.Current() / 12));
+    EXPECT_FALSE(pictures[i].clip.isEmpty());
+  }
+  // The staff is drawn within its anchor, clipped to the strip.
+  const QRect staffAnchor = window.Control(kStaff)->geometry();
+  EXPECT_EQ(pictures.back().clip.right(), staffAnchor.left() + (staffStrips == 1 ? 74 : 110));
+  // A screen reader reads the note's name from the staff.
+  EXPECT_NE(window.Control(kStaff)->accessibleDescription().indexOf(", octave "), -1);
   QDir().mkpath(HOLVINDE_SCREENSHOT_DIR);
   window.grab().save(QString(HOLVINDE_SCREENSHOT_DIR) + "/practice-show-fingering.png");
 
@@ -99,6 +113,53 @@ TEST(QtPractice, MouseAndKeyboardAnswerAndAWrongFingeringShowsTheRightOne) {
   EXPECT_NE(services.urls[0].find("helphtml/practice.htm"), std::string::npos);
   PressKey(window, Qt::Key_Escape);
   EXPECT_EQ(window.result(), kResultCancel);
+}
+
+// The sopranino sounds an octave above its written notes: the note asked
+// stands on the window's sopranino staff, with its "(8)", in the dialog's
+// own colours.
+TEST(QtPractice, TheNoteAskedStandsOnTheStaffOfTheInstrumentSize) {
+  test::TempFolder folder;
+  UrlRecordingServices services;
+  PracticeContext context;
+  FillBuiltIn(context.table);
+  context.size = kSopranino;
+  context.programDirectory = folder.Path();
+  context.clock = [] { return std::int64_t{1797319800}; };
+  CPracticeDlg dialog(services, std::move(context));
+  QtWindow window(PracticeTemplate());
+  window.Open(dialog);
+  window.show();
+  ProcessEvents();
+  QTest::mouseClick(Find<QRadioButton>(window, kNoteList), Qt::LeftButton);
+  QTest::keyClicks(window.Control(kListText), "Bb5");
+  QTest::mouseClick(Find<QRadioButton>(window, kShowFingering), Qt::LeftButton);
+  ProcessEvents();
+  ASSERT_EQ(dialog.Current(), 17);  // A#/Bb of octave 2: its sixth measure
+  const auto& pictures = window.Client()->Pictures();
+  ASSERT_EQ(pictures.size(), 9u + 2u);  // the recorder, the clef and the measure
+  for (std::size_t i = 9; i < pictures.size(); ++i)
+    EXPECT_EQ(pictures[i].bitmapId, ids::kSopraninoStaffPictures[1]);
+  EXPECT_EQ(window.Control(kStaff)->accessibleDescription(), "A#/Bb, octave 2");
+  EXPECT_EQ(window.Text(kPrompt).find("A#/Bb"), std::string::npos);
+  // The screen shows the staff where the anchor stands: ink in its strip.
+  const QImage shot = window.grab().toImage();
+  const QPoint corner = window.Client()->mapTo(&window, window.Control(kStaff)->pos());
+  const QColor background = window.Client()->palette().color(QPalette::Window);
+  int ink = 0;
+  for (int y = 0; y < 108; ++y)
+    for (int x = 0; x < 110; ++x)
+      if (shot.pixelColor(corner + QPoint(x, y)) != background) ++ink;
+  EXPECT_GT(ink, 500);
+  // Only the strip: the measures left of the note's stay undrawn in the gap
+  // between the note names and the staff.
+  int outside = 0;
+  for (int y = 0; y < 108; ++y)
+    for (int x = -6; x < -1; ++x)
+      if (shot.pixelColor(corner + QPoint(x, y)) != background) ++outside;
+  EXPECT_EQ(outside, 0);
+  QDir().mkpath(HOLVINDE_SCREENSHOT_DIR);
+  window.grab().save(QString(HOLVINDE_SCREENSHOT_DIR) + "/practice-staff-sopranino.png");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Play Note and the Tuner through Qt Multimedia and the audio module on a
-// real sound server: a private PulseAudio server with a null sink (what the
+// Play Note, the Tuner and Practice's Play it through Qt Multimedia and the
+// audio module on a real sound server: a private PulseAudio server with a null sink (what the
 // program plays is recorded from its monitor with parec) and a source fed
 // from that monitor (what pacat plays into the sink is the microphone's
 // sound).
@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "PulseTestServer.h"
 #include "TempFolder.h"
 #include "ToneMeasurement.h"
+#include "core/practice/PracticeProgress.h"
 #include "core/resources/ResourceIds.h"
 #include "core/sound/PitchDetector.h"
 #include "core/sound/RecorderTone.h"
@@ -187,6 +189,61 @@ class AudioWindowTest : public ::testing::Test {
     return texts;
   }
 
+  // What Practice's Play it showed.
+  struct PlayItTexts {
+    bool playItEnabled = false;
+    std::string prompt, staff, verdict;
+  };
+
+  // Opens View > Practice..., asks for the notes of the list (Notes: List)
+  // in Play it, reads the verdict every 20 ms until it says right or wrong
+  // or `milliseconds` have passed, then closes the dialog with Close.
+  PlayItTexts RunPlayIt(const std::string& list, int milliseconds) {
+    PlayItTexts texts;
+    bool asked = false;
+    const QPointer<QTimer> timer = new QTimer(window.get());
+    timer->setInterval(20);
+    QElapsedTimer clock;
+    QObject::connect(timer, &QTimer::timeout, [&, timer = timer.data()] {
+      auto* practice = qobject_cast<QtWindow*>(QApplication::activeModalWidget());
+      if (!practice || !practice->isVisible()) return;
+      const auto control = [practice](int id) {
+        QWidget* widget = practice->findChild<QWidget*>(ControlName(id));
+        EXPECT_NE(widget, nullptr) << id;
+        return widget;
+      };
+      if (!asked) {
+        asked = true;
+        clock.start();
+        // A radio button takes a click on its circle or caption, not on
+        // the empty rest of its row.
+        const auto clickRadio = [&](int id) {
+          QWidget* radio = control(id);
+          QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        };
+        clickRadio(practice::kNoteList);
+        QTest::keyClicks(control(practice::kListText), QString::fromStdString(list));
+        texts.playItEnabled = control(practice::kPlayIt)->isEnabled();
+        clickRadio(practice::kPlayIt);
+        texts.prompt = practice->Text(practice::kPrompt);
+        texts.staff = control(practice::kStaff)->accessibleDescription().toStdString();
+        return;
+      }
+      texts.verdict = practice->Text(practice::kVerdict);
+      const bool judged =
+          texts.verdict.rfind("Right", 0) == 0 || texts.verdict.rfind("Wrong", 0) == 0;
+      if (!judged && clock.elapsed() < milliseconds) return;
+      timer->stop();
+      timer->deleteLater();
+      QTest::mouseClick(control(kCancel), Qt::LeftButton);
+    });
+    timer->start();
+    window->MenuAction(kCmdPractice)->trigger();
+    Settle();
+    delete timer.data();
+    return texts;
+  }
+
   test::TempFolder folder;
   QtServices services;
   std::unique_ptr<CFingeringDlg> dialog;
@@ -319,6 +376,53 @@ TEST_F(AudioDevice, TunerHearsAToneOnTheMicrophone) {
     EXPECT_EQ(got.frequency, want.frequency);
     EXPECT_EQ(got.verdict, want.verdict);
   }
+}
+
+// Practice's Play it on the alto's A of octave 1 (440 Hz) while a tone
+// sounds into the microphone: the right tone is right and in tune, one 20
+// cents flat is the right note but flat, one a semitone above is wrong. The
+// note stands on the staff, its name the staff's description.
+TEST_F(AudioDevice, PlayItJudgesAToneOnTheMicrophone) {
+  if (const auto why = MissingServer("full")) GTEST_SKIP() << *why;
+  struct ToneCase {
+    double hertz;  // the tone played
+    const char* verdict;
+  };
+  const ToneCase cases[] = {
+      {440.0, "Right, in tune (+0 cents)."},
+      {440.0 * std::exp2(-20.0 / 1200), "Right note, but flat (-20 cents)."},
+      {440.0 * std::exp2(100.0 / 1200), "Wrong note: that was A#/Bb, octave 1."},
+  };
+  Start();
+  const auto keepSinkQuick = RecordSinkMonitor();
+  ASSERT_NE(keepSinkQuick, nullptr) << "parec records nothing from " << kSinkMonitor;
+  for (const ToneCase& c : cases) {
+    SCOPED_TRACE(c.verdict);
+    keepSinkQuick->ClearOutput();
+    PulseTool pacat({"--device", kSink, "--raw", "--format=s16le", "--rate=48000", "--channels=1"},
+                    "pacat");
+    ASSERT_TRUE(pacat.Start());
+    pacat.Process().write(QByteArray::fromStdString(test::TestTonePcm16(c.hertz, 4.0)));
+    pacat.Process().closeWriteChannel();
+    // The tone sounds when Play it asks.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return test::FindTone(test::SamplesFromPcm16(keepSinkQuick->Output()), 0.1f).has_value();
+        },
+        3000));
+
+    const PlayItTexts got = RunPlayIt("A4", 3000);
+    EXPECT_TRUE(got.playItEnabled) << "Play it found no microphone";
+    EXPECT_EQ(got.prompt, "Play the note on the staff (440.0 Hz on the alto).");
+    EXPECT_EQ(got.staff, "A, octave 1");
+    EXPECT_EQ(got.verdict, c.verdict);
+  }
+  // Each verdict was counted for the note in the progress file.
+  const ProgressFileRead read = ReadPracticeFile(PracticeFilePath(folder.Path()));
+  ASSERT_TRUE(read.outcome);
+  const NoteProgress progress = read.parsed.progress.Get({kAlto, Exercise::PlayIt, 4});
+  EXPECT_EQ(progress.right, 2);
+  EXPECT_EQ(progress.wrong, 1);
 }
 
 // With only the sink's monitor as a source, Qt offers no input: the Tuner

@@ -12,7 +12,8 @@ using namespace ids::practice;
 
 // The exercise and the notes at the top; the question below them; the large
 // recorder on the left with the right fingering beside it after a wrong
-// answer; the answer, the verdict and the progress on the right.
+// answer; the answer, the note asked on its staff (under the octaves, which
+// only Name the note uses), the verdict and the progress on the right.
 DialogTemplate MakePracticeTemplate() {
   DialogTemplate t{kPracticeTemplate, "Practice", 372, 366, 8, "MS Sans Serif", {}};
   auto& c = t.controls;
@@ -44,6 +45,7 @@ DialogTemplate MakePracticeTemplate() {
   c.push_back({kHelp, ControlKind::PushButton, "Help", 316, 348, 50, 14});
   c.push_back({kRecorder, ControlKind::Picture, "", 6, 78, 92, 256});
   c.push_back({kExpected, ControlKind::Picture, "", 104, 78, 92, 256});
+  c.push_back({kStaff, ControlKind::Picture, "Note on the staff", 292, 114, 74, 70});
   return t;
 }
 

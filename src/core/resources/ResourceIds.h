@@ -169,6 +169,7 @@ inline constexpr int kStatus = 1179;
 inline constexpr int kReset = 1180;
 inline constexpr int kHelp = 1181;
 inline constexpr int kExpectedCaption = 1182;
+inline constexpr int kStaff = 1183;  // anchor of the note asked on its staff
 }  // namespace practice
 
 // Piece images of the fingering pictures, 21 x 17 pixels.

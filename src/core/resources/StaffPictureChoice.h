@@ -12,6 +12,10 @@ namespace holvinde {
 // A measure of the staff pictures, in picture pixels: the staff holds twelve
 // of them, one per semitone from the instrument's lowest note.
 inline constexpr int kStaffMeasureWidth = 37;
+// The clef stands left of the first measure's note, in picture pixels 0 to
+// 17: a single note shown on its own staff takes this strip before its
+// measure (the first measure holds the clef already).
+inline constexpr int kStaffClefWidth = 18;
 
 // The octave as a row of the staff pictures (0..2). An octave above 2 counts
 // as octave 3, as the note names do, so that no value can reach outside them.

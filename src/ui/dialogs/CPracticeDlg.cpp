@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/resources/ResourceIds.h"
+#include "core/resources/StaffPictureChoice.h"
 #include "core/settings/HelpLauncher.h"
 #include "core/sound/SoundingPitch.h"
 #include "platform/AudioInput.h"
@@ -17,6 +18,8 @@ using namespace ids::practice;
 namespace {
 
 constexpr const char* kHelpPage = "practice";
+// The note asked stands on its staff at twice the window's size.
+constexpr double kStaffScale = 2.0;
 constexpr int kExerciseRadios[] = {kNameNote, kShowFingering, kPlayIt};
 constexpr int kRangeRadios[] = {kOctave1, kOctave2, kOctave3, kAllNotes, kFileNotes, kNoteList};
 
@@ -152,6 +155,8 @@ void CPracticeDlg::StartSession() {
   session_.reset();
   if (!notes.error.empty()) {
     window.SetText(kPrompt, "No notes to practise: " + notes.error);
+    window.Show(kStaff, false);
+    window.SetDescription(kStaff, "");
     window.Enable(kCheck, false);
     window.Enable(kNext, false);
     ShowResults();
@@ -181,6 +186,11 @@ void CPracticeDlg::Ask() {
   window.Show(kExpectedCaption, false);
   window.SetText(kVerdict, " ");
   window.Enable(kCheck, exercise_ != Exercise::PlayIt);
+  // Show the fingering and Play it ask for the note on the staff; a screen
+  // reader reads its name from the staff's description.
+  const bool onStaff = exercise_ != Exercise::NameNote;
+  window.Show(kStaff, onStaff);
+  window.SetDescription(kStaff, onStaff ? NoteCaption(note) : "");
   switch (exercise_) {
     case Exercise::NameNote: {
       const auto fingerings = NoteFingerings(context_.table, context_.naming, note);
@@ -193,15 +203,16 @@ void CPracticeDlg::Ask() {
     }
     case Exercise::ShowFingering:
       answer_ = OpenPattern();
-      window.SetText(kPrompt, "Set the holes for " + NoteCaption(note) +
-                                  " (click them, or press 0-7 and X), then Check.");
+      window.SetText(kPrompt,
+                     "Set the holes for the note on the staff (click them, or press 0-7 and X), "
+                     "then Check.");
       break;
     case Exercise::PlayIt: {
       const double expected =
           SoundingFrequency(context_.size, note % 12, note / 12, context_.referencePitch);
       char hertz[32];
       std::snprintf(hertz, sizeof hertz, "%.1f Hz", expected);
-      window.SetText(kPrompt, "Play " + NoteCaption(note) + " (" + hertz + " on the " +
+      window.SetText(kPrompt, std::string("Play the note on the staff (") + hertz + " on the " +
                                   SizeKeyword(context_.size) + ").");
       listener_ = std::make_unique<PlayListener>(expected);
       AudioInput* microphone = Platform().Microphone();
@@ -308,6 +319,22 @@ void CPracticeDlg::OnPaint(Canvas& canvas) {
   if (exercise_ == Exercise::NameNote) DrawLargeRecorder(canvas, kRecorder, shown_);
   if (exercise_ == Exercise::ShowFingering) DrawLargeRecorder(canvas, kRecorder, answer_);
   if (expected_) DrawLargeRecorder(canvas, kExpected, *expected_);
+  if (exercise_ != Exercise::NameNote) DrawNoteOnStaff(canvas, session_->Current());
+}
+
+void CPracticeDlg::DrawNoteOnStaff(Canvas& canvas, int note) const {
+  // The window's staff picture of the size and octave, so the clef and the
+  // "(8)" of the soprano and sopranino are the window's: its clef strip and
+  // the note's measure beside it.
+  const int picture = StaffPictureFor(context_.size, note / 12);
+  const int measure = note % 12;
+  int x = 0;
+  if (measure != 0) {
+    canvas.DrawBitmapColumns(kStaff, 0, 0, picture, 0, kStaffClefWidth, kStaffScale);
+    x = static_cast<int>(kStaffClefWidth * kStaffScale);
+  }
+  canvas.DrawBitmapColumns(kStaff, x, 0, picture, measure * kStaffMeasureWidth, kStaffMeasureWidth,
+                           kStaffScale);
 }
 
 void CPracticeDlg::ChangeHole(int hole) {

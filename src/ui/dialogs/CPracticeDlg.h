@@ -36,14 +36,15 @@ struct PracticeContext {
 // View > Practice... (template 210): drills the notes of a range in one of
 // three exercises. Name the note shows a fingering of the set on view (the
 // standard or an alternate) on the large recorder and asks for its note and
-// octave; Show the fingering names a note and the player clicks the holes
-// (or presses 0-7 and X) as in Find Fingering, a wrong answer showing the
-// nearest right fingering beside it with the differing holes marked; Play
-// it names a note and listens to the microphone (greyed, with the reason,
-// when there is none). Each answer moves the note between the Leitner boxes
-// and is saved to holvinde-practice.txt at once; the list on the right
-// gives each note's accuracy, weakest first. Reset progress asks first: a
-// second click deletes it. Help and F1 open the page "practice".
+// octave; Show the fingering shows a note on its staff (the window's staff
+// of the instrument size; its name is the staff's description for a screen
+// reader) and the player clicks the holes (or presses 0-7 and X) as in Find
+// Fingering, a wrong answer showing the nearest right fingering beside it
+// with the differing holes marked; Play it shows a note on its staff and
+// listens to the microphone (greyed, with the reason, when there is none). Each answer moves the
+// note between the Leitner boxes and is saved to holvinde-practice.txt at once; the list on the
+// right gives each note's accuracy, weakest first. Reset progress asks first: a second click
+// deletes it. Help and F1 open the page "practice".
 class CPracticeDlg : public Dialog {
  public:
   CPracticeDlg(Services& services, PracticeContext context);
@@ -83,6 +84,7 @@ class CPracticeDlg : public Dialog {
   void StopListening();
   void ChangeHole(int hole);
   std::string NoteCaption(int note) const;
+  void DrawNoteOnStaff(Canvas& canvas, int note) const;
 
   PracticeContext context_;
   PracticeProgress progress_;

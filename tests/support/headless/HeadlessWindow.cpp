@@ -28,6 +28,12 @@ class HeadlessWindow::Recorder : public Canvas {
     DrawBitmap(anchorId, x, y, bitmapId);
     ops_.back().scale = scale;
   }
+  void DrawBitmapColumns(int anchorId, int x, int y, int bitmapId, int partX, int partWidth,
+                         double scale) override {
+    DrawBitmapScaled(anchorId, x, y, bitmapId, scale);
+    ops_.back().partX = partX;
+    ops_.back().partWidth = partWidth;
+  }
   bool DrawImageFile(int anchorId, int x, int y, const std::string& path) override {
     const auto size = ProbeBitmapFile(path);
     if (!size) return false;
