@@ -448,7 +448,7 @@ namespace {
 std::vector<QRect> MarkFrames(const ClientArea& area) {
   std::vector<QRect> frames;
   for (const auto& picture : area.Pictures())
-    if (!picture.frame.isEmpty()) frames.emplace_back(picture.at, picture.frame);
+    if (!picture.frame.isEmpty()) frames.emplace_back(picture.at.toPoint(), picture.frame);
   return frames;
 }
 

@@ -34,11 +34,11 @@ class FingeringTable {
   // Slot accessors. The slot must be 0..4099; callers keep it in range.
   const std::string& Code(int slot) const {
     const Block* block = blocks_[BlockIndex(slot)].get();
-    return block ? block->slots[Position(slot)].code : kEmpty;
+    return block ? block->entries[Position(slot)].code : kEmpty;
   }
   const std::string& Text(int slot) const {
     const Block* block = blocks_[BlockIndex(slot)].get();
-    return block ? block->slots[Position(slot)].text : kEmpty;
+    return block ? block->entries[Position(slot)].text : kEmpty;
   }
   bool Shade(int slot) const {
     const Block* block = blocks_[BlockIndex(slot)].get();
@@ -48,11 +48,11 @@ class FingeringTable {
   // a file that sets a slot again allocates nothing.
   void SetCode(int slot, std::string_view code) {
     if (Block* block = BlockFor(slot, !code.empty()))
-      block->slots[Position(slot)].code.assign(code);
+      block->entries[Position(slot)].code.assign(code);
   }
   void SetText(int slot, std::string_view text) {
     if (Block* block = BlockFor(slot, !text.empty()))
-      block->slots[Position(slot)].text.assign(text);
+      block->entries[Position(slot)].text.assign(text);
   }
   void SetShade(int slot, bool shade) {
     if (Block* block = BlockFor(slot, shade)) block->shades[Position(slot)] = shade ? 1 : 0;
@@ -81,7 +81,7 @@ class FingeringTable {
     std::string text;
   };
   struct Block {
-    std::array<Slot, kBlockSize> slots;
+    std::array<Slot, kBlockSize> entries;
     std::array<std::uint8_t, kBlockSize> shades{};
   };
 
