@@ -83,27 +83,6 @@ struct PrintedArea {
   double width = 0;
 };
 
-QPainterPath CentreLine(const VectorPath& path) {
-  QPainterPath out;
-  for (const PathElement& e : path.Elements()) {
-    switch (e.kind) {
-      case PathElement::Kind::MoveTo:
-        out.moveTo(e.to.x, e.to.y);
-        break;
-      case PathElement::Kind::LineTo:
-        out.lineTo(e.to.x, e.to.y);
-        break;
-      case PathElement::Kind::CubicTo:
-        out.cubicTo(e.control1.x, e.control1.y, e.control2.x, e.control2.y, e.to.x, e.to.y);
-        break;
-      case PathElement::Kind::Close:
-        out.closeSubpath();
-        break;
-    }
-  }
-  return out;
-}
-
 // A picture as the chart prints it: its areas in painting order, made once
 // per picture and colours and drawn as often as the picture shows.
 struct PrintedPicture {
@@ -158,7 +137,7 @@ const PrintedPicture* Printed(int bitmapId, ChartColors colors) {
       if (shape != nullptr && shape->kind == ShapeKind::Path && shape->strokeWidth > 0 &&
           !shape->clip) {
         area.stroke = true;
-        area.centreLine = CentreLine(shape->path);
+        area.centreLine = ToPainterPath(shape->path);
         area.width = shape->strokeWidth;
       }
       printed->areas.push_back(std::move(area));

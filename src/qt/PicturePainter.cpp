@@ -28,28 +28,6 @@ QColor ToColor(Rgb rgb) {
                 static_cast<int>(rgb & 0xFF));
 }
 
-QPainterPath ToPainterPath(const VectorPath& path) {
-  QPainterPath out;
-  out.setFillRule(Qt::WindingFill);
-  for (const PathElement& e : path.Elements()) {
-    switch (e.kind) {
-      case PathElement::Kind::MoveTo:
-        out.moveTo(e.to.x, e.to.y);
-        break;
-      case PathElement::Kind::LineTo:
-        out.lineTo(e.to.x, e.to.y);
-        break;
-      case PathElement::Kind::CubicTo:
-        out.cubicTo(e.control1.x, e.control1.y, e.control2.x, e.control2.y, e.to.x, e.to.y);
-        break;
-      case PathElement::Kind::Close:
-        out.closeSubpath();
-        break;
-    }
-  }
-  return out;
-}
-
 // A text shape written in the font's family: as large as fits its area,
 // centred in it, in the shape's colour. The painter draws in device pixels.
 void PaintShapeText(QPainter& painter, const VectorShape& shape, qreal sx, qreal sy,
@@ -78,6 +56,28 @@ void PaintShapeText(QPainter& painter, const VectorShape& shape, qreal sx, qreal
 }
 
 }  // namespace
+
+QPainterPath ToPainterPath(const VectorPath& path) {
+  QPainterPath out;
+  out.setFillRule(Qt::WindingFill);
+  for (const PathElement& e : path.Elements()) {
+    switch (e.kind) {
+      case PathElement::Kind::MoveTo:
+        out.moveTo(e.to.x, e.to.y);
+        break;
+      case PathElement::Kind::LineTo:
+        out.lineTo(e.to.x, e.to.y);
+        break;
+      case PathElement::Kind::CubicTo:
+        out.cubicTo(e.control1.x, e.control1.y, e.control2.x, e.control2.y, e.to.x, e.to.y);
+        break;
+      case PathElement::Kind::Close:
+        out.closeSubpath();
+        break;
+    }
+  }
+  return out;
+}
 
 QPainterPath VectorShapeArea(const VectorShape& shape) {
   QPainterPath area;

@@ -19,6 +19,11 @@ namespace holvinde {
 struct VectorPicture;
 struct VectorShape;
 
+class VectorPath;
+
+// A description's path as a Qt path (winding fill), in the picture's pixels.
+QPainterPath ToPainterPath(const VectorPath& path);
+
 // The area a shape of a description covers (its clip applied), as one path
 // to fill, in the picture's pixels.
 QPainterPath VectorShapeArea(const VectorShape& shape);

@@ -106,6 +106,24 @@ std::unique_ptr<PulseTool> RecordSinkMonitor() {
   return parec;
 }
 
+// Plays a 4-second tone of `hertz` into the sink and waits until the
+// monitor recording hears it, so the microphone fed from the monitor has it
+// too. Null when pacat does not start or the tone never arrives.
+std::unique_ptr<PulseTool> PlayToneIntoSink(double hertz, PulseTool& monitor) {
+  monitor.ClearOutput();
+  auto pacat = std::make_unique<PulseTool>(
+      QStringList{"--device", kSink, "--raw", "--format=s16le", "--rate=48000", "--channels=1"},
+      "pacat");
+  if (!pacat->Start()) return nullptr;
+  pacat->Process().write(QByteArray::fromStdString(test::TestTonePcm16(hertz, 4.0)));
+  pacat->Process().closeWriteChannel();
+  const bool heard = QTest::qWaitFor(
+      [&] { return test::FindTone(test::SamplesFromPcm16(monitor.Output()), 0.1f).has_value(); },
+      3000);
+  if (!heard) return nullptr;
+  return pacat;
+}
+
 // The real window, offscreen, from an empty program directory, with the
 // audio module from beside the test program.
 class AudioWindowTest : public ::testing::Test {
@@ -352,18 +370,9 @@ TEST_F(AudioDevice, TunerHearsAToneOnTheMicrophone) {
   for (const ToneCase& c : cases) {
     SCOPED_TRACE(c.note_text);
     ShowNote(c.size, c.octave, c.note);
-    keepSinkQuick->ClearOutput();
-    PulseTool pacat({"--device", kSink, "--raw", "--format=s16le", "--rate=48000", "--channels=1"},
-                    "pacat");
-    ASSERT_TRUE(pacat.Start());
-    pacat.Process().write(QByteArray::fromStdString(test::TestTonePcm16(c.hertz, 4.0)));
-    pacat.Process().closeWriteChannel();
     // The tone sounds when the Tuner opens.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          return test::FindTone(test::SamplesFromPcm16(keepSinkQuick->Output()), 0.1f).has_value();
-        },
-        3000));
+    const auto pacat = PlayToneIntoSink(c.hertz, *keepSinkQuick);
+    ASSERT_NE(pacat, nullptr) << "the tone does not reach the sink's monitor";
 
     const TunerTexts want{"Listening...", c.note_text, c.frequency_text, c.verdict_text};
     qint64 milliseconds = 0;
@@ -398,18 +407,9 @@ TEST_F(AudioDevice, PlayItJudgesAToneOnTheMicrophone) {
   ASSERT_NE(keepSinkQuick, nullptr) << "parec records nothing from " << kSinkMonitor;
   for (const ToneCase& c : cases) {
     SCOPED_TRACE(c.verdict);
-    keepSinkQuick->ClearOutput();
-    PulseTool pacat({"--device", kSink, "--raw", "--format=s16le", "--rate=48000", "--channels=1"},
-                    "pacat");
-    ASSERT_TRUE(pacat.Start());
-    pacat.Process().write(QByteArray::fromStdString(test::TestTonePcm16(c.hertz, 4.0)));
-    pacat.Process().closeWriteChannel();
     // The tone sounds when Play it asks.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          return test::FindTone(test::SamplesFromPcm16(keepSinkQuick->Output()), 0.1f).has_value();
-        },
-        3000));
+    const auto pacat = PlayToneIntoSink(c.hertz, *keepSinkQuick);
+    ASSERT_NE(pacat, nullptr) << "the tone does not reach the sink's monitor";
 
     const PlayItTexts got = RunPlayIt("A4", 3000);
     EXPECT_TRUE(got.playItEnabled) << "Play it found no microphone";
