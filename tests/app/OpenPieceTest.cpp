@@ -299,9 +299,10 @@ TEST_F(RecentPiecesTest, OpenedScoresAreListedLatestFirstAndKeptForTheNextStart)
       << ini;
   EXPECT_NE(ini.find("\r\nPiece4=" + programDirectory + "b&c.musicxml\r\n"), std::string::npos);
 
-  // The next start offers the same list; a place opens its score.
-  HeadlessWindow again{BrowserTemplate(), services};
+  // The next start offers the same list; a place opens its score. The dialog
+  // is made first so that it outlives the window that shows it.
   CFingeringDlg second(services, StartupEnvironment{programDirectory});
+  HeadlessWindow again{BrowserTemplate(), services};
   again.Open(second);
   EXPECT_EQ(Menu(again), expected);
   services.modalScripts.push_back([](HeadlessWindow& w) {
