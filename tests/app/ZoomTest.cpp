@@ -35,8 +35,8 @@ TEST_F(ZoomTest, MenuLevelIsStoredAtOnceAfterTheEightLinesAndSurvivesARestart) {
   // Layout pixels stay those of zoom 100 whatever the zoom.
   EXPECT_EQ(window.ControlRect(kTextPanel).width, State().panelWidth);
 
-  HeadlessWindow again{BrowserTemplate(), services};
   CFingeringDlg restarted(services, StartupEnvironment{programDirectory});
+  HeadlessWindow again{BrowserTemplate(), services};  // goes before the dialog it shows
   again.Open(restarted);
   ExpectZoom(again, restarted, 150);
   EXPECT_EQ(restarted.Preferences().octave, 2);
@@ -81,8 +81,8 @@ TEST_F(ZoomTest, TheTopLevelChosenFromTheMenuSurvivesARestart) {
   Start();
   window.MenuCommand(kCmdZoom200);
   EXPECT_EQ(Read("holvinde.ini"), kEightLines + "Zoom=200\r\n");
-  HeadlessWindow again{BrowserTemplate(), services};
   CFingeringDlg restarted(services, StartupEnvironment{programDirectory});
+  HeadlessWindow again{BrowserTemplate(), services};  // goes before the dialog it shows
   again.Open(restarted);
   ExpectZoom(again, restarted, 200);
   EXPECT_EQ(again.LayoutCount(), 1);
@@ -107,8 +107,8 @@ TEST_F(ZoomTest, AResizedWindowKeepsItsZoomAcrossARestart) {
   window.ResizeByUser(base.width * 2, base.height * 137 / 100 + 1);
   ExpectZoom(window, *dialog, 137);
 
-  HeadlessWindow again{BrowserTemplate(), services};
   CFingeringDlg restarted(services, StartupEnvironment{programDirectory});
+  HeadlessWindow again{BrowserTemplate(), services};  // goes before the dialog it shows
   again.Open(restarted);
   ExpectZoom(again, restarted, 137);
   again.Close();
