@@ -82,7 +82,7 @@ constexpr double kOverviewNoteSize = 7;
 constexpr double kOverviewStaffTextSize = 9;
 // The staff pictures' clef stands left of the first measure's note, in
 // pixels 0 to 17; the octave cells show it with the note's own measure.
-constexpr double kClefWidth = 18;
+constexpr double kClefWidth = kStaffClefWidth;
 
 struct KeyEntry {
   int pieceId;
