@@ -73,8 +73,8 @@ TEST_F(BuiltInChartTest, EveryNoteHoldsExactlyItsListedEntries) {
     std::vector<int> used;
     int shown = 0, hidden = 0, references = 0, messages = 0, texts = 0;
     for (int position = 0; position < 100; ++position) {
-      const std::string& code = table.Code(note.base + position);
-      const std::string& text = table.Text(note.base + position);
+      const std::string code(table.Code(note.base + position));
+      const std::string text(table.Text(note.base + position));
       if (!text.empty()) {
         ++texts;
         EXPECT_FALSE(code.empty()) << "text without code at position " << position;
@@ -129,7 +129,7 @@ TEST_F(BuiltInChartTest, TotalsAndUntouchedAreas) {
 TEST_F(BuiltInChartTest, EveryTrillReferenceLandsOnAFullCodeOneOrTwoSemitonesDown) {
   int checked = 0;
   for (int slot = 0; slot < 3600; ++slot) {
-    const std::string& code = table.Code(slot);
+    const std::string code(table.Code(slot));
     if (FormOf(code) != CodeForm::TrillReference) continue;
     ++checked;
     const int base = slot - slot % 100;

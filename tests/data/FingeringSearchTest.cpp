@@ -104,7 +104,7 @@ TEST_F(BuiltInSearch, EveryShownFingeringFindsItself) {
     for (int note = 0; note < 12; ++note) {
       const int base = NoteBase(octave, note);
       for (int slot = base; slot < base + 100; ++slot) {
-        const std::string& code = table.Code(slot);
+        const std::string code(table.Code(slot));
         if (code.empty() || (code[0] != 'd' && code[0] != 's')) continue;
         const ResolvedFingering resolved = ResolveFingeringCode(table, code, base);
         if (FormOf(resolved.code) != CodeForm::Fingering) continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -142,6 +143,106 @@ TEST(FingeringTable, MovedTableKeepsItsSlots) {
   FingeringTable assigned;
   assigned = std::move(moved);
   EXPECT_EQ(assigned.Code(4000), "dmRead me");
+}
+
+// Bytes of `length` that differ from slot to slot and from one setting to
+// the next, so a read of the wrong slot or of stale bytes shows.
+std::string Bytes(std::size_t length, int seed) {
+  std::string bytes(length, ' ');
+  for (std::size_t i = 0; i < length; ++i)
+    bytes[i] = static_cast<char>('!' + (static_cast<std::size_t>(seed) * 7 + i) % 90);
+  return bytes;
+}
+
+// A code or text is stored in the slot itself, in the block's chunks, or in
+// a room of its own when long; each length is read back exactly, growing and
+// shrinking, and the neighbouring slots keep theirs.
+TEST(FingeringTable, EveryLengthReadsBackAndLeavesTheNeighboursAlone) {
+  const std::size_t lengths[] = {0,   1,    24,   25,   31,   32,    33, 48, 64, 65, 199,
+                                 200, 1024, 1025, 4095, 4097, 10000, 33, 32, 1,  0};
+  FingeringTable table;
+  int seed = 0;
+  for (const int slot : {0, 1, 99, 1250, 4099}) {
+    for (const std::size_t length : lengths) {
+      SCOPED_TRACE("slot " + std::to_string(slot) + " length " + std::to_string(length));
+      const int neighbour = slot % kPositionsPerNote == 0 ? slot + 1 : slot - 1;
+      table.SetCode(neighbour, Bytes(30, seed + 1));
+      table.SetText(neighbour, Bytes(70, seed + 2));
+      table.SetCode(slot, Bytes(length, seed + 3));
+      table.SetText(slot, Bytes(length, seed + 4));
+      EXPECT_EQ(table.Code(slot), Bytes(length, seed + 3));
+      EXPECT_EQ(table.Text(slot), Bytes(length, seed + 4));
+      EXPECT_EQ(table.Code(neighbour), Bytes(30, seed + 1));
+      EXPECT_EQ(table.Text(neighbour), Bytes(70, seed + 2));
+      seed += 5;
+    }
+  }
+}
+
+// A view of one slot stays valid while other slots of the same block grow
+// (their bytes never move a slot's bytes), and a slot may be set from a view
+// of itself or of another slot, shorter or longer.
+TEST(FingeringTable, ViewsSurviveOtherSlotsAndMayBeStoredAgain) {
+  FingeringTable table;
+  table.SetCode(200, Bytes(60, 1));
+  table.SetText(200, Bytes(150, 2));
+  table.SetCode(201, Bytes(20, 3));
+  const std::string_view code = table.Code(200);
+  const std::string_view text = table.Text(200);
+  const std::string_view inSlot = table.Code(201);
+  for (int round = 0; round < 20; ++round)
+    for (int slot = 202; slot < 300; ++slot) {
+      table.SetCode(slot, Bytes(static_cast<std::size_t>(10 + round * 10), slot + round));
+      table.SetText(slot, Bytes(static_cast<std::size_t>(round * 30), slot - round));
+    }
+  EXPECT_EQ(code, Bytes(60, 1));
+  EXPECT_EQ(text, Bytes(150, 2));
+  EXPECT_EQ(inSlot, Bytes(20, 3));
+
+  table.SetCode(200, table.Code(200).substr(5));  // shorter, from itself
+  EXPECT_EQ(table.Code(200), Bytes(60, 1).substr(5));
+  table.SetText(201, table.Text(200));  // into a slot with no room yet
+  EXPECT_EQ(table.Text(201), Bytes(150, 2));
+  table.SetCode(201, table.Text(201));  // from the slot's own text, larger than its room
+  EXPECT_EQ(table.Code(201), Bytes(150, 2));
+  table.SetText(200, table.Code(299));  // from another slot, larger than the room
+  EXPECT_EQ(table.Text(200), table.Code(299));
+  EXPECT_EQ(table.Text(200).size(), 200u);
+}
+
+// A copy holds bytes of its own: the source may change or go.
+TEST(FingeringTable, CopyOwnsItsBytes) {
+  auto source = std::make_unique<FingeringTable>();
+  source->SetCode(300, Bytes(25, 1));
+  source->SetCode(301, Bytes(90, 2));
+  source->SetText(301, Bytes(2000, 3));
+  const FingeringTable copy = *source;
+  FingeringTable assigned;
+  assigned.SetText(301, "x");
+  assigned = *source;
+  source->SetCode(300, Bytes(25, 4));
+  source->SetCode(301, Bytes(90, 5));
+  source->SetText(301, Bytes(2000, 6));
+  source.reset();
+  for (const FingeringTable* table : {&copy, static_cast<const FingeringTable*>(&assigned)}) {
+    EXPECT_EQ(table->Code(300), Bytes(25, 1));
+    EXPECT_EQ(table->Code(301), Bytes(90, 2));
+    EXPECT_EQ(table->Text(301), Bytes(2000, 3));
+  }
+}
+
+// The loader's cache hints read nothing and make no block.
+TEST(FingeringTable, PrefetchHintsChangeNothing) {
+  FingeringTable table;
+  table.SetCode(5, "dmX");
+  table.SetText(5, "text");
+  const FingeringTable before = table;
+  for (const int slot : {0, 5, 99, 100, 4099}) {
+    table.PrefetchSlot(slot);
+    table.PrefetchText(slot);
+  }
+  EXPECT_EQ(table, before);
+  EXPECT_EQ(table.Code(100), "");
 }
 
 TEST(SlotIndex, NoteBasesOfFileNoteCodes) {

@@ -87,7 +87,7 @@ bool IsVerbatim(const ChartSet& set, int slot) {
 
 // The text a slot shows: its info text, or the text of a message.
 std::string_view ShownText(const FingeringTable& table, int slot) {
-  const std::string& code = table.Code(slot);
+  const std::string code(table.Code(slot));
   const CodeForm form = FormOf(code);
   if (form == CodeForm::Message || form == CodeForm::WideMessage) return FreeText(code);
   return table.Text(slot);
@@ -276,7 +276,7 @@ TEST(ContentCheck, BothEndsOfATrillLabelItAlike) {
   for (ChartSet& set : AllSets()) {
     int pairs = 0;
     for (int slot = 0; slot < kNoteSlots; ++slot) {
-      const std::string& code = set.table.Code(slot);
+      const std::string code(set.table.Code(slot));
       if (FormOf(code) != CodeForm::TrillReference || code.size() != 5) continue;
       const int base = slot / kPositionsPerNote * kPositionsPerNote;
       const int target = base - (code[2] == '1' ? 200 : 100) + ReadDecimal(code.substr(3, 2));
@@ -301,7 +301,7 @@ TEST(ContentCheck, BothEndsOfATrillLabelItAlike) {
 // A fingering as it sounds its own note: trill fingers as the direction says,
 // without marks, visibility letter or trailing digits.
 std::string SoundingKey(const FingeringTable& table, int slot) {
-  const std::string& code = table.Code(slot);
+  const std::string code(table.Code(slot));
   if (FormOf(code) != CodeForm::Fingering) return {};
   const int base = slot / kPositionsPerNote * kPositionsPerNote;
   const ResolvedFingering resolved = ResolveFingeringCode(table, code, base);
@@ -367,7 +367,7 @@ TEST(ContentCheck, TrillsOnTheThumbOnlyFingeringSayToUseTheNormalOne) {
   static constexpr std::string_view kThumbOnly = "c-o-o-o-o-o-o-o-o-o-o-";
   for (const ChartSet& set : AllSets()) {
     for (int slot = 0; slot < kNoteSlots; ++slot) {
-      const std::string& code = set.table.Code(slot);
+      const std::string code(set.table.Code(slot));
       const CodeForm form = FormOf(code);
       if (form != CodeForm::Fingering && form != CodeForm::TrillReference) continue;
       if (code.front() == 'h') continue;  // shown only through a reference with its own text
@@ -397,7 +397,7 @@ TEST(ContentCheck, TheUnstoppedHighFSharpIsCalledSharpAndUntongued) {
   int found = 0;
   for (const ChartSet& set : AllSets()) {
     for (int slot = 0; slot < kNoteSlots; ++slot) {
-      const std::string& code = set.table.Code(slot);
+      const std::string code(set.table.Code(slot));
       const CodeForm form = FormOf(code);
       if (form != CodeForm::Fingering && form != CodeForm::TrillReference) continue;
       if (code.front() == 'h') continue;  // shown only through a reference with its own text
@@ -408,7 +408,7 @@ TEST(ContentCheck, TheUnstoppedHighFSharpIsCalledSharpAndUntongued) {
       if (lifted.substr(1, 22) != kUnstopped) continue;
       ++found;
       if (set.name == "built-in" && kBuiltInWithoutText.contains(slot)) continue;
-      const std::string& text = set.table.Text(slot);
+      const std::string text(set.table.Text(slot));
       SCOPED_TRACE(set.name + " slot " + std::to_string(slot) + ": " + text);
       EXPECT_NE(text.find("noticeably sharp"), std::string::npos);
       EXPECT_NE(text.find("tongued"), std::string::npos);
@@ -470,7 +470,7 @@ bool StateFits(const HoleReading& hole, const std::string& claimed) {
 TEST(ContentCheck, TextsDescribeTheHolesOfTheirFingering) {
   for (const ChartSet& set : AllSets()) {
     for (int slot = 0; slot < kNoteSlots; ++slot) {
-      const std::string& text = set.table.Text(slot);
+      const std::string text(set.table.Text(slot));
       if (text.empty()) continue;
       const int base = slot / kPositionsPerNote * kPositionsPerNote;
       const ResolvedFingering resolved =

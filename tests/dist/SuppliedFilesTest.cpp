@@ -85,12 +85,12 @@ TEST_P(SuppliedFileTest, EveryNoteHasAStandardEntryAndNoPictureIsNeeded) {
   const LoadedSet set = LoadSupplied(GetParam().kind);
   ASSERT_TRUE(set.result.outcome.ok);
   for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
-    const std::string& standard = set.table.Code(base);
+    const std::string standard(set.table.Code(base));
     ASSERT_FALSE(standard.empty()) << "slot " << base;
     EXPECT_EQ(standard.front(), 'd') << "slot " << base;
   }
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    const std::string& code = set.table.Code(slot);
+    const std::string code(set.table.Code(slot));
     EXPECT_EQ(code.find(kPictureSuffixMarker), std::string::npos) << "slot " << slot;
     EXPECT_NE(FormOf(code), CodeForm::PictureFile) << "slot " << slot;
   }
@@ -110,7 +110,7 @@ TEST_P(SuppliedFileTest, TextsExpandCompletelyInEveryNamingMode) {
       const int octave = slot / kSlotsPerOctave;
       const int note = slot % kSlotsPerOctave / kPositionsPerNote;
       SelectNoteNames(set.naming, octave);
-      const std::string& code = set.table.Code(slot);
+      const std::string code(set.table.Code(slot));
       const CodeForm form = FormOf(code);
       std::string_view shown = set.table.Text(slot);
       if (form == CodeForm::Message || form == CodeForm::WideMessage) shown = FreeText(code);
@@ -184,7 +184,7 @@ TEST(NormtrilTest, EveryTrillEntryMarksTrillFingersAndNamesItsInterval) {
   int trills = 0;
   for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
     for (int position = 1; position < kPositionsPerNote; ++position) {
-      const std::string& code = set.table.Code(base + position);
+      const std::string code(set.table.Code(base + position));
       if (code.empty() || FormOf(code) != CodeForm::Fingering) continue;
       SCOPED_TRACE("slot " + std::to_string(base + position) + " " + code);
       ++trills;
@@ -199,7 +199,7 @@ TEST(NormtrilTest, EveryTrillEntryMarksTrillFingersAndNamesItsInterval) {
       EXPECT_EQ(DirectionMarker(ApplyTrillDisplay(resolved.code, resolved.direction, true),
                                 resolved.direction),
                 expected == TrillDirection::Down ? "v" : "^");
-      const std::string& text = set.table.Text(base + position);
+      const std::string text(set.table.Text(base + position));
       const char mark = TrillMarkOf(code);
       ASSERT_TRUE(mark == '1' || mark == '2');
       EXPECT_TRUE(OpensWithTrill(text, mark == '1' ? "+02" : "+01")) << text;
@@ -214,7 +214,7 @@ TEST(TurntrilTest, EveryTrillReferenceShowsTheUpperNoteWithTrillFingersUp) {
   int references = 0;
   for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
     for (int position = 1; position < kPositionsPerNote; ++position) {
-      const std::string& code = set.table.Code(base + position);
+      const std::string code(set.table.Code(base + position));
       if (FormOf(code) != CodeForm::TrillReference) continue;
       SCOPED_TRACE("slot " + std::to_string(base + position) + " " + code);
       ++references;
@@ -226,7 +226,7 @@ TEST(TurntrilTest, EveryTrillReferenceShowsTheUpperNoteWithTrillFingersUp) {
       EXPECT_EQ(DirectionMarker(ApplyTrillDisplay(resolved.code, resolved.direction, true),
                                 resolved.direction),
                 "^");
-      const std::string& text = set.table.Text(base + position);
+      const std::string text(set.table.Text(base + position));
       EXPECT_TRUE(OpensWithTrill(text, code[2] == '1' ? "-02" : "-01")) << text;
       EXPECT_EQ(TrillMarkOf(resolved.code), code[2] == '1' ? '1' : '2');
     }
@@ -244,14 +244,14 @@ TEST(TurntrilTest, HoldsEveryTrillOfNormtril) {
   ASSERT_TRUE(turned.result.outcome.ok);
   for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
     for (int position = 1; position < kPositionsPerNote; ++position) {
-      const std::string& code = normal.table.Code(base + position);
+      const std::string code(normal.table.Code(base + position));
       if (FormOf(code) != CodeForm::Fingering) continue;
       SCOPED_TRACE("normtril slot " + std::to_string(base + position) + " " + code);
       const std::string body = code.substr(1);
       const int upperBase = base + (TrillMarkOf(code) == '1' ? 200 : 100);
       bool found = false;
       for (int upperPosition = 1; upperPosition < kPositionsPerNote && !found; ++upperPosition) {
-        const std::string& upper = turned.table.Code(upperBase + upperPosition);
+        const std::string upper(turned.table.Code(upperBase + upperPosition));
         if (FormOf(upper) == CodeForm::TrillReference) {
           found = ResolveFingeringCode(turned.table, upper, upperBase).code.substr(1) == body;
         } else if (FormOf(upper) == CodeForm::Fingering && body[22] == '1') {
@@ -384,9 +384,9 @@ TEST(GermanTest, EveryStandardTextNamesEachClosedHole) {
   ASSERT_TRUE(set.result.outcome.ok);
   int described = 0;
   for (int base = 0; base < kNoteCount * kPositionsPerNote; base += kPositionsPerNote) {
-    const std::string& code = set.table.Code(base);
+    const std::string code(set.table.Code(base));
     if (FormOf(code) != CodeForm::Fingering) continue;
-    const std::string& text = set.table.Text(base);
+    const std::string text(set.table.Text(base));
     SCOPED_TRACE("slot " + std::to_string(base) + " " + FingeringTextNotation(code) + ": " + text);
     ++described;
     const FingeringFields fields = ReadFingeringFields(code);

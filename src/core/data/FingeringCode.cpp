@@ -128,7 +128,7 @@ ResolvedFingering ResolveFingeringCode(const FingeringTable& table, std::string_
       if (IsSelectableBase(shifted)) target = TargetSlot(shifted, ReadDecimal(Sub(current, 4, 2)));
     }
     if (target < 0) return Unavailable(own);
-    const std::string& targetCode = table.Code(target);
+    const std::string_view targetCode = table.Code(target);
     const CodeForm targetForm = FormOf(targetCode);
     if (targetForm == CodeForm::Empty || IsSlotReference(targetForm)) return Unavailable(own);
     current = std::string(SplitPictureSuffix(targetCode).proper);

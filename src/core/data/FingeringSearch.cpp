@@ -46,7 +46,7 @@ int OtherNoteOffset(std::string_view ownCode, const ResolvedFingering& resolved)
 void AddNote(FingeringSearchSet& set, int octave, int note) {
   const int base = NoteBase(octave, note);
   for (const ListedSlot& listed : ListedSlots(set.table, base)) {
-    const std::string& code = set.table.Code(listed.slot);
+    const std::string_view code = set.table.Code(listed.slot);
     const ResolvedFingering resolved = ResolveFingeringCode(set.table, code, base);
     if (FormOf(resolved.code) != CodeForm::Fingering) continue;
     const auto pattern = PatternOfCode(resolved.code);

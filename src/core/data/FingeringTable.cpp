@@ -1,10 +1,63 @@
 #include "core/data/FingeringTable.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace holvinde {
 
-const std::string FingeringTable::kEmpty;
+namespace {
+
+// Storage is taken in chunks of this size; a larger request gets a chunk of
+// its own.
+constexpr std::size_t kChunkSize = 4096;
+
+std::size_t RoundUp(std::size_t size) {
+  return (size + 15) / 16 * 16;
+}
+
+}  // namespace
+
+char* FingeringTable::Storage::Take(std::size_t size) {
+  if (size > kChunkSize / 4) {
+    chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    return chunks_.back().get();
+  }
+  if (size > left_) {
+    chunks_.push_back(std::make_unique_for_overwrite<char[]>(kChunkSize));
+    next_ = chunks_.back().get();
+    left_ = kChunkSize;
+  }
+  char* const taken = next_;
+  next_ += size;
+  left_ -= size;
+  return taken;
+}
+
+void FingeringTable::Block::Store(Field& field, std::string_view bytes) {
+  if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) std::abort();
+  const auto size = static_cast<std::uint32_t>(bytes.size());
+  if (size > field.capacity) {
+    const std::size_t room = std::max<std::size_t>(RoundUp(size), 2 * std::size_t{field.capacity});
+    const auto capacity = static_cast<std::uint32_t>(
+        std::min<std::size_t>(room, std::numeric_limits<std::uint32_t>::max()));
+    // The old bytes stay where they were until the block goes, so `bytes`
+    // may be a view of them.
+    field.data = storage.Take(capacity);
+    field.capacity = capacity;
+  }
+  // memmove: `bytes` may be a view of this very field.
+  if (size > 0) std::memmove(field.data, bytes.data(), size);
+  field.size = size;
+}
+
+FingeringTable::Block::Block(const Block& other) : shades(other.shades) {
+  for (int position = 0; position < kBlockSize; ++position) {
+    Store(entries[position].code, other.entries[position].code.View());
+    Store(entries[position].text, other.entries[position].text.View());
+  }
+}
 
 FingeringTable::FingeringTable() {
   SetDefaultHeadings();
@@ -22,8 +75,6 @@ FingeringTable& FingeringTable::operator=(const FingeringTable& other) {
     std::unique_ptr<Block>& to = blocks_[index];
     if (!from)
       to.reset();
-    else if (to)
-      *to = *from;  // the strings keep their storage where it is large enough
     else
       to = std::make_unique<Block>(*from);
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data/SlotIndex.h"
 
@@ -15,7 +16,10 @@ namespace holvinde {
 //
 // The slots are kept in blocks of one note's 100 positions, each made when a
 // record first writes something into it: an empty slot costs nothing, so a
-// table that a small file or a command never fills is made at once.
+// table that a small file or a command never fills is made at once. A block
+// keeps the bytes of its codes and texts itself (short codes in their slot,
+// the rest in chunks of its own), so setting a slot allocates nothing once
+// the slot has had room for as many bytes.
 class FingeringTable {
  public:
   // Every slot empty, default headings.
@@ -31,33 +35,47 @@ class FingeringTable {
   // Headings "Standard", "Alternates", "Alternates - Page 2" .. "Alternates - Page 13".
   void SetDefaultHeadings();
 
-  // Slot accessors. The slot must be 0..4099; callers keep it in range.
-  const std::string& Code(int slot) const {
+  // Slot accessors. The slot must be 0..4099; callers keep it in range. A
+  // view stays valid until its own slot is set again or the table is
+  // cleared, copied over or destroyed; setting other slots leaves it alone.
+  std::string_view Code(int slot) const {
     const Block* block = blocks_[BlockIndex(slot)].get();
-    return block ? block->entries[Position(slot)].code : kEmpty;
+    return block ? block->entries[Position(slot)].code.View() : std::string_view{};
   }
-  const std::string& Text(int slot) const {
+  std::string_view Text(int slot) const {
     const Block* block = blocks_[BlockIndex(slot)].get();
-    return block ? block->entries[Position(slot)].text : kEmpty;
+    return block ? block->entries[Position(slot)].text.View() : std::string_view{};
   }
   bool Shade(int slot) const {
     const Block* block = blocks_[BlockIndex(slot)].get();
     return block && block->shades[Position(slot)] != 0;
   }
-  // The bytes are copied into the slot's string, which keeps its storage:
-  // a file that sets a slot again allocates nothing.
+  // The bytes are copied into the table, which keeps the room a slot had:
+  // a file that sets a slot again to no more bytes allocates nothing.
   void SetCode(int slot, std::string_view code) {
     if (Block* block = BlockFor(slot, !code.empty()))
-      block->entries[Position(slot)].code.assign(code);
+      block->Store(block->entries[Position(slot)].code, code);
   }
   void SetText(int slot, std::string_view text) {
     if (Block* block = BlockFor(slot, !text.empty()))
-      block->entries[Position(slot)].text.assign(text);
+      block->Store(block->entries[Position(slot)].text, text);
   }
   void SetShade(int slot, bool shade) {
     if (Block* block = BlockFor(slot, shade)) block->shades[Position(slot)] = shade ? 1 : 0;
   }
   void ClearShadeFlags();
+
+  // Hints that the slot, or the bytes of its text, are about to be set: the
+  // processor starts fetching them into its cache while the caller still
+  // works on the record. They change nothing in the table.
+  void PrefetchSlot(int slot) const {
+    if (const Block* block = blocks_[BlockIndex(slot)].get())
+      Prefetch(&block->entries[Position(slot)]);
+  }
+  void PrefetchText(int slot) const {
+    if (const Block* block = blocks_[BlockIndex(slot)].get())
+      Prefetch(block->entries[Position(slot)].text.data);
+  }
 
   // Heading accessors, index 0..13.
   const std::string& Heading(int index) const { return headings_[CheckedHeading(index)]; }
@@ -74,25 +92,69 @@ class FingeringTable {
   static constexpr int kBlockCount = kSlotCount / kBlockSize;
   static_assert(kBlockCount * kBlockSize == kSlotCount);
 
-  // A slot's code and text share one cache line: a file sets a text right
-  // after the code of the same slot.
+  // Bytes of a code or text: where they lie, how many, and the room there.
+  struct Field {
+    char* data = nullptr;
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;
+    std::string_view View() const { return {data, size}; }
+  };
+  // Codes of up to this many bytes (a full fingering has 25, a reference 5
+  // to 7) lie in the slot itself, so a file that sets a fingering touches
+  // one cache line; longer codes and the texts lie in the block's storage.
+  static constexpr std::uint32_t kInlineCodeSize = 32;
+  // A slot points into itself, so it is never copied; Block copies slots
+  // field by field.
   struct alignas(64) Slot {
-    std::string code;
-    std::string text;
+    Slot() = default;
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+    char inlineCode[kInlineCodeSize];
+    Field code{inlineCode, 0, kInlineCodeSize};
+    Field text;
+  };
+  static_assert(sizeof(Slot) == 64);
+  // Room for the codes and texts that do not fit in their slots: taken from
+  // chunks that are never moved or freed while the block lives, so a view
+  // of one slot survives the setting of another.
+  class Storage {
+   public:
+    char* Take(std::size_t size);
+
+   private:
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    char* next_ = nullptr;
+    std::size_t left_ = 0;
   };
   struct Block {
+    Block() = default;
+    // Copies every slot's bytes into storage of its own.
+    Block(const Block& other);
+    Block& operator=(const Block&) = delete;
+    // Copies `bytes` into the field; more room is taken only when they do
+    // not fit, at least twice the old room, so a slot set over and over
+    // takes a bounded amount.
+    void Store(Field& field, std::string_view bytes);
+
     std::array<Slot, kBlockSize> entries;
     std::array<std::uint8_t, kBlockSize> shades{};
+    Storage storage;
   };
 
-  // What an empty slot reads.
-  static const std::string kEmpty;
-
+  static void Prefetch(const void* address) {
+#if defined(__GNUC__)
+    if (address != nullptr) __builtin_prefetch(address, 1);
+#else
+    (void)address;
+#endif
+  }
   static int BlockIndex(int slot) {
     if (!IsValidSlot(slot)) OutOfRange();
     return slot / kBlockSize;
   }
-  static int Position(int slot) { return slot % kBlockSize; }
+  static int Position(int slot) {
+    return slot % kBlockSize;
+  }
   // The slot's block; made first when `make` is true, else null if there is
   // none (then the slot is empty already).
   Block* BlockFor(int slot, bool make) {

@@ -85,7 +85,7 @@ std::string_view CutAtPictureSuffix(std::string_view text) {
 
 ShownText PrintedInfoText(const FingeringTable& table, const NoteNaming& naming, int slot, int note,
                           int octave) {
-  const std::string& info = table.Text(slot);
+  const std::string_view info = table.Text(slot);
   return {!info.empty(), ExpandPlaceholders(naming, CutAtPictureSuffix(info), note, octave)};
 }
 

@@ -32,7 +32,7 @@ char At(std::string_view code, std::size_t index) {
 std::array<ReferencedBy, kDumpedSlots> BuildReferencedBy(const FingeringTable& table) {
   std::array<ReferencedBy, kDumpedSlots> refs{};
   for (int slot = 0; slot < kDumpedSlots; ++slot) {
-    const std::string& code = table.Code(slot);
+    const std::string_view code = table.Code(slot);
     if (At(code, 1) != 'r') continue;
     const bool wholeTone = At(code, 2) == '1';
     const int position = slot % kPositionsPerNote;
@@ -104,18 +104,18 @@ void WriteNote(const FingeringTable& table, const std::array<ReferencedBy, kDump
   out.Line("N" + std::string(kNoteCodes[note]) + octaveDigit);
   for (int position = 0; position < kPositionsPerNote; ++position) {
     const int slot = base + position;
-    const std::string& code = table.Code(slot);
+    const std::string_view code = table.Code(slot);
     if (code.empty()) continue;
     const char kind = At(code, 1);
     const bool asWritten = kind == 'm' || kind == 'r' || kind == 'w';
-    out.Line("F" + TwoDigits(position) + (asWritten ? code : GroupedForm(code)));
+    out.Line("F" + TwoDigits(position) + (asWritten ? std::string(code) : GroupedForm(code)));
     if (refs[slot].wholeTone >= 0)
       out.Line("* Referenced by: " + std::to_string(base + 200) + "," +
                std::to_string(refs[slot].wholeTone));
     if (refs[slot].semitone >= 0)
       out.Line("* Referenced by: " + std::to_string(base + 100) + "," +
                std::to_string(refs[slot].semitone));
-    if (!table.Text(slot).empty()) out.Line("I" + table.Text(slot));
+    if (!table.Text(slot).empty()) out.Line("I" + std::string(table.Text(slot)));
   }
 }
 
