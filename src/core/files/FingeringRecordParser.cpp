@@ -1,5 +1,7 @@
 #include "core/files/FingeringRecordParser.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/data/FingeringCode.h"
@@ -16,9 +18,18 @@ constexpr std::string_view kDisplayLetters = "dhrstw";
 constexpr std::string_view kFreeTextKinds = "mlwb";
 
 // Records are compared in ASCII lower case; other bytes stay as they are.
-char LowerChar(char c) {
+constexpr char LowerChar(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+// LowerChar of every byte, looked up in the loop over a fingering code so
+// that the loop has no branch.
+constexpr std::array<char, 256> kLowerTable = [] {
+  std::array<char, 256> table{};
+  for (std::size_t byte = 0; byte < table.size(); ++byte)
+    table[byte] = LowerChar(static_cast<char>(static_cast<unsigned char>(byte)));
+  return table;
+}();
 
 std::string Lower(std::string_view text) {
   std::string lowered(text);
@@ -53,6 +64,16 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
   for (std::size_t i = 0; i < text.size(); ++i)
     if (LowerChar(text[i]) != lower[i]) return false;
   return true;
+}
+
+// Where the picture suffix of a fingering code begins: its first ";bmp=" in
+// any case, or npos.
+std::size_t FindPictureSuffix(std::string_view code) {
+  std::size_t at = code.find(kPictureSuffixMarker[0]);
+  while (at != std::string_view::npos &&
+         !EqualsIgnoringCase(code.substr(at, kPictureSuffixMarker.size()), kPictureSuffixMarker))
+    at = code.find(kPictureSuffixMarker[0], at + 1);
+  return at;
 }
 
 }  // namespace
@@ -207,6 +228,9 @@ int FingeringRecordParser::Fingering(std::string_view line) {
   const int position = (tens - '0') * 10 + (units - '0');
   const int slot = *noteBase_ + position;
   currentSlot_ = slot;
+  // The slot is most likely not in the cache: it is fetched while the code
+  // is read.
+  table_.PrefetchSlot(slot);
 
   if (!IsOneOf(LowerChar(At(line, 3)), kDisplayLetters)) return kErrorDisplayHide;
   if (IsOneOf(LowerChar(At(line, 4)), kFreeTextKinds)) {
@@ -220,20 +244,19 @@ int FingeringRecordParser::Fingering(std::string_view line) {
 
   // The code from its display letter on, in lower case, built in one pass
   // in a buffer that keeps its storage from record to record: the commas
-  // before the picture suffix dropped, the suffix kept as it is.
+  // before the picture suffix dropped, the suffix kept as it is. The suffix
+  // is found first (a ';' is rare), so the loop over the code itself has no
+  // branch: every byte is stored and a comma is then written over.
   const std::string_view rest = From(line, 3);
+  const std::size_t suffixAt = FindPictureSuffix(rest);
+  const std::size_t codeEnd = std::min(suffixAt, rest.size());
   code_.resize(rest.size());
   char* const code = code_.data();
   std::size_t kept = 0;
-  std::size_t suffixAt = std::string_view::npos;
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    const char c = LowerChar(rest[i]);
-    if (c == kPictureSuffixMarker[0] &&
-        EqualsIgnoringCase(rest.substr(i, kPictureSuffixMarker.size()), kPictureSuffixMarker)) {
-      suffixAt = i;
-      break;
-    }
-    if (c != ',') code[kept++] = c;
+  for (std::size_t i = 0; i < codeEnd; ++i) {
+    const char c = kLowerTable[static_cast<unsigned char>(rest[i])];
+    code[kept] = c;
+    kept += c != ',' ? 1 : 0;
   }
   const std::string_view proper(code, kept);
   const char kind = At(proper, 1);
@@ -258,6 +281,8 @@ int FingeringRecordParser::Fingering(std::string_view line) {
   if (suffixAt != std::string_view::npos)
     for (std::size_t i = suffixAt; i < rest.size(); ++i) code[kept++] = LowerChar(rest[i]);
   table_.SetCode(slot, std::string_view(code, kept));
+  // An I record for the slot usually comes next.
+  table_.PrefetchText(slot);
   return kRecordOk;
 }
 
