@@ -63,7 +63,9 @@ DescriptorOutputBuffer::int_type DescriptorOutputBuffer::overflow(int_type c) {
 
 std::streamsize DescriptorOutputBuffer::xsputn(const char* bytes, std::streamsize count) {
   const auto size = static_cast<std::size_t>(count);
-  if (size <= static_cast<std::size_t>(epptr() - pptr())) {
+  // A piece as large as the buffer is not copied into it: it goes out
+  // whole, after what is buffered.
+  if (size < kBufferSize && size <= static_cast<std::size_t>(epptr() - pptr())) {
     traits_type::copy(pptr(), bytes, size);
     pbump(static_cast<int>(size));
     // On a terminal each line shows as soon as it is complete.

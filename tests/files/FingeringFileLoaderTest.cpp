@@ -184,6 +184,56 @@ TEST_F(LoaderTest, LogGoesToTheSinkInBoundedPiecesAndWritesNoFile) {
   EXPECT_FALSE(PathExists(folder.PathOf("hvdlog.txt")));
 }
 
+// The log repeats most lines as the input holds them; lines that read
+// otherwise (a bare LF, a line cut to 200 bytes, a last line without its end)
+// and the error lines must come out in their place whatever the reads and
+// lines around them. Lines of every kind and length, over many read blocks,
+// against the log's rule applied line by line.
+TEST_F(LoaderTest, LogOfManyBlocksReadsAsItsLinesOneByOne) {
+  const std::string ends[] = {"\r\n", "\n", "\r\r\n", "\n"};
+  for (const bool withFinalEnd : {true, false}) {
+    SCOPED_TRACE(withFinalEnd ? "last line ended" : "last line without end");
+    std::string input = "\xEF\xBB\xBF";  // a byte-order mark, not logged
+    std::string expected;
+    int errors = 0;
+    unsigned state = 7;
+    for (int line = 0; line < 6000; ++line) {
+      state = state * 1103515245u + 12345u;
+      // Lengths around 200 and across whole blocks of 64 KiB.
+      const std::size_t length = line % 997 == 5 ? 70000 : (state >> 8) % 260;
+      const bool refused = (state >> 20) % 5 == 0;
+      std::string text = refused ? "Q" : "*";
+      text += std::string(length, static_cast<char>('a' + line % 26));
+      const std::string& end = ends[(state >> 24) % 4];
+      input += text;
+      const bool last = line == 5999;
+      if (!last || withFinalEnd) input += end;
+      std::string logged = text.substr(0, 200);
+      if (end == "\r\r\n" && text.size() < 200) logged += '\r';
+      expected += logged + "\r\n";
+      if (refused) {
+        expected += "->ERROR on line above: Invalid record code (column 1)\r\n";
+        ++errors;
+      }
+    }
+    expected += std::to_string(errors) + " errors";
+
+    LoadRequest request = ExternalRequest();
+    request.writeLogFile = false;
+    std::string log;
+    request.logSink = [&](std::string_view piece) { log += piece; };
+    WriteBytes(request.chosenPath, input);
+    const LoadResult result = Load(request);
+    EXPECT_TRUE(result.outcome.ok);
+    EXPECT_EQ(result.errorCount, errors);
+    EXPECT_EQ(log, expected);
+    // The log file holds the same.
+    request.writeLogFile = true;
+    Load(request);
+    EXPECT_EQ(ReadBytes(folder.PathOf("hvdlog.txt")), expected);
+  }
+}
+
 TEST_F(LoaderTest, NoSinkNoLogFileMakesNoLog) {
   LoadRequest request = ExternalRequest();
   request.writeLogFile = false;

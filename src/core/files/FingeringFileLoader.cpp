@@ -1,5 +1,6 @@
 #include "core/files/FingeringFileLoader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -114,6 +115,13 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // Streams the log of a Load External to the temporary log file, or to the
 // caller's sink, in pieces of bounded size; with neither it is not made.
 // The pieces are gathered in a fixed buffer, so adding a line is a copy.
+//
+// Most lines of a file read the same in the log as in the input: a line of
+// at most 200 bytes that ends in CR LF. Such lines are not copied one by
+// one: while they follow each other in the bytes being split, they are
+// only counted as one run of the input, copied whole when something else
+// comes (an error line, a line that reads differently) or before the
+// input's bytes are replaced by the next read.
 class LoadLog {
  public:
   LoadLog(AtomicFileWriter* writer, std::function<void(std::string_view)> sink)
@@ -122,8 +130,58 @@ class LoadLog {
         buffer_(writer_ || sink_ ? new char[kLogFlushSize] : nullptr) {}
 
   bool Enabled() const { return buffer_ != nullptr; }
+  // The bytes that the lines given to AddLine may lie in, until EndInput.
+  void BeginInput(std::string_view bytes) {
+    inputBegin_ = Address(bytes.data());
+    inputEnd_ = inputBegin_ + bytes.size();
+  }
+  // The input's bytes are about to change: what is held of them is copied.
+  void EndInput() {
+    AddRun();
+    inputBegin_ = inputEnd_ = 0;
+  }
+  // A line of the input, then the line end of the log.
+  void AddLine(std::string_view line) {
+    const std::uintptr_t begin = Address(line.data());
+    const std::uintptr_t end = begin + line.size();
+    const bool asInInput =
+        begin >= inputBegin_ && end <= inputEnd_ && inputEnd_ - end >= kLineEnd.size() &&
+        std::memcmp(line.data() + line.size(), kLineEnd.data(), kLineEnd.size()) == 0;
+    if (asInInput && begin == runEnd_ && run_ != nullptr) {
+      runEnd_ = end + kLineEnd.size();
+      return;
+    }
+    AddRun();
+    if (asInInput) {
+      run_ = line.data();
+      runEnd_ = end + kLineEnd.size();
+      return;
+    }
+    Add(line);
+    Add(kLineEnd);
+  }
   void Add(std::string_view bytes) {
     if (!buffer_) return;
+    AddRun();
+    Copy(bytes);
+  }
+  // Hands over what is left; with a log file, renames it into place. False
+  // on any failure of the log file.
+  bool Commit() {
+    AddRun();
+    Flush();
+    return !writer_ || (ok_ && writer_->Commit());
+  }
+
+ private:
+  static std::uintptr_t Address(const char* byte) { return reinterpret_cast<std::uintptr_t>(byte); }
+  void AddRun() {
+    if (run_ == nullptr) return;
+    Copy(std::string_view(run_, runEnd_ - Address(run_)));
+    run_ = nullptr;
+    runEnd_ = 0;
+  }
+  void Copy(std::string_view bytes) {
     if (bytes.size() > kLogFlushSize - used_) {
       Flush();
       if (bytes.size() > kLogFlushSize) {
@@ -134,14 +192,6 @@ class LoadLog {
     std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
   }
-  // Hands over what is left; with a log file, renames it into place. False
-  // on any failure of the log file.
-  bool Commit() {
-    Flush();
-    return !writer_ || (ok_ && writer_->Commit());
-  }
-
- private:
   void Flush() {
     if (used_ > 0) Hand(std::string_view(buffer_.get(), used_));
     used_ = 0;
@@ -159,6 +209,11 @@ class LoadLog {
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   bool ok_ = true;
+  // The input's bytes, as addresses, and the run of them held for the log.
+  std::uintptr_t inputBegin_ = 0;
+  std::uintptr_t inputEnd_ = 0;
+  const char* run_ = nullptr;
+  std::uintptr_t runEnd_ = 0;
 };
 
 std::string_view LoadMessageFor(LoadKind kind, int errorCount) {
@@ -234,8 +289,7 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   LineSplitter splitter([&](std::string_view line) {
     const int error = parser.ProcessLine(line);
     if (!log.Enabled()) return;
-    log.Add(line);
-    log.Add(kLineEnd);
+    log.AddLine(line);
     if (error != kRecordOk) {
       log.Add(kErrorLinePrefix);
       log.Add(RecordErrorMessage(error));
@@ -273,11 +327,17 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   // the first record.
   std::string_view start = head;
   if (start.starts_with(kUtf8ByteOrderMark)) start.remove_prefix(kUtf8ByteOrderMark.size());
-  splitter.Feed(start);
+  // The log may hold on to the bytes being split until they are replaced.
+  auto feed = [&](std::string_view bytes) {
+    log.BeginInput(bytes);
+    splitter.Feed(bytes);
+    log.EndInput();
+  };
+  feed(start);
   while (!ended) {
     const long got = read(kReadBufferSize);
     if (got < 0) return result;
-    splitter.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+    feed(std::string_view(buffer, static_cast<std::size_t>(got)));
   }
   splitter.Finish();
   input.reset();
