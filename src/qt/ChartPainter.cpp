@@ -169,13 +169,20 @@ void PaintClipGroup(QPainter& painter, const ChartPicture* begin, const ChartPic
   struct Queue {
     const PrintedPicture* printed;
     QTransform place;
+    double scale;  // of lengths: a line's width, a dot's diameter
     std::size_t next = 0;
   };
   std::vector<Queue> queues;
   for (const ChartPicture* picture = begin; picture != end; ++picture)
-    if (const PrintedPicture* printed = Printed(picture->bitmapId, colors))
-      queues.push_back({printed, QTransform::fromScale(picture->scale, picture->scale) *
-                                     QTransform::fromTranslate(picture->x, picture->y)});
+    if (const PrintedPicture* printed = Printed(picture->bitmapId, colors)) {
+      const double scale = picture->scale;
+      // A turned picture: its (u, v) at (x + v, y - u), scaled.
+      const QTransform place = picture->turned
+                                   ? QTransform(0, -scale, scale, 0, picture->x, picture->y)
+                                   : QTransform::fromScale(scale, scale) *
+                                         QTransform::fromTranslate(picture->x, picture->y);
+      queues.push_back({printed, place, scale});
+    }
   bool inking = false;  // whether the painter holds a solid ink, `inked`
   Rgb inked = 0;
   std::vector<QRectF> rects;
@@ -217,9 +224,9 @@ void PaintClipGroup(QPainter& painter, const ChartPicture* begin, const ChartPic
         const PrintedArea& area = areas[queue.next];
         if (area.hatch || area.ink != ink) break;
         if (area.stroke)
-          lines.emplace_back(area.width * queue.place.m11(), queue.place.map(area.centreLine));
+          lines.emplace_back(area.width * queue.scale, queue.place.map(area.centreLine));
         else if (area.disc)
-          dots.emplace_back(area.diameter * queue.place.m11(), queue.place.map(area.centre));
+          dots.emplace_back(area.diameter * queue.scale, queue.place.map(area.centre));
         else if (area.box)
           rects.push_back(queue.place.mapRect(*area.box));
         else

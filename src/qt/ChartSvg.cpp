@@ -230,9 +230,10 @@ class SvgWriter {
     return id;
   }
 
-  void Use(const std::string& id, double x, double y, double scale) {
+  void Use(const std::string& id, double x, double y, double scale, bool turned = false) {
     body_ += "<use xlink:href=\"#" + id + "\" transform=\"translate(" + Number(x) + " " +
              Number(y) + ")";
+    if (turned) body_ += " rotate(-90)";
     if (scale != 1) body_ += " scale(" + Number(scale, 4) + ")";
     body_ += "\"/>";
   }
@@ -268,7 +269,7 @@ class SvgWriter {
         if (!clip.empty()) body_ += "<g clip-path=\"url(#" + clip + ")\">";
         openClip = clip;
       }
-      Use(id, picture.x, picture.y, picture.scale);
+      Use(id, picture.x, picture.y, picture.scale, picture.turned);
     }
     if (!openClip.empty()) body_ += "</g>";
     body_ += "\n<g fill=\"none\" stroke=\"#606060\" stroke-width=\"0.5\">";

@@ -47,7 +47,9 @@ bool Dark(QColor c) {
 // of hole and a staff strip, painted by the chart painter (which draws
 // plain rectangles as rectangles, circles as dots and lines as strokes, in
 // rounds of one colour) and one by one by the window's picture painter,
-// differ in few pixels.
+// differ in few pixels; so do the same pieces turned on their side (as
+// the key's recorder lies), turned a quarter anticlockwise about their
+// corner.
 TEST(ChartPictures, LookAsTheWindowDrawsThem) {
   constexpr double kScale = 3;
   ChartPage page;
@@ -56,11 +58,12 @@ TEST(ChartPictures, LookAsTheWindowDrawsThem) {
                  ids::kJointHoleTrill, ids::kJointHolePartialTrill, ids::kThumbPartial,
                  ids::kSingle7PartialTrill, ids::kBellClosed, ids::kBellOpen}) {
     page.pictures.push_back({id, x, 2, kScale, false, {}});
+    page.pictures.push_back({id, x, 220, kScale, false, {}, true});
     x += ids::kPieceWidth * kScale + 4;
   }
   page.pictures.push_back({ids::kStaffPictures[0][1], 2, 60, 1.5, false, {}});
   const auto blank = [] {
-    QImage image(680, 150, QImage::Format_RGB32);
+    QImage image(680, 230, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
   };
@@ -76,6 +79,7 @@ TEST(ChartPictures, LookAsTheWindowDrawsThem) {
     for (const ChartPicture& picture : page.pictures) {
       painter.save();
       painter.translate(picture.x, picture.y);
+      if (picture.turned) painter.rotate(-90);
       painter.scale(picture.scale, picture.scale);
       PaintPicture(painter, picture.bitmapId, QPointF(0, 0));
       painter.restore();
@@ -90,7 +94,7 @@ TEST(ChartPictures, LookAsTheWindowDrawsThem) {
                                     std::abs(a.blue() - b.blue())});
       differing += largest > 96 ? 1 : 0;
     }
-  ASSERT_GT(drawn, 10000);
+  ASSERT_GT(drawn, 15000);
   EXPECT_LT(differing, drawn / 100) << differing << " of " << drawn << " pixels differ";
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "FixedMeasure.h"
 #include "core/charts/ChartLayout.h"
@@ -114,41 +115,83 @@ std::vector<const ChartText*> TextsInside(const ChartPage& page, const ChartRect
   return inside;
 }
 
-TEST(ChartLayout, AllOctavesEachOnPagesOfTheirOwn) {
-  ChartOptions options;
-  options.scope = kChartAll;
-  const ChartDocument doc = Layout(options);
-  EXPECT_NEAR(doc.width, 595.3, 0.1);
-  EXPECT_NEAR(doc.height, 841.9, 0.1);
-  ExpectSoundPages(doc);
-  const NoteNaming naming;
-  int octave = -1;
-  std::vector<std::string> headings;
-  for (const ChartPage& page : doc.pages) {
-    const std::string title = PageTitle(page);
-    if (title.find("(continued)") == std::string::npos) {
-      ++octave;
-      EXPECT_EQ(title, "Octave " + std::to_string(octave + 1));
-      if (octave > 0) {
-        EXPECT_EQ(headings, std::vector<std::string>(naming.currentNoteNames.begin(),
-                                                     naming.currentNoteNames.end()));
+// A heading of a section that starts below another on a page: its name,
+// bold, below the page's header.
+bool IsSectionHeading(const ChartText& text, const std::string& name) {
+  return text.text == name && text.bold && text.box.y > 80;
+}
+
+// The octaves flow on: each note's heading once and in order, under its
+// octave's heading, the octave that starts a page named in the page's title
+// and one that starts lower on a page under a heading of its own, with at
+// least one of its cells below it on that page. The built-in chart's
+// octaves start with rows too tall for what the octave before leaves; a
+// file without fingerings has small cells, and its octaves go on on the
+// same page.
+TEST(ChartLayout, AllOctavesFlowInOrderUnderTheirHeadings) {
+  struct Case {
+    const char* name;
+    bool builtIn;
+    PaperKind paper;
+    bool flows;
+  };
+  const Case cases[] = {{"built-in", true, PaperKind::A4, false},
+                        {"built-in on Letter", true, PaperKind::Letter, false},
+                        {"no fingerings", false, PaperKind::A4, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartOptions options;
+    options.scope = kChartAll;
+    options.paper = c.paper;
+    FingeringTable empty;
+    const ChartDocument doc = Layout(options, c.builtIn ? nullptr : &empty);
+    ExpectSoundPages(doc);
+    const NoteNaming naming;
+    // What the pages say, from top to bottom: "Octave N" where an octave
+    // starts, the note names of the cells.
+    std::vector<std::string> said;
+    int octave = 0;
+    std::size_t startedLower = 0;
+    for (const ChartPage& page : doc.pages) {
+      const std::string title = PageTitle(page);
+      EXPECT_FALSE(page.cells.empty()) << title << ": a page without a note";
+      const std::string section = "Octave " + std::to_string(octave);
+      if (title != section + " (continued)") {
+        EXPECT_EQ(title, "Octave " + std::to_string(octave + 1));
+        said.push_back(title);
+        ++octave;
       }
-      headings.clear();
-    } else {
-      EXPECT_EQ(title, "Octave " + std::to_string(octave + 1) + " (continued)");
+      std::vector<std::pair<double, std::string>> lines;
+      for (int next = octave + 1; next <= 3; ++next)
+        for (const ChartText& text : page.texts)
+          if (IsSectionHeading(text, "Octave " + std::to_string(next))) {
+            lines.emplace_back(text.box.y, text.text);
+            const bool cellBelow =
+                std::any_of(page.cells.begin(), page.cells.end(),
+                            [&](const ChartRect& cell) { return cell.y >= text.box.Bottom(); });
+            EXPECT_TRUE(cellBelow) << text.text << " stands alone at the page's foot";
+            octave = next;
+            ++startedLower;
+          }
+      for (const ChartRect& cell : page.cells) {
+        const std::vector<const ChartText*> texts = TextsInside(page, cell);
+        ASSERT_FALSE(texts.empty());
+        if (texts[0]->text.find("(continued)") == std::string::npos)
+          lines.emplace_back(cell.y, texts[0]->text);
+      }
+      std::stable_sort(lines.begin(), lines.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (const auto& line : lines) said.push_back(line.second);
     }
-    EXPECT_FALSE(page.cells.empty()) << title << ": a page without a note";
-    // Each note's heading once, in order, on its octave's pages.
-    for (const ChartRect& cell : page.cells) {
-      const std::vector<const ChartText*> texts = TextsInside(page, cell);
-      ASSERT_FALSE(texts.empty());
-      if (texts[0]->text.find("(continued)") == std::string::npos)
-        headings.push_back(texts[0]->text);
+    std::vector<std::string> expected;
+    for (int each = 1; each <= 3; ++each) {
+      expected.push_back("Octave " + std::to_string(each));
+      expected.insert(expected.end(), naming.currentNoteNames.begin(),
+                      naming.currentNoteNames.end());
     }
+    EXPECT_EQ(said, expected);
+    EXPECT_EQ(startedLower > 0, c.flows);
   }
-  EXPECT_EQ(octave, 2);
-  EXPECT_EQ(headings, std::vector<std::string>(naming.currentNoteNames.begin(),
-                                               naming.currentNoteNames.end()));
 }
 
 // Read from a music stand: on every octave page of the built-in chart the
@@ -205,6 +248,79 @@ TEST(ChartLayout, PicturesGrowIntoFreeRoom) {
   ExpectSoundPages(roomy);
 }
 
+// The chart-wide scale climbs from 0.95 in steps of a tenth; the step that
+// needs too much room is then halved three times, so the scale ends up to
+// seven eighths of a step above the last tenth that fit. These charts run
+// out of room between two tenths: their scale lies between them, the last
+// tenth that fit grown by a whole number of eighths of a step (1.0125,
+// 1.025 ... 1.0875), never the tenth itself.
+TEST(ChartLayout, ScaleSearchRefinesTheStepThatFailed) {
+  struct Case {
+    const char* name;
+    std::vector<ChartNoteChoice> notes;
+    bool alternates;
+    PaperKind paper;
+  };
+  const std::vector<ChartNoteChoice> fga = {{0, 0}, {2, 0}, {4, 0}};
+  const Case cases[] = {{"F G A", fga, true, PaperKind::A4},
+                        {"F G A standard only", fga, false, PaperKind::A4},
+                        {"F G A on Letter", fga, false, PaperKind::Letter}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartOptions options;
+    options.notes = c.notes;
+    options.includeAlternates = c.alternates;
+    options.paper = c.paper;
+    const double scale = Layout(options).pictureScale;
+    ASSERT_LT(scale, 4.0) << "the largest scale is no test of the refinement";
+    // The last tenth at or below the scale, climbed as the search climbs.
+    double tenth = 0.95;
+    while (tenth * 1.1 <= scale + 1e-9) tenth *= 1.1;
+    const double eighths = (scale / tenth - 1) / 0.0125;
+    EXPECT_NEAR(eighths, std::round(eighths), 1e-6) << scale << " from " << tenth;
+    EXPECT_GE(std::round(eighths), 1) << scale << " is a whole tenth: the step was not refined";
+    EXPECT_LE(std::round(eighths), 7) << scale << " from " << tenth;
+  }
+}
+
+// The pages a chart takes, as the key and the sections leave room: the
+// standard fingerings of an octave are one page of A4 (Letter, 50 points
+// shorter, takes a second for the last row); the octaves of the built-in
+// chart flowing on need no more pages than each charted alone.
+TEST(ChartLayout, PagesTheChartsTake) {
+  struct Case {
+    const char* name;
+    PaperKind paper;
+    std::size_t pages;
+  };
+  const Case cases[] = {{"A4", PaperKind::A4, 1}, {"Letter", PaperKind::Letter, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartOptions octave;
+    octave.includeAlternates = false;
+    octave.paper = c.paper;
+    const ChartDocument doc = Layout(octave);
+    if (c.pages > 0) {
+      EXPECT_EQ(doc.pages.size(), c.pages);
+    }
+    std::size_t cells = 0;
+    for (const ChartPage& page : doc.pages) cells += page.cells.size();
+    EXPECT_EQ(cells, 12u);
+
+    ChartOptions all;
+    all.scope = kChartAll;
+    all.paper = c.paper;
+    std::size_t alone = 0;
+    for (int each = 0; each < 3; ++each) {
+      ChartOptions one = all;
+      one.scope = kChartOctave;
+      one.octave = each;
+      alone += Layout(one).pages.size();
+    }
+    EXPECT_LE(Layout(all).pages.size(), alone);
+  }
+}
+
 // The key's frame: the one outlined box wider than half the page.
 ChartRect KeyFrame(const ChartPage& page, const ChartDocument& doc) {
   for (const ChartFrame& frame : page.frames)
@@ -213,10 +329,11 @@ ChartRect KeyFrame(const ChartPage& page, const ChartDocument& doc) {
   return {};
 }
 
-// A short chart fills its page: the pictures grow until the lowest cell of
-// the first page reaches close to the key (a cell whose alternates would go
-// to a second row stops them a little earlier), the same size in every
-// cell, and no larger than a body of about 19 cm.
+// A short chart fills its one page (an octave's standard fingerings
+// included): the pictures grow until the lowest cell reaches close to the
+// key or a cell's pictures fill its width (a larger one would go to a row
+// of its own), the same size in every cell, and no larger than a body of
+// about 19 cm.
 TEST(ChartLayout, AShortChartFillsItsPage) {
   struct Case {
     const char* name;
@@ -239,7 +356,7 @@ TEST(ChartLayout, AShortChartFillsItsPage) {
     options.paper = c.paper;
     const ChartDocument doc = Layout(options);
     ExpectSoundPages(doc);
-    ASSERT_LE(doc.pages.size(), c.notes.empty() ? 2u : 1u);
+    ASSERT_EQ(doc.pages.size(), 1u);
     const ChartPage& page = doc.pages[0];
     ASSERT_FALSE(page.cells.empty());
     double top = page.cells[0].y;
@@ -249,7 +366,23 @@ TEST(ChartLayout, AShortChartFillsItsPage) {
       bottom = std::max(bottom, cell.Bottom());
     }
     const double keyTop = KeyFrame(page, doc).y;
-    EXPECT_GE(bottom - top, 0.75 * (keyTop - top)) << "the page's lower part stays empty";
+    // Growth stops near the key, or where a row of a cell's pictures fills
+    // the cell across (a larger picture would go to a row of its own).
+    bool filledAcross = false;
+    for (const ChartRect& cell : page.cells) {
+      double left = cell.Right(), right = cell.x;
+      for (const ChartPicture& picture : page.pictures)
+        if (picture.clipped && DescribePiece(picture.bitmapId).has_value() &&
+            Inside(picture.clip, cell)) {
+          left = std::min(left, std::max(picture.x, cell.x));
+          right =
+              std::max(right, std::min(picture.x + ids::kPieceWidth * picture.scale, cell.Right()));
+        }
+      filledAcross = filledAcross || right - left >= 0.9 * cell.width;
+    }
+    EXPECT_TRUE(bottom - top >= 0.75 * (keyTop - top) || filledAcross)
+        << "the page's lower part stays empty: cells from " << top << " to " << bottom
+        << ", the key at " << keyTop;
     EXPECT_LE(doc.pictureScale * 8 * ids::kPieceHeight, 200 * kMillimetre);
     // Growing never splits a note's cell over rows or pages.
     for (const ChartPage& each : doc.pages)
@@ -266,9 +399,20 @@ TEST(ChartLayout, AShortChartFillsItsPage) {
   }
 }
 
-// The key's recorder is as large as the chart's pictures (up to a body of
-// 72 mm), its numbers at least 8 points, and nothing in the key overlaps:
-// no text another, no text a symbol or the recorder.
+// Where a picture lies on the page: a turned one on its side, up and right
+// of its corner.
+ChartRect PieceBounds(const ChartPicture& picture) {
+  const double across = ids::kPieceWidth * picture.scale;
+  const double along = ids::kPieceHeight * picture.scale;
+  if (picture.turned) return {picture.x, picture.y - across, along, across};
+  return {picture.x, picture.y, across, along};
+}
+
+// The key's recorder lies on its side, as large as the chart's pictures (up
+// to a body of 72 mm), its numbers at least 8 points, and nothing in the
+// key overlaps: no text another, no text a symbol or the recorder. Lying
+// down it leaves the cells most of the page: the key is far lower than the
+// recorder is long.
 TEST(ChartLayout, KeyRecorderLargeEnoughToReadAndUncrowded) {
   struct Case {
     const char* name;
@@ -304,18 +448,24 @@ TEST(ChartLayout, KeyRecorderLargeEnoughToReadAndUncrowded) {
           if (text->text == number) numbers.push_back(text);
       ASSERT_EQ(numbers.size(), 3u);
       for (const ChartText* number : numbers) EXPECT_GE(number->pointSize, 8) << number->text;
-      // Holes 1 and 7 are six rows of the recorder apart.
-      const double rowHeight = (numbers[2]->box.y - numbers[1]->box.y) / 6;
-      EXPECT_GE(rowHeight + 1e-9, ids::kPieceHeight * std::min(doc.pictureScale, 1.25));
+      // Holes 1 and 7 are six rows of the recorder apart, along it.
+      const double rowLength = (numbers[2]->box.x - numbers[1]->box.x) / 6;
+      EXPECT_GE(rowLength + 1e-9, ids::kPieceHeight * std::min(doc.pictureScale, 1.25));
+      EXPECT_DOUBLE_EQ(numbers[1]->box.y, numbers[2]->box.y);
       EXPECT_LT(numbers[0]->box.Right(), numbers[1]->box.x) << "the thumb's number left of 1";
+      EXPECT_LT(key.height, 8 * ids::kPieceHeight * std::min(doc.pictureScale, 1.25) * 0.7)
+          << "the key takes a band as high as a standing recorder";
 
       const std::vector<const ChartText*> texts = TextsInside(page, key);
       std::vector<ChartRect> pieces;
+      std::size_t turned = 0;
       for (const ChartPicture& picture : page.pictures)
-        if (!picture.clipped && Inside({picture.x, picture.y, 1, 1}, key))
-          pieces.push_back({picture.x, picture.y, ids::kPieceWidth * picture.scale,
-                            ids::kPieceHeight * picture.scale});
+        if (!picture.clipped && Overlap(PieceBounds(picture), key)) {
+          pieces.push_back(PieceBounds(picture));
+          turned += picture.turned ? 1 : 0;
+        }
       ASSERT_GE(pieces.size(), 8u + 6u) << "the recorder's pieces and the six symbols";
+      EXPECT_GE(turned, 8u) << "the recorder lies on its side";
       for (std::size_t a = 0; a < texts.size(); ++a) {
         for (std::size_t b = a + 1; b < texts.size(); ++b)
           EXPECT_FALSE(Overlap(texts[a]->box, texts[b]->box))
@@ -334,29 +484,128 @@ TEST(ChartLayout, KeyRecorderLargeEnoughToReadAndUncrowded) {
 }
 
 // A chart of chosen notes in sections (a piece's notes, then its trills):
-// each section starts a page of its own under its heading.
-TEST(ChartLayout, SectionsOfChosenNotesEachUnderTheirHeading) {
+// a section goes on on the page of the one before, under its heading: in
+// the columns the last row leaves free when its cells fit there, else
+// below when the heading and the section's first row fit; else it starts a
+// page under its title, never leaving its heading alone at a page's foot.
+TEST(ChartLayout, SectionsFollowOnThePageWhenTheirFirstRowFits) {
   FingeringTable builtIn;
   FillBuiltIn(builtIn);
-  ChartOptions options;
-  options.includeAlternates = false;
-  options.notes = {{0, 0}, {2, 0}, {4, 0}};
-  std::vector<ChartNote> notes = BuildChartContent(builtIn, NoteNaming{}, true, options);
-  ASSERT_EQ(notes.size(), 3u);
-  notes[0].section = notes[1].section = "Notes of the piece";
-  notes[2].section = "Trills";
-  const ChartDocument doc = LayoutChart(notes, kTitles, options, testing::FixedMeasure{});
-  ASSERT_EQ(doc.pages.size(), 2u);
-  const auto pageHas = [&](std::size_t page, const std::string& wanted) {
-    const std::vector<std::string> texts = Texts(doc.pages[page]);
-    return std::find(texts.begin(), texts.end(), wanted) != texts.end();
+  // F with twenty alternates with long texts: a cell taller than a page.
+  FingeringTable tall = builtIn;
+  for (int position = 0; position <= 20; ++position) {
+    tall.SetCode(position, "dc-c-c-c-c-c-c-c-c-c-o-00");
+    tall.SetText(position, "long" + std::to_string(position) + "x " + std::string(200, 'w'));
+  }
+  struct Case {
+    const char* name;
+    std::vector<ChartNoteChoice> notes;
+    std::size_t inFirst;  // notes of the first section
+    const FingeringTable* table;
+    enum { kBeside, kBelow, kNewPage } where;
+    std::size_t pages;  // 0: as many as the tall cell takes
   };
-  EXPECT_TRUE(pageHas(0, "Notes of the piece"));
-  EXPECT_FALSE(pageHas(0, "Trills"));
-  EXPECT_TRUE(pageHas(1, "Trills"));
-  EXPECT_EQ(doc.pages[0].cells.size(), 2u);
-  EXPECT_EQ(doc.pages[1].cells.size(), 1u);
-  ExpectSoundPages(doc);
+  const Case cases[] = {
+      {"three notes and a trill", {{0, 0}, {2, 0}, {4, 0}}, 2, &builtIn, Case::kBeside, 1},
+      // The octave's standard fingerings fill the first of the two pages
+      // the chart needs anyway, and the trill goes on below the rest.
+      {"an octave of notes and a trill",
+       {{0, 0},
+        {1, 0},
+        {2, 0},
+        {3, 0},
+        {4, 0},
+        {5, 0},
+        {6, 0},
+        {7, 0},
+        {8, 0},
+        {9, 0},
+        {10, 0},
+        {11, 0},
+        {0, 1}},
+       12,
+       &builtIn,
+       Case::kBelow,
+       2},
+      // Eleven notes take two pages; the last row goes to the second
+      // whole, and the trill with it beside the notes.
+      {"eleven notes and a trill",
+       {{0, 0},
+        {1, 0},
+        {2, 0},
+        {3, 0},
+        {4, 0},
+        {5, 0},
+        {6, 0},
+        {7, 0},
+        {8, 0},
+        {9, 0},
+        {10, 0},
+        {0, 1}},
+       11,
+       &builtIn,
+       Case::kBeside,
+       2},
+      // A trill section whose first cell is taller than what is left.
+      {"a note and a tall trill", {{2, 0}, {0, 0}}, 1, &tall, Case::kNewPage, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartOptions options;
+    options.includeAlternates = c.table == &tall;
+    options.notes = c.notes;
+    std::vector<ChartNote> notes = BuildChartContent(*c.table, NoteNaming{}, true, options);
+    ASSERT_EQ(notes.size(), c.notes.size());
+    for (std::size_t i = 0; i < notes.size(); ++i)
+      notes[i].section = i < c.inFirst ? "Notes of the piece" : "Trills";
+    const ChartDocument doc = LayoutChart(notes, kTitles, options, testing::FixedMeasure{});
+    ExpectSoundPages(doc);
+    ASSERT_FALSE(doc.pages.empty());
+    EXPECT_TRUE(Holds(doc.pages[0], "Notes of the piece"));
+    // Where "Trills" stands: a heading above the last cell on its page, or
+    // the title of a page that starts with it.
+    std::size_t headings = 0, titles = 0, beside = 0;
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+      const ChartPage& page = doc.pages[p];
+      for (const ChartText& text : page.texts) {
+        if (IsSectionHeading(text, "Trills")) {
+          ++headings;
+          ASSERT_FALSE(page.cells.empty());
+          const ChartRect& last = page.cells.back();
+          EXPECT_GE(last.y, text.box.Bottom()) << "the trill's cell below its heading";
+          EXPECT_TRUE(Inside({text.box.x, text.box.y, 1, 1},
+                             {last.x, text.box.y, last.width, last.Bottom() - text.box.y}))
+              << "the heading over the trill's cell";
+          // The notes above the heading, or beside it and the trill.
+          for (std::size_t cell = 0; cell + 1 < page.cells.size(); ++cell) {
+            const ChartRect& note = page.cells[cell];
+            EXPECT_FALSE(Overlap(note, text.box)) << "a note over the heading";
+            if (note.Bottom() > text.box.y) {
+              EXPECT_LE(note.Right(), last.x + 0.01) << "a note beside the trill, left of it";
+              ++beside;
+            }
+          }
+        }
+        if (text.text == "Trills" && !text.bold) {
+          ++titles;
+          ASSERT_EQ(page.cells.size(), 1u);
+          // It did not fit below the notes: what the page before left is
+          // less than its heading and cell need.
+          ASSERT_GT(p, 0u);
+          const ChartPage& before = doc.pages[p - 1];
+          double lowest = 0;
+          for (const ChartRect& cell : before.cells) lowest = std::max(lowest, cell.Bottom());
+          EXPECT_LT(KeyFrame(before, doc).y - 6 - lowest, page.cells[0].height + 30);
+        }
+      }
+    }
+    EXPECT_EQ(headings + titles, 1u);
+    EXPECT_EQ(headings, c.where == Case::kNewPage ? 0u : 1u);
+    EXPECT_EQ(beside > 0, c.where == Case::kBeside);
+    if (c.pages > 0) {
+      EXPECT_EQ(doc.pages.size(), c.pages);
+    }
+  }
 }
 
 TEST(ChartLayout, LetterPaper) {

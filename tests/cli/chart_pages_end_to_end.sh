@@ -167,15 +167,58 @@ check_filled() {
     }
   ' "$pdf.html" || failures=$((failures + 1))
 }
+# With their alternates F, G and A stop growing before they reach the key:
+# G's two pictures fill its cell across (a larger pair would go to two rows
+# and over the page). Their labels "S" and "1" stand under the pictures'
+# middles, at least 0.45 of a third of the page's width apart.
+check_filled_across() {
+  local pdf=$1
+  pdftotext -bbox "$pdf" "$pdf.html" || { fail "$pdf: pdftotext failed"; return; }
+  awk -v name="$pdf" '
+    /<page / { page++; match($0, /width="[0-9.]+"/); width = substr($0, RSTART + 7, RLENGTH - 8) + 0 }
+    page == 1 && /<word / {
+      match($0, /xMin="[0-9.]+"/); x0 = substr($0, RSTART + 6, RLENGTH - 7) + 0
+      match($0, /xMax="[0-9.]+"/); x1 = substr($0, RSTART + 6, RLENGTH - 7) + 0
+      match($0, /yMin="[0-9.]+"/); y0 = substr($0, RSTART + 6, RLENGTH - 7) + 0
+      w = $0; sub(/.*">/, "", w); sub(/<\/word>.*/, "", w)
+      if (w == "closed" && y0 - 8 > keytop) keytop = y0 - 8
+      n++; word[n] = w; mid[n] = (x0 + x1) / 2; top[n] = y0
+    }
+    END {
+      for (i = 1; i <= n; i++)
+        for (j = 1; j <= n; j++)
+          if (word[i] == "S" && word[j] == "1" && top[i] < keytop && top[i] == top[j] &&
+              mid[j] > mid[i] && mid[j] - mid[i] > best)
+            best = mid[j] - mid[i]
+      wanted = 0.45 * (width - 72) / 3
+      if (best < wanted) {
+        printf "FAIL: %s: the pictures of a cell %.0f apart, not %.0f\n", name, best, wanted
+        exit 1
+      }
+    }
+  ' "$pdf.html" || failures=$((failures + 1))
+}
 run_chart --notes "F4 G4 A4" short-notes.pdf
 check_pages short-notes.pdf
-check_filled short-notes.pdf
+check_filled_across short-notes.pdf
 run_chart --notes "F4 G4 A4" --no-alternates --paper letter short-standard.pdf
 check_pages short-standard.pdf
 check_filled short-standard.pdf
-run_chart --no-alternates --octave 1 short-octave.pdf
-check_pages short-octave.pdf
-check_filled short-octave.pdf
+# An octave's standard fingerings: one page of A4 (Letter, 50 points shorter,
+# puts the last row on a second), all twelve notes on the chart.
+for paper in a4:1 letter:2; do
+  pages_wanted=${paper#*:}
+  paper=${paper%:*}
+  run_chart --no-alternates --octave 1 --paper "$paper" "short-octave-$paper.pdf"
+  check_pages "short-octave-$paper.pdf"
+  check_filled "short-octave-$paper.pdf"
+  pages=$(pdfinfo "short-octave-$paper.pdf" | sed -n 's/^Pages: *//p')
+  [ "$pages" = "$pages_wanted" ] || fail "short-octave-$paper.pdf has $pages pages"
+  pdftotext -layout "short-octave-$paper.pdf" short-octave.txt
+  for name in F F#/Gb G G#/Ab A A#/Bb B C C#/Db D D#/Eb E; do
+    grep -qE -- "(^| )$name( |$)" short-octave.txt || fail "short-octave-$paper.pdf lacks $name"
+  done
+done
 run_chart --notes "Bb/1 C/2" --hole-numbers holes.pdf
 check_pages holes.pdf
 "$cli" chart --notes "F4 X9" bad.pdf >/dev/null 2>err.txt

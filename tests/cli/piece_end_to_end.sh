@@ -4,7 +4,8 @@
 # piece on it), and the scores and parts it refuses, each with one line.
 set -u
 cli=$1
-. "$(dirname "$0")/end_to_end_prologue.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/end_to_end_prologue.sh"
 unset DISPLAY WAYLAND_DISPLAY
 
 note() {  # note STEP ALTER OCTAVE [NOTATIONS]
@@ -57,6 +58,28 @@ if command -v pdftotext >/dev/null; then
     grep -qF -- "$text" text.txt || fail "the chart lacks '$text'"
   done
   grep -q "D4" text.txt && fail "the chart shows D4, which the alto cannot play"
+  # A piece as MuseScore exports it (seven notes with their standard
+  # fingerings, a trill) is a handout of one page, on A4 and on Letter, with
+  # every note and the trill on it.
+  gavotte="$here/../score/musescore/gavotte-musescore.musicxml"
+  for paper in a4 letter; do
+    "$cli" piece --no-alternates --paper "$paper" "$gavotte" "gavotte-$paper.pdf" >out.txt 2>err.txt ||
+      fail "gavotte chart on $paper exit $?: $(cat err.txt)"
+    grep -qxF "Chart written to gavotte-$paper.pdf (1 page)" out.txt ||
+      fail "gavotte chart on $paper said: $(cat out.txt)"
+    pages=$(pdfinfo "gavotte-$paper.pdf" | sed -n 's/^Pages: *//p')
+    [ "$pages" = 1 ] || fail "gavotte-$paper.pdf has $pages pages"
+    pdftotext "gavotte-$paper.pdf" gavotte.txt
+    for text in "Little Gavotte - H. Testwright" "Notes of Alto Recorder in pitch order" "Trills" \
+      E5-F#5 "Page 1 of 1"; do
+      grep -qF -- "$text" gavotte.txt || fail "gavotte-$paper.pdf lacks '$text'"
+    done
+    # Each note's heading starts a line: its written name, then its name on
+    # the chart on the same line or the next.
+    for name in A4 B4 C#5 D5 E5 F#5 G5; do
+      grep -qE -- "^$name( |\$)" gavotte.txt || fail "gavotte-$paper.pdf lacks the note $name"
+    done
+  done
 else
   echo "pdftotext missing: the chart's text is not checked"
 fi

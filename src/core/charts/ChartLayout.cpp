@@ -39,6 +39,9 @@ constexpr double kTitleSize = 10;
 constexpr double kTitleTop = kMargin + 2 * kCaptionSize * kLineSpacing + 2;
 constexpr double kHeaderLine = kTitleTop + kTitleSize * kLineSpacing + 3;
 constexpr double kGridTop = kHeaderLine + 6;
+// A section that starts below another: its name over a line across the page.
+constexpr double kSectionSize = 12;
+constexpr double kSectionGap = 8;
 // The footer line and the key above it.
 constexpr double kFooterSize = 8;
 constexpr double kKeyTextSize = 8;
@@ -268,38 +271,49 @@ class Layouter {
     return line + "...";
   }
 
-  // The key, from the key's top-left corner: a recorder with its holes
-  // numbered (thumb 0, holes 1 to 7; 6 and 7 the double holes) as large as
-  // the chart's pictures, the symbols in two rows of three right of it, and
-  // what the markers and labels mean below them.
+  // The key, from the key's top-left corner: a recorder lying on its side,
+  // its head left, as large as the chart's pictures, its holes numbered
+  // (1 to 7 above their holes, 6 and 7 the double holes; the thumb's 0 left
+  // of the thumb hole, which lies on the lower side), the symbols in two
+  // rows of three right of it, and what the markers and labels mean below
+  // them. Lying down, the recorder takes a band of about a third of its
+  // standing height, so the key leaves the cells most of the page.
   void MakeKey() {
     Block& key = key_;
     const double scale = sizes_.keyScale;
-    const double rowHeight = ids::kPieceHeight * scale;
-    const double numberSize = std::max(kKeyNumberSize, std::min(9.0, rowHeight / kLineSpacing));
+    const double rowLength = ids::kPieceHeight * scale;  // a row of holes, along the body
+    const double numberSize = std::max(kKeyNumberSize, std::min(9.0, rowLength / kLineSpacing));
     const double numberHeight = numberSize * kLineSpacing;
     const double recorderLeft = kPad + kKeyNumberWidth + 2;
+    const double recorderTop = kPad + numberHeight;
+    const double recorderBreadth = 2 * ids::kPieceWidth * scale;
+    // A piece at (x, y) of the standing recorder lies, turned, with its
+    // corner at the body's length y from the head and x up from the body's
+    // lower side.
     for (const PiecePlacement& piece :
          FingeringPicturePieces("do-o-o-o-o-o-o-o-o-o-o-00", PictureOrigin{0, 0}))
       key.pictures.push_back({piece.pieceId,
-                              recorderLeft + piece.x * scale,
-                              kPad + piece.y * scale,
+                              recorderLeft + piece.y * scale,
+                              recorderTop + recorderBreadth - piece.x * scale,
                               scale,
                               false,
-                              {}});
+                              {},
+                              true});
     for (const HoleNumber& number : kHoleNumbers) {
       const bool thumb = number.x == 0;
-      const double x = thumb ? kPad : recorderLeft + 2 * ids::kPieceWidth * scale + 2;
-      key.texts.push_back({{x, kPad + number.row * rowHeight + (rowHeight - numberHeight) / 2,
-                            kKeyNumberWidth, numberHeight},
-                           number.text,
-                           numberSize,
-                           true,
-                           thumb ? TextAlign::Right : TextAlign::Left});
+      // The thumb's piece is the standing recorder's left column: the lower
+      // half of the band.
+      const ChartRect box =
+          thumb ? ChartRect{kPad, recorderTop + recorderBreadth * 0.75 - numberHeight / 2,
+                            kKeyNumberWidth, numberHeight}
+                : ChartRect{recorderLeft + (number.row + 0.5) * rowLength - kKeyNumberWidth / 2,
+                            kPad, kKeyNumberWidth, numberHeight};
+      key.texts.push_back(
+          {box, number.text, numberSize, true, thumb ? TextAlign::Right : TextAlign::Centre});
     }
-    const double recorderHeight = kPictureHeight * scale;
+    const double recorderBottom = recorderTop + recorderBreadth;
 
-    const double left = recorderLeft + 2 * ids::kPieceWidth * scale + kKeyNumberWidth + 12;
+    const double left = recorderLeft + kPictureHeight * scale + 12;
     const double width = contentWidth_ - left - kPad;
     const double step = width / 3;
     const double symbolPieceWidth = ids::kPieceWidth * kKeySymbolScale;
@@ -350,7 +364,7 @@ class Layouter {
       x += meaningWidth + 18;
     }
     y += lineHeight;
-    key.height = std::max(kPad + recorderHeight, y) + kPad;
+    key.height = std::max(recorderBottom, y) + kPad;
   }
 
   void AddFooters() {
@@ -611,6 +625,9 @@ class Layouter {
     const CellBlocks* cell = nullptr;
     std::size_t next = 1;
     Block continued;
+    // How far below the row's top the cell starts (under the heading of a
+    // section that stands beside the last row of the one before).
+    double top = 0;
   };
 
   // The height the cell's remaining blocks take with their heading.
@@ -618,23 +635,52 @@ class Layouter {
     const std::vector<Block>& blocks = flowing.cell->blocks;
     double height = flowing.next == 1 ? blocks[0].height : flowing.continued.height;
     for (std::size_t i = flowing.next; i < blocks.size(); ++i) height += blocks[i].height;
-    return height + 2 * kPad;
+    return flowing.top + height + 2 * kPad;
   }
 
-  // Lays the notes out as one flow of pages under the title: rows of cells;
-  // a row that does not fit on the page goes to the next; a row taller than
-  // a whole page fills this page and continues its cells on the next under
-  // "(continued)" headings. No page is left without a cell.
-  void LayFlow(const std::vector<const ChartNote*>& notes, const std::string& title) {
+  // The heading of a section that starts below another on a page: a line
+  // across the page and the section's name.
+  Block SectionHeading(const std::string& title) {
+    Block block;
+    const double lineHeight = kSectionSize * kLineSpacing;
+    block.texts.push_back({{0, kSectionGap, contentWidth_, lineHeight},
+                           FitLine(title, contentWidth_, kSectionSize, true),
+                           kSectionSize,
+                           true,
+                           TextAlign::Left});
+    block.height = kSectionGap + lineHeight + 2;
+    return block;
+  }
+
+  // Lays a section's notes out in the flow of pages: rows of cells; a row
+  // that does not fit on the page goes to the next; a row taller than a
+  // whole page fills this page and continues its cells on the next under
+  // "(continued)" headings. No page is left without a cell. The first
+  // section starts the first page under its title; a later one goes on on
+  // the page of the one before under a heading of its own when the heading
+  // and its first row fit there (a heading never stands alone at a page's
+  // foot), else it starts a page under its title.
+  //
+  // A short section that follows (`beside`, titled `besideTitle`) may stand
+  // in the columns that the last row leaves free, under its heading there,
+  // when its cells fit in them and the row with it fits the page; gives
+  // whether it did.
+  bool LayFlow(const std::vector<const ChartNote*>& notes, const std::string& title,
+               const std::vector<const ChartNote*>& beside = {},
+               const std::string& besideTitle = {}) {
     const int columns = sizes_.columns;
     const double cellWidth = contentWidth_ / columns;
     const double gridHeight = gridBottom_ - kGridTop;
-    ChartPage* page = &NewPage(title);
-    double y = kGridTop;
     const auto nextPage = [&] {
-      page = &NewPage(title + " (continued)");
-      y = kGridTop;
+      page_ = &NewPage(title + " (continued)");
+      y_ = kGridTop;
     };
+    bool started = page_ == nullptr;
+    if (started) {
+      page_ = &NewPage(title);
+      y_ = kGridTop;
+    }
+    bool joined = false;
     for (std::size_t i = 0; i < notes.size() && !OverPageLimit();
          i += static_cast<std::size_t>(columns)) {
       const std::size_t end = std::min(notes.size(), i + static_cast<std::size_t>(columns));
@@ -643,26 +689,57 @@ class Layouter {
       std::vector<Flowing> row;
       for (const CellBlocks& cell : cells)
         row.push_back({&cell, 1, ContinuedHeading(cell.name, cellWidth)});
+      if (!started) {
+        StartSection(title, RowHeight(row));
+        started = true;
+      }
+      // The section beside the last row: its cells in the free columns,
+      // under its heading, when the row then still fits where it goes.
+      std::vector<CellBlocks> besideCells;
+      Block besideHeading;
+      const std::size_t freeColumns = static_cast<std::size_t>(columns) - cells.size();
+      if (end == notes.size() && !beside.empty() && beside.size() <= freeColumns) {
+        besideHeading = SideHeading(besideTitle, static_cast<double>(freeColumns) * cellWidth);
+        for (const ChartNote* note : beside) besideCells.push_back(LayCell(*note, cellWidth));
+        std::vector<Flowing> joint = row;
+        for (const CellBlocks& cell : besideCells)
+          joint.push_back({&cell, 1, ContinuedHeading(cell.name, cellWidth), besideHeading.height});
+        const double needed = RowHeight(joint);
+        const double plain = RowHeight(row);
+        const double room = gridBottom_ - y_;
+        // Where the row alone would go whole to a fresh page, the joint row
+        // may go there too.
+        if (needed <= room || (plain > room && needed <= gridHeight && plain <= gridHeight &&
+                               room < gridHeight * kRoomWorthFilling)) {
+          row = std::move(joint);
+          joined = true;
+        }
+      }
 
       while (!OverPageLimit()) {
-        double needed = 0;
-        for (const Flowing& flowing : row)
-          if (flowing.cell != nullptr) needed = std::max(needed, Remaining(flowing));
+        const double needed = RowHeight(row);
         if (needed == 0) break;
-        const double room = gridBottom_ - y;
+        const double room = gridBottom_ - y_;
         if (needed <= room) {
-          PlaceRowPart(*page, row, cellWidth, y, room, true);
-          y += needed;
+          if (joined) {
+            for (ChartText text : besideHeading.texts) {
+              Shift(text, kMargin + static_cast<double>(cells.size()) * cellWidth, y_);
+              page_->texts.push_back(std::move(text));
+            }
+          }
+          PlaceRowPart(*page_, row, cellWidth, y_, room, true);
+          y_ += needed;
           break;
         }
         // A row that fits a fresh page goes there whole, unless this page
         // has much room left: then its cells fill it and go on over the page.
-        if (needed <= gridHeight && y > kGridTop && room < gridHeight * kRoomWorthFilling) {
+        if (needed <= gridHeight && y_ > kGridTop &&
+            (joined || room < gridHeight * kRoomWorthFilling)) {
           nextPage();
           continue;
         }
         // As much of each cell as the page holds.
-        if (!PlaceRowPart(*page, row, cellWidth, y, room, false) && y == kGridTop) {
+        if (!PlaceRowPart(*page_, row, cellWidth, y_, room, false) && y_ == kGridTop) {
           // Not even one block fits on a whole page.
           for (Flowing& flowing : row)
             if (flowing.cell != nullptr && flowing.next < flowing.cell->blocks.size()) {
@@ -674,6 +751,47 @@ class Layouter {
         nextPage();
       }
     }
+    return joined;
+  }
+
+  // The heading of a section that stands beside the last row of the one
+  // before, over the columns it takes.
+  Block SideHeading(const std::string& title, double width) {
+    Block block;
+    const double lineHeight = kSectionSize * kLineSpacing;
+    block.texts.push_back({{kPad, 0, width - kPad, lineHeight},
+                           FitLine(title, width - kPad, kSectionSize, true),
+                           kSectionSize,
+                           true,
+                           TextAlign::Left});
+    block.height = lineHeight + 2;
+    return block;
+  }
+
+  // The height the rest of a row takes: its tallest cell's.
+  static double RowHeight(const std::vector<Flowing>& row) {
+    double needed = 0;
+    for (const Flowing& flowing : row)
+      if (flowing.cell != nullptr) needed = std::max(needed, Remaining(flowing));
+    return needed;
+  }
+
+  // Starts a section after another, its first row `firstRow` tall: on the
+  // page under way when the heading and the row fit below what it holds,
+  // else on a page of its own.
+  void StartSection(const std::string& title, double firstRow) {
+    Block heading = SectionHeading(title);
+    if (y_ + heading.height + firstRow > gridBottom_) {
+      page_ = &NewPage(title);
+      y_ = kGridTop;
+      return;
+    }
+    for (ChartText text : heading.texts) {
+      Shift(text, kMargin, y_);
+      page_->texts.push_back(std::move(text));
+    }
+    page_->frames.push_back({{kMargin, y_ + kSectionGap / 2, contentWidth_, 0}, true});
+    y_ += heading.height;
   }
 
   // Places, for each cell of the row that has blocks left, its heading and
@@ -686,6 +804,7 @@ class Layouter {
       const Block* heading;
       std::vector<const Block*> blocks;
       bool continued;
+      double top;
     };
     std::vector<Part> parts;
     double height = 0;
@@ -693,8 +812,12 @@ class Layouter {
       Flowing& flowing = row[c];
       if (flowing.cell == nullptr) continue;
       const std::vector<Block>& blocks = flowing.cell->blocks;
-      Part part{c, flowing.next == 1 ? &blocks[0] : &flowing.continued, {}, flowing.next != 1};
-      double used = 2 * kPad + part.heading->height;
+      Part part{c,
+                flowing.next == 1 ? &blocks[0] : &flowing.continued,
+                {},
+                flowing.next != 1,
+                flowing.top};
+      double used = flowing.top + 2 * kPad + part.heading->height;
       std::size_t next = flowing.next;
       while (next < blocks.size() && (whole || used + blocks[next].height <= room)) {
         used += blocks[next].height;
@@ -713,31 +836,37 @@ class Layouter {
     for (const Part& part : parts) {
       if (part.continued) ++continuations_;
       PlaceCell(page, *part.heading, part.blocks,
-                kMargin + static_cast<double>(part.column) * cellWidth, y, cellWidth, height);
+                kMargin + static_cast<double>(part.column) * cellWidth, y + part.top, cellWidth,
+                height - part.top);
     }
     return !parts.empty();
   }
 
-  // Octave charts: each octave on pages of its own; a chart of chosen notes
-  // as one flow.
+  // The sections one after the other: the octaves of an octave chart, the
+  // sections of a chart of chosen notes (a piece's notes, then its trills).
   void LaySections(const std::vector<ChartNote>& notes) {
+    std::vector<std::pair<std::string, std::vector<const ChartNote*>>> sections;
+    std::size_t i = 0;
     if (!options_.notes.empty()) {
-      // Each section (a piece's notes, then its trills) as a flow of its own.
-      std::size_t i = 0;
       do {
         const std::string name = i < notes.size() ? notes[i].section : std::string();
         std::vector<const ChartNote*> section;
         for (; i < notes.size() && notes[i].section == name; ++i) section.push_back(&notes[i]);
-        LayFlow(section, name.empty() ? "Chosen notes" : name);
+        sections.emplace_back(name.empty() ? "Chosen notes" : name, std::move(section));
       } while (i < notes.size());
-      return;
     }
-    std::size_t i = 0;
     while (i < notes.size()) {
       const int octave = notes[i].octave;
-      std::vector<const ChartNote*> octaveNotes;
-      for (; i < notes.size() && notes[i].octave == octave; ++i) octaveNotes.push_back(&notes[i]);
-      LayFlow(octaveNotes, "Octave " + std::to_string(octave + 1));
+      std::vector<const ChartNote*> section;
+      for (; i < notes.size() && notes[i].octave == octave; ++i) section.push_back(&notes[i]);
+      sections.emplace_back("Octave " + std::to_string(octave + 1), std::move(section));
+    }
+    for (std::size_t s = 0; s < sections.size() && !OverPageLimit(); ++s) {
+      const bool last = s + 1 == sections.size();
+      static const std::vector<const ChartNote*> kNone;
+      if (LayFlow(sections[s].second, sections[s].first, last ? kNone : sections[s + 1].second,
+                  last ? std::string() : sections[s + 1].first))
+        ++s;
     }
   }
 
@@ -850,6 +979,9 @@ class Layouter {
   double footerTop_ = 0;
   double gridBottom_ = 0;
   double keyTop_ = 0;
+  // Where the flow of cells stands: the page it fills and how far down.
+  ChartPage* page_ = nullptr;
+  double y_ = 0;
 };
 
 }  // namespace

@@ -25,13 +25,17 @@ struct ChartText {
 };
 
 // A picture resource (a piece or a staff) at a scale, its top-left corner at
-// (x, y); with a clip, only that part of the page shows it.
+// (x, y); with a clip, only that part of the page shows it. A turned picture
+// lies on its side, turned a quarter anticlockwise about that corner: its
+// top edge runs up from (x, y) and its left edge right, so the picture
+// covers from x to x + height * scale and from y - width * scale to y.
 struct ChartPicture {
   int bitmapId = 0;
   double x = 0, y = 0;
   double scale = 1;
   bool clipped = false;
   ChartRect clip;
+  bool turned = false;
 };
 
 // Where a picture file shows: its top-left corner at (x, y) at a scale, one
