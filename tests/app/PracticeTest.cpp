@@ -377,7 +377,17 @@ TEST_F(PracticeTest, AProgressFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(Text(kStatus), "The progress was not saved: cannot create the file - Is a directory");
 }
 
-class PracticeMenuTest : public BrowserWithDialogsTest {};
+class PracticeMenuTest : public BrowserWithDialogsTest {
+ protected:
+  // Load External moves the working directory; it is put back.
+  void TearDown() override {
+    std::filesystem::current_path(startDirectory_);
+    BrowserWithDialogsTest::TearDown();
+  }
+
+ private:
+  std::filesystem::path startDirectory_ = std::filesystem::current_path();
+};
 
 // The dialog takes the staff of the file on view from the window: the
 // supplied beginner file's staff is a text for each octave, so the window
