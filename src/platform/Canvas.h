@@ -29,6 +29,12 @@ class Canvas {
   // Returns false, drawing nothing, when the path is not a regular file or
   // the image cannot be read; that is an ordinary outcome.
   virtual bool DrawImageFile(int anchorId, int x, int y, const std::string& path) = 0;
+  // The columns partX to partX + partWidth - 1 of the image file (its full
+  // height), enlarged by the scale, their left edge at (x, y), as
+  // DrawBitmapColumns does for a bitmap. Returns false, drawing nothing,
+  // when the file cannot be loaded as DrawImageFile.
+  virtual bool DrawImageFileColumns(int anchorId, int x, int y, const std::string& path, int partX,
+                                    int partWidth, double scale) = 0;
   // A frame that marks a part of the window (the pane of a fingering just
   // found): a band kMarkFrameWidth pixels wide just inside the rectangle, in
   // the desktop's highlight colour.

@@ -18,9 +18,9 @@ struct DrawOp {
   std::string path;  // ImageFile
   int width = 0;     // size of what was drawn
   int height = 0;
-  double scale = 1.0;  // Bitmap drawn by DrawBitmapScaled or DrawBitmapColumns
-  int partX = 0;       // DrawBitmapColumns: the first column drawn, in bitmap pixels
-  int partWidth = 0;   // and how many; 0 for the whole bitmap
+  double scale = 1.0;  // drawn by DrawBitmapScaled or a Columns call
+  int partX = 0;       // Columns calls: the first column drawn, in picture pixels
+  int partWidth = 0;   // and how many; 0 for the whole picture
 
   bool operator==(const DrawOp&) const = default;
 };

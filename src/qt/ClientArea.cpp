@@ -133,8 +133,17 @@ void ClientArea::paintEvent(QPaintEvent* /*event*/) {
     } else {
       // Image files have only their pixels: scaled smoothly when enlarged.
       const QPointF at = picture.at * zoom_;
-      painter.setRenderHint(QPainter::SmoothPixmapTransform, device != 1.0);
-      painter.drawImage(QRectF(at, QSizeF(picture.image.size()) * zoom_), picture.image);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, device * picture.scale != 1.0);
+      const QRectF target(at, QSizeF(picture.image.size()) * (picture.scale * zoom_));
+      if (!picture.clip.isEmpty()) {
+        // A strip of the image.
+        painter.save();
+        painter.setClipRect(QRectF(picture.clip.topLeft() * zoom_, picture.clip.size() * zoom_));
+        painter.drawImage(target, picture.image);
+        painter.restore();
+      } else {
+        painter.drawImage(target, picture.image);
+      }
     }
   }
 }

@@ -66,6 +66,30 @@ bool PaintRecorder::DrawImageFile(int anchorId, int x, int y, const std::string&
   return true;
 }
 
+bool PaintRecorder::DrawImageFileColumns(int anchorId, int x, int y, const std::string& path,
+                                         int partX, int partWidth, double scale) {
+  if (!(scale > 0) || partWidth <= 0) return false;
+  const QImage image = LoadPictureFile(path);
+  if (image.isNull()) return false;
+  // Placed and clipped as a strip of a bitmap is.
+  DrawOp op{DrawOp::Kind::ImageFile,
+            anchorId,
+            x,
+            y,
+            0,
+            path,
+            static_cast<int>(partWidth * scale + 0.5),
+            static_cast<int>(image.height() * scale + 0.5)};
+  op.scale = scale;
+  op.partX = partX;
+  op.partWidth = partWidth;
+  const QPoint corner = Corner(op);
+  ops_.push_back(op);
+  pictures_.push_back({QPointF(corner) - QPointF(partX * scale, 0), 0, image, scale, QSize(),
+                       QRectF(QPointF(corner), QSizeF(partWidth * scale, image.height() * scale))});
+  return true;
+}
+
 void PaintRecorder::DrawMarkFrame(int anchorId, const Rect& rect) {
   if (rect.width <= 0 || rect.height <= 0) return;
   DrawOp op{DrawOp::Kind::MarkFrame, anchorId, rect.x, rect.y, 0, "", rect.width, rect.height};

@@ -27,6 +27,8 @@ class PaintRecorder : public Canvas {
   void DrawBitmapColumns(int anchorId, int x, int y, int bitmapId, int partX, int partWidth,
                          double scale) override;
   bool DrawImageFile(int anchorId, int x, int y, const std::string& path) override;
+  bool DrawImageFileColumns(int anchorId, int x, int y, const std::string& path, int partX,
+                            int partWidth, double scale) override;
   void DrawMarkFrame(int anchorId, const Rect& rect) override;
 
  private:

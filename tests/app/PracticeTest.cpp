@@ -48,11 +48,12 @@ void ClickPlace(HeadlessWindow& w, int place) {
 // moves, with its progress file in a folder of its own.
 class PracticeTest : public ::testing::Test {
  protected:
-  void Open(bool microphone = false, InstrumentSize size = kAltoSize) {
+  void Open(bool microphone = false, InstrumentSize size = kAltoSize, CustomStaff staff = {}) {
     services.microphone.deviceAvailable = microphone;
     PracticeContext context;
     FillBuiltIn(context.table);
     context.size = size;
+    context.staff = std::move(staff);
     context.programDirectory = folder.Path();
     context.clock = [this] { return now; };
     context.seed = 5;
@@ -216,6 +217,86 @@ INSTANTIATE_TEST_SUITE_P(
         StaffCase{kSopranino, Exercise::PlayIt, "F6", kSopraninoStaffPictures[2], 0,
                   "F, octave 3"}));
 
+// A 30 x 20 picture file: a BMP header the picture probe reads.
+std::string WriteStaffPicture(const test::TempFolder& folder) {
+  std::string header(54, '\0');
+  header[0] = 'B';
+  header[1] = 'M';
+  header[14] = 40;
+  header[18] = 30;
+  header[22] = 20;
+  return folder.Write("staff.bmp", header);
+}
+
+// A fingering file's custom staff (its O records) stands in the window's
+// staff's place, and so in the Practice dialog's: its picture cut into the
+// clef strip and the note's measure as the standard staff is; where the
+// window shows the staff's text instead (no picture, or one that cannot be
+// loaded), the dialog names the note asked above that text. The entries are
+// those of the asked note's octave.
+struct CustomStaffCase {
+  const char* list;
+  int octave;         // whose entry the file gives
+  bool picture;       // the entry names the picture file, else a missing one
+  const char* text;   // the entry's text
+  int measure;        // of the note asked
+  const char* shown;  // the text in the staff's place; "" with the picture
+};
+
+class PracticeCustomStaffTest : public PracticeTest,
+                                public ::testing::WithParamInterface<CustomStaffCase> {};
+
+TEST_P(PracticeCustomStaffTest, TheFilesStaffStandsInTheStandardOnesPlace) {
+  const CustomStaffCase& c = GetParam();
+  const std::string picture = WriteStaffPicture(folder);
+  CustomStaff staff;
+  staff.customStaff = true;
+  staff.picturePaths[static_cast<std::size_t>(c.octave)] =
+      c.picture ? picture : folder.PathOf("missing.bmp");
+  staff.staffTexts[static_cast<std::size_t>(c.octave)] = c.text;
+  Open(/*microphone=*/true, kAltoSize, staff);
+  window->Click(kNoteList);
+  window->TypeText(kListText, c.list);
+  window->Click(kShowFingering);
+  ASSERT_EQ(dialog->Current() % 12, c.measure);
+  std::vector<DrawOp> expected;
+  if (std::string(c.shown).empty()) {
+    const auto strip = [&](int x, int partX, int partWidth) {
+      DrawOp op;
+      op.kind = DrawOp::Kind::ImageFile;
+      op.anchorId = kStaff;
+      op.x = x;
+      op.path = picture;
+      op.width = 30;
+      op.height = 20;
+      op.scale = 2.0;
+      op.partX = partX;
+      op.partWidth = partWidth;
+      return op;
+    };
+    if (c.measure != 0) expected.push_back(strip(0, 0, 18));
+    expected.push_back(strip(c.measure != 0 ? 36 : 0, c.measure * 37, 37));
+  }
+  EXPECT_EQ(OpsOn(window->Paint(), kStaff), expected);
+  EXPECT_EQ(window->IsVisible(kStaffNoteText), !std::string(c.shown).empty());
+  EXPECT_EQ(Text(kStaffNoteText), c.shown);
+  // The next exercise hides the text until its own paint.
+  window->Click(kNameNote);
+  window->Paint();
+  EXPECT_FALSE(window->IsVisible(kStaffNoteText));
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureOrText, PracticeCustomStaffTest,
+                         ::testing::Values(CustomStaffCase{"F4", 0, true, "Treble", 0, ""},
+                                           CustomStaffCase{"Bb4", 0, true, " ", 5, ""},
+                                           CustomStaffCase{"E6", 1, true, "Treble", 11, ""},
+                                           CustomStaffCase{"Bb4", 0, false, "Descant staff", 5,
+                                                           "A#/Bb, octave 1\n\nDescant staff"},
+                                           CustomStaffCase{"G6", 2, false, " ", 2, "G, octave 3"},
+                                           // The file gives octave 1 only: octave 2 has neither.
+                                           CustomStaffCase{"G5", 0, true, "Treble", 2,
+                                                           "G, octave 2"}));
+
 TEST_F(PracticeTest, PlayItIsGreyedWithoutAMicrophone) {
   Open(/*microphone=*/false);
   EXPECT_FALSE(window->State(kPlayIt).enabled);
@@ -296,7 +377,65 @@ TEST_F(PracticeTest, AProgressFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(Text(kStatus), "The progress was not saved: cannot create the file - Is a directory");
 }
 
-class PracticeMenuTest : public BrowserWithDialogsTest {};
+class PracticeMenuTest : public BrowserWithDialogsTest {
+ protected:
+  // Load External moves the working directory; it is put back.
+  void TearDown() override {
+    std::filesystem::current_path(startDirectory_);
+    BrowserWithDialogsTest::TearDown();
+  }
+
+ private:
+  std::filesystem::path startDirectory_ = std::filesystem::current_path();
+};
+
+// The dialog takes the staff of the file on view from the window: the
+// supplied beginner file's staff is a text for each octave, so the window
+// shows no staff, and neither does Practice; it names the note asked above
+// that text. Its own picture record draws in the dialog as in the window.
+TEST_F(PracticeMenuTest, ItShowsTheStaffOfTheFileOnView) {
+  Start();
+  CopyFromDist("tamsket.txt");
+  services.fileDialogAnswers.push_back((dir / "tamsket.txt").string());
+  window.MenuCommand(kCmdLoadExternal);
+  ASSERT_TRUE(State().customStaff);
+  window.Paint();
+  ASSERT_FALSE(window.IsVisible(kStaffPicture));
+  services.modalScripts.push_back([](HeadlessWindow& w) {
+    w.Click(kShowFingering);
+    std::vector<DrawOp> staffOps;
+    for (const DrawOp& op : w.Paint())
+      if (op.anchorId == kStaff) staffOps.push_back(op);
+    EXPECT_TRUE(staffOps.empty());
+    EXPECT_TRUE(w.IsVisible(kStaffNoteText));
+    const std::string text = w.Text(kStaffNoteText);
+    EXPECT_NE(text.find(", octave 1\n\nFirst octave, f1 to e2: gentle breath"), std::string::npos)
+        << text;
+    w.Click(kCancel);
+  });
+  window.MenuCommand(kCmdPractice);
+
+  const std::string picture = WriteStaffPicture(folder);
+  Write("custom.txt",
+        "CCustom\r\nO1" + picture + ",Treble clef\r\nNfn1\r\nF00dc-,c-c-c-,c-c-c-c-c-c-,o-,00\r\n");
+  services.fileDialogAnswers.push_back((dir / "custom.txt").string());
+  window.MenuCommand(kCmdLoadExternal);
+  services.modalScripts.push_back([&picture](HeadlessWindow& w) {
+    w.Click(kShowFingering);
+    std::vector<DrawOp> staffOps;
+    for (const DrawOp& op : w.Paint())
+      if (op.anchorId == kStaff) staffOps.push_back(op);
+    ASSERT_FALSE(staffOps.empty());
+    for (const DrawOp& op : staffOps) {
+      EXPECT_EQ(op.kind, DrawOp::Kind::ImageFile);
+      EXPECT_EQ(op.path, picture);
+    }
+    EXPECT_FALSE(w.IsVisible(kStaffNoteText));
+    w.Click(kCancel);
+  });
+  window.MenuCommand(kCmdPractice);
+  EXPECT_TRUE(services.modalScripts.empty());
+}
 
 TEST_F(PracticeMenuTest, CtrlTAndTheMenuOpenItAndF1OpensItsPage) {
   Start();

@@ -162,5 +162,67 @@ TEST(QtPractice, TheNoteAskedStandsOnTheStaffOfTheInstrumentSize) {
   window.grab().save(QString(HOLVINDE_SCREENSHOT_DIR) + "/practice-staff-sopranino.png");
 }
 
+// A fingering file's custom staff: its picture file cut into the clef
+// strip and the note's measure at twice its size, as the staff picture is;
+// a staff of text only names the note asked above that text instead.
+TEST(QtPractice, TheNoteAskedStandsOnTheFilesOwnStaff) {
+  test::TempFolder folder;
+  // A staff picture of 443 x 54 whose clef strip is red, the sixth
+  // measure (A#/Bb) blue and the rest green.
+  QImage staffImage(443, 54, QImage::Format_RGB32);
+  staffImage.fill(Qt::green);
+  for (int y = 0; y < 54; ++y) {
+    for (int x = 0; x < 18; ++x) staffImage.setPixelColor(x, y, Qt::red);
+    for (int x = 5 * 37; x < 6 * 37; ++x) staffImage.setPixelColor(x, y, Qt::blue);
+  }
+  const std::string picture = folder.PathOf("staff.png");
+  ASSERT_TRUE(staffImage.save(QString::fromStdString(picture)));
+  UrlRecordingServices services;
+  PracticeContext context;
+  FillBuiltIn(context.table);
+  context.programDirectory = folder.Path();
+  context.clock = [] { return std::int64_t{1797319800}; };
+  context.staff.customStaff = true;
+  context.staff.picturePaths[0] = picture;
+  context.staff.staffTexts[1] = "Second octave: thumb half closed";
+  CPracticeDlg dialog(services, std::move(context));
+  QtWindow window(PracticeTemplate());
+  window.Open(dialog);
+  window.show();
+  ProcessEvents();
+  QTest::mouseClick(Find<QRadioButton>(window, kNoteList), Qt::LeftButton);
+  QTest::keyClicks(window.Control(kListText), "Bb4");
+  QTest::mouseClick(Find<QRadioButton>(window, kShowFingering), Qt::LeftButton);
+  ProcessEvents();
+  ASSERT_EQ(dialog.Current(), 5);
+  const QImage shot = window.grab().toImage();
+  QDir().mkpath(HOLVINDE_SCREENSHOT_DIR);
+  shot.save(QString(HOLVINDE_SCREENSHOT_DIR) + "/practice-custom-staff.png");
+  const QPoint corner = window.Client()->mapTo(&window, window.Control(kStaff)->pos());
+  const QColor background = window.Client()->palette().color(QPalette::Window);
+  // Columns 0-35 are the clef strip, 36-109 the measure, nothing beyond.
+  const auto colourAt = [&](int x, int y) { return shot.pixelColor(corner + QPoint(x, y)); };
+  for (int y : {1, 54, 106}) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(colourAt(1, y), QColor(Qt::red));
+    EXPECT_EQ(colourAt(34, y), QColor(Qt::red));
+    EXPECT_EQ(colourAt(37, y), QColor(Qt::blue));
+    EXPECT_EQ(colourAt(108, y), QColor(Qt::blue));
+    EXPECT_EQ(colourAt(111, y), background);
+  }
+  EXPECT_EQ(colourAt(50, 109), background);
+  EXPECT_FALSE(window.Control(kStaffNoteText)->isVisible());
+
+  // Octave 2 of this file has no picture: its text, with the note's name.
+  window.Control(kListText)->setFocus();
+  QTest::keyClick(window.Control(kListText), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(window.Control(kListText), "Bb5");
+  ProcessEvents();
+  ASSERT_EQ(dialog.Current(), 17);
+  EXPECT_TRUE(window.Control(kStaffNoteText)->isVisible());
+  EXPECT_EQ(window.Text(kStaffNoteText), "A#/Bb, octave 2\n\nSecond octave: thumb half closed");
+  window.grab().save(QString(HOLVINDE_SCREENSHOT_DIR) + "/practice-custom-staff-text.png");
+}
+
 }  // namespace
 }  // namespace holvinde

@@ -181,6 +181,38 @@ TEST(PitchDetector, FrameFollowsTheRate) {
   }
 }
 
+// The detector works out the difference of a lag only when its search
+// needs it and keeps it for the rest of the frame: one detector taking frames
+// of low, high, noisy and unclear tones in turn (and each again) reads every
+// one exactly as a new detector does, nothing is carried over.
+TEST(PitchDetector, ReusedDetectorReadsEachFrameAsANewOne) {
+  ToneShape shape;
+  shape.seconds = 0.2;
+  const std::vector<std::vector<float>> signals = {
+      SynthesizeRecorderTone(174.61, shape),
+      SynthesizeRecorderTone(2093.0, shape),
+      test::WithNoise(test::Sine(440, 0.1), 4.0, 7),  // an unclear pitch
+      test::WithNoise(SynthesizeRecorderTone(440.0, shape), 20.0, 8),
+      test::Sine(1.05 * kDetectorLowestFrequency, 0.2),
+      test::WhiteNoise(4 * kDetectorFrameSize, 0.3, 9),
+      SynthesizeRecorderTone(6000.0, shape),
+  };
+  PitchDetector reused;
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < signals.size(); ++i) {
+      SCOPED_TRACE(::testing::Message() << "signal " << i << ", round " << round);
+      const auto frame = std::span(signals[i]).subspan(1000, kDetectorFrameSize);
+      PitchDetector fresh;
+      const auto expected = fresh.Estimate(frame);
+      const auto found = reused.Estimate(frame);
+      ASSERT_EQ(found.has_value(), expected.has_value());
+      if (!expected) continue;
+      EXPECT_EQ(found->frequency, expected->frequency);
+      EXPECT_EQ(found->confidence, expected->confidence);
+    }
+  }
+}
+
 TEST(PitchDetector, ShortFrameGivesNoPitch) {
   PitchDetector detector;
   const auto sine = test::Sine(440, 0.02);  // 960 samples

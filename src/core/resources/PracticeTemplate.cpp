@@ -46,6 +46,7 @@ DialogTemplate MakePracticeTemplate() {
   c.push_back({kRecorder, ControlKind::Picture, "", 6, 78, 92, 256});
   c.push_back({kExpected, ControlKind::Picture, "", 104, 78, 92, 256});
   c.push_back({kStaff, ControlKind::Picture, "Note on the staff", 292, 114, 74, 70});
+  c.push_back({kStaffNoteText, ControlKind::StaticText, "", 292, 114, 74, 70, kStyleWrap});
   return t;
 }
 

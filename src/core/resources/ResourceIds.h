@@ -170,6 +170,9 @@ inline constexpr int kReset = 1180;
 inline constexpr int kHelp = 1181;
 inline constexpr int kExpectedCaption = 1182;
 inline constexpr int kStaff = 1183;  // anchor of the note asked on its staff
+// In the staff's place when the file's custom staff is a text: the note
+// asked and that text.
+inline constexpr int kStaffNoteText = 1184;
 }  // namespace practice
 
 // Piece images of the fingering pictures, 21 x 17 pixels.

@@ -22,13 +22,14 @@ double ParabolaOffset(double left, double centre, double right) {
 }
 
 // Offset from `centre` of the lowest point of the parabola fitted by least
-// squares to values[centre - halfWidth .. centre + halfWidth]; 0 when the
-// values do not curve upwards. Kept within the fitted span.
-double FittedVertexOffset(const std::vector<double>& values, int centre, int halfWidth) {
+// squares to value(centre - halfWidth) .. value(centre + halfWidth); 0 when
+// the values do not curve upwards. Kept within the fitted span.
+template <typename Value>
+double FittedVertexOffset(Value&& value, int centre, int halfWidth) {
   double sumY = 0, sumXY = 0, sumXXY = 0, sumXX = 0, sumX4 = 0;
   const double count = 2.0 * halfWidth + 1;
   for (int x = -halfWidth; x <= halfWidth; ++x) {
-    const double y = values[static_cast<std::size_t>(centre + x)];
+    const double y = value(centre + x);
     const double xx = static_cast<double>(x) * x;
     sumY += y;
     sumXY += x * y;
@@ -58,7 +59,51 @@ PitchDetector::PitchDetector(double sampleRate, int frameSize)
   maxLag_ = std::min(frameSize_ / 2, static_cast<int>(sampleRate_ / kDetectorLowestFrequency) + 2);
   minLag_ = std::max(2, static_cast<int>(sampleRate_ / kDetectorHighestFrequency));
   difference_.assign(static_cast<std::size_t>(maxLag_) + 1, 0.0);
+  known_.assign(static_cast<std::size_t>(maxLag_) + 1, 0);
   normalized_.assign(static_cast<std::size_t>(maxLag_) + 1, 1.0);
+}
+
+double PitchDetector::Difference(int lag) {
+  const auto at = static_cast<std::size_t>(lag);
+  if (known_[at]) return difference_[at];
+  // Eight float sums over a run of 256 samples keep the additions
+  // independent, so the compiler vectorises them without reordering a
+  // single sum; each run's total goes into a double. The samples are within
+  // kLargestSample, so a run's float sums stay far from overflow.
+  const int window = frameSize_ - maxLag_;
+  const float* x = frame_;
+  const float* shifted = x + lag;
+  double sum = 0;
+  int i = 0;
+  while (i + 8 <= window) {
+    float sums[8] = {};
+    const int runEnd = std::min(window, i + 256);
+    for (; i + 8 <= runEnd; i += 8)
+      for (int k = 0; k < 8; ++k) {
+        const float d = x[i + k] - shifted[i + k];
+        sums[k] += d * d;
+      }
+    for (float partial : sums) sum += partial;
+  }
+  for (; i < window; ++i) {
+    const double d = static_cast<double>(x[i]) - shifted[i];
+    sum += d * d;
+  }
+  difference_[at] = sum;
+  known_[at] = 1;
+  return sum;
+}
+
+double PitchDetector::Normalized(int lag) {
+  // Normalised by the running mean, so the dips compare with 1 whatever the
+  // level of the signal.
+  while (normalizedTo_ < lag) {
+    const int next = ++normalizedTo_;
+    const double difference = Difference(next);
+    running_ += difference;
+    normalized_[static_cast<std::size_t>(next)] = running_ > 0 ? difference * next / running_ : 1;
+  }
+  return normalized_[static_cast<std::size_t>(lag)];
 }
 
 std::optional<double> PitchDetector::Detect(std::span<const float> frame) {
@@ -69,7 +114,6 @@ std::optional<double> PitchDetector::Detect(std::span<const float> frame) {
 
 std::optional<PitchEstimate> PitchDetector::Estimate(std::span<const float> frame) {
   if (frame.size() < static_cast<std::size_t>(frameSize_)) return std::nullopt;
-  const int window = frameSize_ - maxLag_;
   const float* x = frame.data();
 
   // Sums in double: even the largest float squared and summed over a frame
@@ -82,43 +126,13 @@ std::optional<PitchEstimate> PitchDetector::Estimate(std::span<const float> fram
   }
   if (std::sqrt(energy / frameSize_) < kSilenceRms) return std::nullopt;
 
-  // Squared difference of the window and the window shifted by each lag.
-  // Eight float sums over a run of 256 samples keep the additions
-  // independent, so the compiler vectorises them without reordering a
-  // single sum; each run's total goes into a double. The samples are within
-  // kLargestSample, so a run's float sums stay far from overflow.
-  difference_[0] = 0;
-  for (int lag = 1; lag <= maxLag_; ++lag) {
-    const float* shifted = x + lag;
-    double sum = 0;
-    int i = 0;
-    while (i + 8 <= window) {
-      float sums[8] = {};
-      const int runEnd = std::min(window, i + 256);
-      for (; i + 8 <= runEnd; i += 8)
-        for (int k = 0; k < 8; ++k) {
-          const float d = x[i + k] - shifted[i + k];
-          sums[k] += d * d;
-        }
-      for (float partial : sums) sum += partial;
-    }
-    for (; i < window; ++i) {
-      const double d = static_cast<double>(x[i]) - shifted[i];
-      sum += d * d;
-    }
-    difference_[static_cast<std::size_t>(lag)] = sum;
-  }
-  // Normalised by the running mean, so the dips compare with 1 whatever the
-  // level of the signal.
-  double running = 0;
-  normalized_[0] = 1;
-  for (int lag = 1; lag <= maxLag_; ++lag) {
-    running += difference_[static_cast<std::size_t>(lag)];
-    normalized_[static_cast<std::size_t>(lag)] =
-        running > 0 ? difference_[static_cast<std::size_t>(lag)] * lag / running : 1;
-  }
+  // A new frame: no difference is known yet.
+  frame_ = x;
+  std::fill(known_.begin(), known_.end(), 0);
+  normalizedTo_ = 0;
+  running_ = 0;
 
-  const auto n = [this](int lag) { return normalized_[static_cast<std::size_t>(lag)]; };
+  const auto n = [this](int lag) { return Normalized(lag); };
   // The first lag whose dip gives a clear pitch, followed down to its
   // minimum.
   int period = 0;
@@ -144,7 +158,7 @@ std::optional<PitchEstimate> PitchDetector::Estimate(std::span<const float> fram
     }
   }
   const double confidence = std::clamp(1.0 - n(period), 0.0, 1.0);
-  const auto d = [this](int lag) { return difference_[static_cast<std::size_t>(lag)]; };
+  const auto d = [this](int lag) { return Difference(lag); };
   double estimate = period + ParabolaOffset(d(period - 1), d(period), d(period + 1));
 
   // The same dip recurs at every multiple of the period. Each dip is located
@@ -168,7 +182,7 @@ std::optional<PitchEstimate> PitchDetector::Estimate(std::span<const float> fram
         break;
     }
     if (centre - halfWidth < 1 || centre + halfWidth > maxLag_) break;
-    const double dip = centre + FittedVertexOffset(difference_, centre, halfWidth);
+    const double dip = centre + FittedVertexOffset(d, centre, halfWidth);
     // A dip far from where the period puts it belongs to something else.
     if (std::abs(dip - multiple * estimate) > std::max(1.0, 0.1 * estimate)) break;
     weightedSum += multiple * dip;

@@ -42,6 +42,14 @@ struct PitchEstimate {
 // of a cent. Reads kDetectorLowestFrequency to kDetectorHighestFrequency;
 // the frame must hold two periods of the lowest (DetectorFrameSize gives
 // such a frame for a rate).
+//
+// The difference of a lag is worked out only when the search needs it: the
+// lags in order up to the first clear dip, then those around the dip's
+// multiples. A clear tone so costs a third to a half of the lags of a frame
+// (the detector runs about 94 times a second while the Tuner or Play it
+// listens); a frame without a clear pitch still takes them all. Every
+// difference is the same sum whichever order it is asked in, so the result
+// does not depend on which lags were skipped.
 class PitchDetector {
  public:
   explicit PitchDetector(double sampleRate = kDetectorSampleRate, int frameSize = 0);
@@ -60,12 +68,23 @@ class PitchDetector {
   int FrameSize() const { return frameSize_; }
 
  private:
+  // The squared difference of the frame's window and the window shifted by
+  // `lag` (1..maxLag_), worked out on first use within the frame.
+  double Difference(int lag);
+  // The difference of `lag` normalised by the mean of the differences of
+  // lags 1..lag; extends the running sum in order up to `lag`.
+  double Normalized(int lag);
+
   double sampleRate_;
   int frameSize_;
   int maxLag_;
   int minLag_;
+  const float* frame_ = nullptr;  // the frame being estimated
   std::vector<double> difference_;
+  std::vector<unsigned char> known_;  // whether difference_[lag] is this frame's
   std::vector<double> normalized_;
+  int normalizedTo_ = 0;  // normalized_ holds lags 1..normalizedTo_
+  double running_ = 0;    // the sum of the differences of lags 1..normalizedTo_
 };
 
 // The frequencies found in frames of the detector's size taken every `hop`

@@ -93,6 +93,8 @@ void CFingeringDlg::OnPractice(int /*id*/) {
   context.size = CurrentInstrumentSize(state);
   context.referencePitch = state.referencePitch;
   context.octave = state.octave;
+  // The staff as the window draws it: of the size on view, or the custom staff.
+  context.staff = {state.customStaff, state.customStaffPictures, state.customStaffTexts};
   context.programDirectory = state.programDirectory;
   context.clock = [] {
     return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(

@@ -156,6 +156,7 @@ void CPracticeDlg::StartSession() {
   if (!notes.error.empty()) {
     window.SetText(kPrompt, "No notes to practise: " + notes.error);
     window.Show(kStaff, false);
+    window.Show(kStaffNoteText, false);
     window.SetDescription(kStaff, "");
     window.Enable(kCheck, false);
     window.Enable(kNext, false);
@@ -190,6 +191,7 @@ void CPracticeDlg::Ask() {
   // reader reads its name from the staff's description.
   const bool onStaff = exercise_ != Exercise::NameNote;
   window.Show(kStaff, onStaff);
+  window.Show(kStaffNoteText, false);  // until the paint finds the staff a text
   window.SetDescription(kStaff, onStaff ? NoteCaption(note) : "");
   switch (exercise_) {
     case Exercise::NameNote: {
@@ -322,19 +324,44 @@ void CPracticeDlg::OnPaint(Canvas& canvas) {
   if (exercise_ != Exercise::NameNote) DrawNoteOnStaff(canvas, session_->Current());
 }
 
-void CPracticeDlg::DrawNoteOnStaff(Canvas& canvas, int note) const {
-  // The window's staff picture of the size and octave, so the clef and the
-  // "(8)" of the soprano and sopranino are the window's: its clef strip and
-  // the note's measure beside it.
-  const int picture = StaffPictureFor(context_.size, note / 12);
+void CPracticeDlg::DrawNoteOnStaff(Canvas& canvas, int note) {
+  // The staff the window draws for the size and octave: its staff picture,
+  // whose clef and "(8)" of the soprano and sopranino are the window's, or
+  // the custom staff of the file on view. The picture's clef strip and the
+  // note's measure stand beside each other.
+  Window& window = Wnd();
+  const ShownStaff staff = ChooseStaff(context_.size, note / 12, context_.staff.customStaff,
+                                       context_.staff.picturePaths, context_.staff.staffTexts);
   const int measure = note % 12;
-  int x = 0;
-  if (measure != 0) {
-    canvas.DrawBitmapColumns(kStaff, 0, 0, picture, 0, kStaffClefWidth, kStaffScale);
-    x = static_cast<int>(kStaffClefWidth * kStaffScale);
+  const int clefX = static_cast<int>(kStaffClefWidth * kStaffScale);
+  const int x = measure != 0 ? clefX : 0;
+  bool drawn = true;
+  if (!staff.custom) {
+    if (measure != 0)
+      canvas.DrawBitmapColumns(kStaff, 0, 0, staff.pictureId, 0, kStaffClefWidth, kStaffScale);
+    canvas.DrawBitmapColumns(kStaff, x, 0, staff.pictureId, measure * kStaffMeasureWidth,
+                             kStaffMeasureWidth, kStaffScale);
+  } else {
+    // The file's staff picture, cut as the standard one is; its text where
+    // there is no picture or it cannot be loaded, as in the window.
+    drawn = staff.HasPictureFile();
+    if (drawn && measure != 0)
+      drawn = canvas.DrawImageFileColumns(kStaff, 0, 0, staff.picturePath, 0, kStaffClefWidth,
+                                          kStaffScale);
+    if (drawn)
+      drawn =
+          canvas.DrawImageFileColumns(kStaff, x, 0, staff.picturePath, measure * kStaffMeasureWidth,
+                                      kStaffMeasureWidth, kStaffScale);
   }
-  canvas.DrawBitmapColumns(kStaff, x, 0, picture, measure * kStaffMeasureWidth, kStaffMeasureWidth,
-                           kStaffScale);
+  // Without a staff to read it from, the note asked is named, above the
+  // custom staff's text.
+  std::string text;
+  if (!drawn) {
+    text = NoteCaption(note);
+    if (staff.text != kNoCustomStaff) text += "\n\n" + staff.text;
+  }
+  window.SetText(kStaffNoteText, text);
+  window.Show(kStaffNoteText, !drawn);
 }
 
 void CPracticeDlg::ChangeHole(int hole) {

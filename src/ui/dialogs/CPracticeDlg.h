@@ -10,6 +10,7 @@
 #include "core/data/FingeringPattern.h"
 #include "core/data/FingeringTable.h"
 #include "core/data/NoteNames.h"
+#include "core/files/CustomStaff.h"
 #include "core/practice/LeitnerScheduler.h"
 #include "core/practice/PlayListener.h"
 #include "core/practice/PracticeExercises.h"
@@ -28,6 +29,7 @@ struct PracticeContext {
   InstrumentSize size = kAltoSize;
   double referencePitch = 440.0;
   int octave = 0;
+  CustomStaff staff;             // the file's own staff, which the window draws too
   std::string programDirectory;  // holvinde-practice.txt lies here
   PracticeSession::Clock clock;
   std::uint32_t seed = 1;
@@ -36,15 +38,16 @@ struct PracticeContext {
 // View > Practice... (template 210): drills the notes of a range in one of
 // three exercises. Name the note shows a fingering of the set on view (the
 // standard or an alternate) on the large recorder and asks for its note and
-// octave; Show the fingering shows a note on its staff (the window's staff
-// of the instrument size; its name is the staff's description for a screen
-// reader) and the player clicks the holes (or presses 0-7 and X) as in Find
-// Fingering, a wrong answer showing the nearest right fingering beside it
-// with the differing holes marked; Play it shows a note on its staff and
-// listens to the microphone (greyed, with the reason, when there is none). Each answer moves the
-// note between the Leitner boxes and is saved to holvinde-practice.txt at once; the list on the
-// right gives each note's accuracy, weakest first. Reset progress asks first: a second click
-// deletes it. Help and F1 open the page "practice".
+// octave; Show the fingering shows a note on its staff (the staff the window
+// draws: of the instrument size, or the custom staff of the file on view,
+// whose text names the note asked when it has no picture; the note's name is
+// the staff's description for a screen reader) and the player clicks the holes (or presses 0-7 and
+// X) as in Find Fingering, a wrong answer showing the nearest right fingering beside it with the
+// differing holes marked; Play it shows a note on its staff and listens to the microphone (greyed,
+// with the reason, when there is none). Each answer moves the note between the Leitner boxes and is
+// saved to holvinde-practice.txt at once; the list on the right gives each note's accuracy, weakest
+// first. Reset progress asks first: a second click deletes it. Help and F1 open the page
+// "practice".
 class CPracticeDlg : public Dialog {
  public:
   CPracticeDlg(Services& services, PracticeContext context);
@@ -84,7 +87,7 @@ class CPracticeDlg : public Dialog {
   void StopListening();
   void ChangeHole(int hole);
   std::string NoteCaption(int note) const;
-  void DrawNoteOnStaff(Canvas& canvas, int note) const;
+  void DrawNoteOnStaff(Canvas& canvas, int note);
 
   PracticeContext context_;
   PracticeProgress progress_;

@@ -48,6 +48,14 @@ class HeadlessWindow::Recorder : public Canvas {
     ops_.push_back(op);
     return true;
   }
+  bool DrawImageFileColumns(int anchorId, int x, int y, const std::string& path, int partX,
+                            int partWidth, double scale) override {
+    if (!(scale > 0) || partWidth <= 0 || !DrawImageFile(anchorId, x, y, path)) return false;
+    ops_.back().scale = scale;
+    ops_.back().partX = partX;
+    ops_.back().partWidth = partWidth;
+    return true;
+  }
   void DrawMarkFrame(int anchorId, const Rect& rect) override {
     DrawOp op;
     op.kind = DrawOp::Kind::MarkFrame;
