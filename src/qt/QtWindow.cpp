@@ -40,6 +40,7 @@
 #include "qt/QtText.h"
 #include "qt/TunerMeter.h"
 #include "qt/WindowColours.h"
+#include "qt/ZoomFitting.h"
 
 namespace holvinde {
 
@@ -200,30 +201,24 @@ int QtWindow::FittingZoom(int percent) const {
   if (!where) return percent;
   const QSize area = where->availableGeometry().size();
   const QSize frame = FrameExtra();
+  ZoomFit fit;
+  fit.areaWidth = area.width();
+  fit.areaHeight = area.height();
+  fit.frameWidth = frame.width();
+  fit.frameHeight = frame.height();
   // Wide enough for the whole template, so the window still fits when the
   // large text panel is shown.
-  const int fullWidth =
-      DialogRectToPixels(0, 0, template_.width, template_.height, template_.fontPoints).width;
-  // The menu bar is at least its margins tall, whatever its text. A zoom
-  // too wide, or too tall even with that least menu bar, is passed over
-  // without measuring the menu's text there (which would load a font of
-  // each size tried).
-  const int leastMenuHeight =
+  fit.layoutWidth = std::max(
+      logicalWindow_.width,
+      DialogRectToPixels(0, 0, template_.width, template_.height, template_.fontPoints).width);
+  // The client area's height as DeviceWindowSizeAt counts it.
+  fit.bodyHeight = logicalWindow_.height - logicalMenuHeight_;
+  fit.fontScale = fontScale_;
+  // The menu bar is at least its margins tall, whatever its text.
+  fit.leastMenuHeight =
       menuBar_ ? menuBar_->sizeHint().height() - QFontMetrics(menuBar_->font()).height() : 0;
-  int fitting = std::min(percent, kLargestZoom);
-  for (; fitting > kSmallestZoom; --fitting) {
-    const int width = static_cast<int>(
-        std::lround(std::max(logicalWindow_.width, fullWidth) * fontScale_ * fitting / 100.0));
-    if (width + frame.width() > area.width()) continue;
-    // The client area's height as DeviceWindowSizeAt counts it.
-    const double scale = fontScale_ * fitting / 100.0;
-    const int body =
-        static_cast<int>(std::lround((logicalWindow_.height - logicalMenuHeight_) * scale));
-    if (leastMenuHeight + body + frame.height() > area.height()) continue;
-    const QSize outer = DeviceWindowSizeAt(fitting) + frame;
-    if (outer.height() <= area.height()) break;
-  }
-  return fitting;
+  return LargestFittingZoom(fit, std::min(percent, kLargestZoom), kSmallestZoom,
+                            [this](int zoom) { return MenuHeightAt(zoom); });
 }
 
 void QtWindow::KeepOnScreen() {
@@ -252,7 +247,7 @@ void QtWindow::Layout(bool keepWindowSize) {
     setFixedSize(size);
   } else {
     resizing_ = true;
-    setMinimumSize(DeviceWindowSizeAt(kSmallestZoom));
+    SetSmallestSize();
     if (!keepWindowSize) {
       requestedSize_ = size;
       resize(size);
@@ -260,6 +255,17 @@ void QtWindow::Layout(bool keepWindowSize) {
     resizing_ = false;
   }
   PlaceClient();
+}
+
+void QtWindow::SetSmallestSize() {
+  // The layout at the smallest zoom measures the menu bar in a font of its
+  // own; that font is loaded once the window is on the screen, not before
+  // its first paint.
+  if (!clientPainted_) return;
+  const bool wasResizing = resizing_;
+  resizing_ = true;
+  setMinimumSize(DeviceWindowSizeAt(kSmallestZoom));
+  resizing_ = wasResizing;
 }
 
 void QtWindow::PlaceClient() {
@@ -311,8 +317,21 @@ void QtWindow::FollowWindowSize(const QSize& size) {
   if (zoomReport_) zoomReport_->start();
 }
 
+bool QtWindow::OwnFontDeferred(const ControlEntry& entry) const {
+  return Resizable() && (!shownReported_ || entry.logical.x >= logicalWindow_.width);
+}
+
+void QtWindow::ApplyOwnFonts() {
+  for (auto& [id, entry] : controls_)
+    if (entry.font) SetFontIfChanged(entry.widget, ControlFont(&entry));
+}
+
 QFont QtWindow::ControlFont(const ControlEntry* entry) const {
-  if (!entry || !entry->font) return CaptionFont();
+  // In the main window a control of its own font keeps the caption font
+  // until the window is shown and the control lies within its width (the
+  // large text panel is beyond the narrow window): its font is loaded only
+  // when it is seen.
+  if (!entry || !entry->font || OwnFontDeferred(*entry)) return CaptionFont();
   QFont font(BytesToQString(entry->font->face));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(entry->font->pixelHeight * scale_))));
@@ -535,6 +554,18 @@ void QtWindow::ReportFocus(QWidget* widget) {
 }
 
 bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (!clientPainted_ && watched == client_ && event->type() == QEvent::Paint && Resizable()) {
+    clientPainted_ = true;
+    // After this paint pass and what it queued: the window is on the screen
+    // by then, and nobody can have tried to make it smaller yet.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          QMetaObject::invokeMethod(
+              this, [this] { SetSmallestSize(); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+  }
   if (!dialog_ || ended_) return QDialog::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);
   if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
@@ -619,6 +650,7 @@ void QtWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (shownReported_) return;
   shownReported_ = true;
+  ApplyOwnFonts();
   // Queued, so the window is on the screen and painted before the dialog
   // hears of it.
   QMetaObject::invokeMethod(
@@ -820,7 +852,7 @@ void QtWindow::SetControlFont(int id, const FontSpec& font) {
   ControlEntry* entry = Entry(id);
   if (!entry) return;
   entry->font = font;
-  entry->widget->setFont(ControlFont(entry));
+  if (!OwnFontDeferred(*entry)) entry->widget->setFont(ControlFont(entry));
 }
 
 void QtWindow::SetMeter(int id, const MeterReading& reading) {
@@ -843,8 +875,10 @@ void QtWindow::ResizeWindow(int width, int height) {
     setFixedSize(DeviceWindowSize());
     return;
   }
+  // A control that comes into view takes its own font now.
+  ApplyOwnFonts();
   resizing_ = true;
-  setMinimumSize(DeviceWindowSizeAt(kSmallestZoom));
+  SetSmallestSize();
   requestedSize_ = DeviceWindowSize();
   resize(requestedSize_);
   resizing_ = false;

@@ -155,7 +155,17 @@ class QtWindow : public QDialog, public Window {
   void PlaceControl(const Placed& placed);
   // The template rectangle in device-independent pixels at the current scale.
   QRect DeviceRect(int x, int y, int width, int height) const;
+  // The window's minimum size, the layout at the smallest zoom; set once
+  // the client area has been painted.
+  void SetSmallestSize();
   QFont ControlFont(const ControlEntry* entry) const;
+  // The control's own font waits: the main window is not yet shown, or the
+  // control lies wholly beyond its width (the window is made narrower than
+  // its template).
+  bool OwnFontDeferred(const ControlEntry& entry) const;
+  // Each control of its own font takes it, or the caption font while its
+  // own waits.
+  void ApplyOwnFonts();
   QFont CaptionFontAt(int percent) const;
   // A text with an overflow area, in its box or, too wide for it, wrapped
   // across the area.
@@ -195,6 +205,7 @@ class QtWindow : public QDialog, public Window {
   int layoutCount_ = 0;
   QSize requestedSize_;           // the size the window last gave itself
   bool resizing_ = false;         // the window is resizing itself
+  bool clientPainted_ = false;    // the client area has been painted once
   QTimer* zoomReport_ = nullptr;  // tells the dialog a zoom the user chose
 };
 

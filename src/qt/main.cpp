@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "core/files/ProgramDirectory.h"
+#include "qt/ProgramStyle.h"
 #include "qt/QtChartExporter.h"
 #include "qt/QtServices.h"
 #include "qt/WindowColours.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   // desktop matches the window to its launcher and icon.
   QApplication::setApplicationName("holvinde");
   QGuiApplication::setDesktopFileName("holvinde");
+  holvinde::InstallProgramStyle();
   // The desktop's palette, light or dark, unless holvinde.ini asks for the
   // classic grey.
   holvinde::SetWindowColours(holvinde::ReadWindowColours(holvinde::GetProgramDirectory()));

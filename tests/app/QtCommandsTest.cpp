@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -195,12 +196,24 @@ TEST_F(QtCommandsTest, KeysReachTheBrowserWhicheverControlHasTheFocus) {
   Settle();
   EXPECT_EQ(MessageField(), "E, octave 2");
 
-  // X widens the window to show the large text panel.
+  // X widens the window to show the large text panel. The panel's own
+  // large bold font is loaded when the panel comes into view, not before.
   const int narrow = window->width();
+  EXPECT_EQ(Control(kTextPanel)->font(), window->CaptionFont());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
   Settle();
   EXPECT_GT(window->width(), narrow);
   EXPECT_GE(window->width(), Control(kTextPanel)->geometry().right());
+  const QFont panel = Control(kTextPanel)->font();
+  EXPECT_TRUE(panel.bold());
+  EXPECT_EQ(panel.pixelSize(), static_cast<int>(std::lround(18 * window->Scale())));
+  // Narrow again, and wide: the font follows.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+  Settle();
+  EXPECT_EQ(Control(kTextPanel)->font(), window->CaptionFont());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+  Settle();
+  EXPECT_EQ(Control(kTextPanel)->font(), panel);
 }
 
 // Qt's key and modifiers to the browser's command, for every key the browser

@@ -14,6 +14,7 @@
 #include "TempFolder.h"
 #include "core/resources/Bitmap.h"
 #include "core/resources/ResourceIds.h"
+#include "qt/ProgramStyle.h"
 #include "qt/QtServices.h"
 #include "qt/QtWindow.h"
 #include "ui/app/CFingeringDlg.h"
@@ -180,6 +181,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str());
   }
   QApplication application(argc, argv);
+  // The program's style, as the program sets it.
+  holvinde::InstallProgramStyle();
   // The platform has read its screens.
   if (!config.empty()) std::filesystem::remove(config);
   holvinde::PinDialogFont(holvinde::testing::ReferenceDialogFont());

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -361,6 +362,22 @@ TEST_F(QtZoomTest, EveryControlHasAnAccessibleNameAndPanesDescribeTheirFingering
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
   EXPECT_EQ(dialog->State().note, 4);
   EXPECT_TRUE(Control<QRadioButton>(kNoteButtons[4])->isChecked());
+}
+
+// The window can be made as small as its layout at the smallest zoom. That
+// size is measured once the window has been painted.
+TEST_F(QtZoomTest, TheSmallestSizeIsTheLayoutAtTheSmallestZoom) {
+  Start();
+  QEventLoop idle;
+  QTimer::singleShot(50, &idle, &QEventLoop::quit);
+  idle.exec();
+  const QSize smallest = window->minimumSize();
+  EXPECT_GT(smallest.width(), 0);
+  EXPECT_LT(smallest.width(), window->width());
+  window->SetZoom(kSmallestZoom);
+  Settle();
+  EXPECT_EQ(window->size(), smallest);
+  EXPECT_EQ(window->minimumSize(), smallest);
 }
 
 TEST_F(QtZoomTest, TheBrowserIsAMainWindowAndTheDialogsAreDialogs) {
