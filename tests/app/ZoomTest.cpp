@@ -200,6 +200,36 @@ TEST_F(ZoomTest, ControlKeysStepThroughTheLevels) {
   ExpectZoom(window, *dialog, 100);
 }
 
+// A window made smaller than 100 % by hand steps down from its own zoom in
+// tens of percent to the smallest zoom, and up again the same way; 100 %
+// itself steps no lower.
+TEST_F(ZoomTest, AWindowShrunkBelowTheFirstLevelStepsDownFromItsZoom) {
+  Write("holvinde.ini", kEightLines);
+  Start();
+  const Size base = window.WindowSize();
+  window.ResizeByUser(base.width * 83 / 100 + 1, base.height * 90 / 100);
+  ExpectZoom(window, *dialog, 83);
+  const KeyEvent plus{keys::kPlus, false, true};
+  const KeyEvent minus{keys::kMinus, false, true};
+  struct Step {
+    KeyEvent key;
+    int zoom;
+  };
+  const Step steps[] = {{minus, 80}, {minus, 70}, {minus, 60}, {minus, 50}, {minus, 50}, {plus, 60},
+                        {plus, 70},  {plus, 80},  {plus, 90},  {plus, 100}, {minus, 100}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.zoom);
+    EXPECT_TRUE(window.KeyDown(step.key));
+    ExpectZoom(window, *dialog, step.zoom);
+  }
+  // The menu's Zoom Out steps as the key does.
+  window.ResizeByUser(base.width * 57 / 100 + 1, base.height);
+  ExpectZoom(window, *dialog, 57);
+  window.MenuCommand(kCmdZoomOut);
+  ExpectZoom(window, *dialog, 50);
+  EXPECT_EQ(Read("holvinde.ini"), kEightLines + "Zoom=50\r\n");
+}
+
 TEST_F(ZoomTest, MenuStepsAndActualSize) {
   Start();
   window.MenuCommand(kCmdZoomOut);
