@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "qt/AccessibilityTree.h"
+
 namespace holvinde {
 
 namespace {
@@ -69,36 +71,38 @@ QList<QWidget*> TreeChildren(const QWidget* widget) {
   return children;
 }
 
-// The interface of one of the program's controls, or of its client area,
-// in that tree: a control in a group box has the box as its parent, and the
-// box and the client area have the children TreeChildren gives.
-class TreeWidgetInterface : public QAccessibleWidget {
- public:
-  TreeWidgetInterface(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+}  // namespace
 
-  QAccessibleInterface* parent() const override {
-    if (QWidget* group = GroupOf(widget())) return QAccessible::queryAccessibleInterface(group);
-    return QAccessibleWidget::parent();
+QAccessibleInterface* TreeWidgetInterface::parent() const {
+  if (QWidget* group = GroupOf(widget())) return QAccessible::queryAccessibleInterface(group);
+  return QAccessibleWidget::parent();
+}
+
+int TreeWidgetInterface::childCount() const {
+  return static_cast<int>(TreeChildren(widget()).size());
+}
+
+QAccessibleInterface* TreeWidgetInterface::child(int index) const {
+  const QList<QWidget*> children = TreeChildren(widget());
+  if (index < 0 || index >= children.size()) return nullptr;
+  return QAccessible::queryAccessibleInterface(children[index]);
+}
+
+int TreeWidgetInterface::indexOfChild(const QAccessibleInterface* child) const {
+  if (!child) return -1;
+  auto* object = qobject_cast<QWidget*>(child->object());
+  return object ? static_cast<int>(TreeChildren(widget()).indexOf(object)) : -1;
+}
+
+QAccessibleInterface* TreeWidgetInterface::childAt(int x, int y) const {
+  for (int i = childCount() - 1; i >= 0; --i) {
+    QAccessibleInterface* c = child(i);
+    if (c && c->isValid() && !c->state().invisible && c->rect().contains(x, y)) return c;
   }
-  int childCount() const override { return static_cast<int>(TreeChildren(widget()).size()); }
-  QAccessibleInterface* child(int index) const override {
-    const QList<QWidget*> children = TreeChildren(widget());
-    if (index < 0 || index >= children.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(children[index]);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    if (!child) return -1;
-    auto* object = qobject_cast<QWidget*>(child->object());
-    return object ? static_cast<int>(TreeChildren(widget()).indexOf(object)) : -1;
-  }
-  QAccessibleInterface* childAt(int x, int y) const override {
-    for (int i = childCount() - 1; i >= 0; --i) {
-      QAccessibleInterface* c = child(i);
-      if (c && c->isValid() && !c->state().invisible && c->rect().contains(x, y)) return c;
-    }
-    return nullptr;
-  }
-};
+  return nullptr;
+}
+
+namespace {
 
 // A group box: a group of the controls inside it, named by its title.
 class GroupBoxInterface : public TreeWidgetInterface {
@@ -350,6 +354,11 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     return new ButtonInterface(static_cast<QWidget*>(object), QAccessible::CheckBox);
   if (className == QLatin1String("QRadioButton") && IsOurControl(object))
     return new RadioButtonInterface(static_cast<QWidget*>(object));
+  if ((className == QLatin1String("QLineEdit") || className == QLatin1String("QPlainTextEdit")) &&
+      IsOurControl(object))
+    return MakeTextBoxInterface(static_cast<QWidget*>(object));
+  if (className == QLatin1String("QListWidget") && IsOurControl(object))
+    return MakeListInterface(static_cast<QWidget*>(object));
   if (className == QLatin1String("QLabel") && IsOurControl(object))
     return new LabelInterface(static_cast<QLabel*>(object));
   // The bare anchor of a drawing (a fingering, the staff, the large
@@ -373,13 +382,7 @@ void InstallAccessibility() {
 }
 
 void PlaceInGroup(QWidget* control, QWidget* group) {
-  // Only the controls whose interfaces are made here can name the box as
-  // their parent; the others (text boxes, lists) stay children of the client
-  // area, so the tree reads the same walked up or down.
-  const bool ours = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control) ||
-                    qobject_cast<QGroupBox*>(control) ||
-                    control->metaObject() == &QWidget::staticMetaObject;
-  if (!ours || !qobject_cast<QGroupBox*>(group) || control == group) return;
+  if (!qobject_cast<QGroupBox*>(group) || control == group) return;
   control->setProperty(kGroup, QVariant::fromValue(static_cast<QObject*>(group)));
 }
 

@@ -16,13 +16,13 @@ namespace holvinde {
 //   named by the text it shows (the note on view);
 // - a menu item of the menu bar is named by its caption without the access
 //   key mark and the key column, and reports that key as its accelerator;
-// - a group box is the parent of the buttons, labels, pictures and group
-//   boxes that lie in it (PlaceInGroup), without moving the widgets.
+// - text boxes and lists have interfaces of their own (their text, caret and
+//   selection; their rows as children);
+// - a group box is the parent of every control that lies in it
+//   (PlaceInGroup), without moving the widgets.
 void InstallAccessibility();
 
 // The control lies in the group box: a screen reader finds it below the box.
-// Text boxes and lists keep Qt's own interfaces and stay below the client
-// area; for them this does nothing.
 void PlaceInGroup(QWidget* control, QWidget* group);
 
 // The label is named by its current text whenever it shows one, by

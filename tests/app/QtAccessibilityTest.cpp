@@ -11,20 +11,29 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "TempFolder.h"
 #include "TestProgramDirectory.h"
+#include "core/data/BuiltInFingerings.h"
+#include "core/data/FingeringDescription.h"
+#include "core/data/FingeringPattern.h"
+#include "core/data/ShownFingering.h"
 #include "core/resources/MenuTemplate.h"
 #include "core/resources/ResourceIds.h"
 #include "qt/QtServices.h"
 #include "qt/QtWindow.h"
 #include "ui/app/CFingeringDlg.h"
+#include "ui/browser/PaneInfo.h"
 #include "ui/dialogs/CFindFingeringDlg.h"
+#include "ui/dialogs/CPracticeDlg.h"
 
 namespace holvinde {
 namespace {
@@ -106,6 +115,10 @@ const DialogTemplate& TemplateOf(int id) {
       return FindTemplate();
     case kTunerTemplate:
       return TunerTemplate();
+    case kPieceTemplate:
+      return PieceTemplate();
+    case kPracticeTemplate:
+      return PracticeTemplate();
     default:
       return BrowserTemplate();
   }
@@ -167,10 +180,103 @@ TEST_P(QtAccessibilityTest, EveryGroupBoxHasChildren) {
   }
 }
 
+// The role's name as Qt spells it, for the messages and the dump.
+std::string RoleName(QAccessible::Role role) {
+  const char* key = QMetaEnum::fromType<QAccessible::Role>().valueToKey(role);
+  return key ? key : std::to_string(role);
+}
+
+// A name that says what a control is: a word, not only digits and symbols
+// ("1", "^", "♪").
+bool SaysWhatItIs(const QString& name) {
+  return std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Every node a screen reader can read: a role, a name that is a word, and
+// the tree written out (build/screenshots/a11y-<template>.txt) to read by
+// eye.
+TEST_P(QtAccessibilityTest, EveryNodeOfTheTreeHasARoleAndAWordForAName) {
+  const DialogTemplate& t = TemplateOf(GetParam());
+  QtWindow window(t);
+  window.show();
+  Settle();
+  std::string dump;
+  int nodes = 0;
+  std::function<void(QAccessibleInterface*, int)> read = [&](QAccessibleInterface* a, int depth) {
+    ++nodes;
+    const QString name = a->text(QAccessible::Name);
+    const QString description = a->text(QAccessible::Description);
+    dump += std::string(static_cast<std::size_t>(depth) * 2, ' ') + RoleName(a->role()) + " \"" +
+            name.toStdString() + "\"" +
+            (description.isEmpty() ? "" : " [" + description.toStdString() + "]") +
+            (a->state().invisible ? " (hidden)" : "") + "\n";
+    SCOPED_TRACE(RoleName(a->role()) + " \"" + name.toStdString() + "\"");
+    EXPECT_NE(a->role(), QAccessible::NoRole);
+    // A hidden node is not read; a shown one says what it is. (The client
+    // area, the menu bar and a separator are read by their role alone.)
+    const bool structural = a->role() == QAccessible::Client || a->role() == QAccessible::MenuBar ||
+                            a->role() == QAccessible::Separator;
+    if (!a->state().invisible && !structural) {
+      EXPECT_TRUE(SaysWhatItIs(name));
+    }
+    for (int i = 0; i < a->childCount(); ++i) read(a->child(i), depth + 1);
+  };
+  read(Accessible(&window), 0);
+  EXPECT_GT(nodes, 2);
+  std::filesystem::create_directories(HOLVINDE_SCREENSHOT_DIR);
+  std::ofstream(std::string(HOLVINDE_SCREENSHOT_DIR) + "/a11y-" + std::to_string(t.id) + ".txt")
+      << dump;
+}
+
+// The smallest group box whose rectangle holds the control's, or null.
+QWidget* EnclosingGroupBox(const QtWindow& window, const QWidget* control) {
+  QWidget* best = nullptr;
+  for (QGroupBox* box : window.Client()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+    if (box == control || !box->geometry().contains(control->geometry())) continue;
+    const auto area = [](const QWidget* w) { return w->width() * w->height(); };
+    // A box holds another only when it is the larger.
+    if (qobject_cast<const QGroupBox*>(control) && area(box) <= area(control)) continue;
+    if (!best || area(box) < area(best)) best = box;
+  }
+  return best;
+}
+
+// Every control whose rectangle lies inside a group box, whatever its kind
+// (buttons, labels, pictures, text boxes, lists, boxes), is that box's child
+// in the tree, and only there.
+TEST_P(QtAccessibilityTest, EveryControlInsideAGroupBoxIsItsChild) {
+  const DialogTemplate& t = TemplateOf(GetParam());
+  QtWindow window(t);
+  window.show();
+  Settle();
+  QAccessibleInterface* client = Accessible(window.Client());
+  int grouped = 0;
+  for (QWidget* control : window.Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // The template's controls, not the window's helpers (a focus frame).
+    if (!control->property("controlId").isValid()) continue;
+    SCOPED_TRACE(control->objectName().toStdString() + " " + control->metaObject()->className());
+    QAccessibleInterface* a = Accessible(control);
+    ASSERT_NE(a, nullptr);
+    QWidget* box = EnclosingGroupBox(window, control);
+    if (!box) continue;
+    ++grouped;
+    ASSERT_NE(a->parent(), nullptr);
+    EXPECT_EQ(a->parent()->object(), box);
+    QAccessibleInterface* group = Accessible(box);
+    const int index = group->indexOfChild(a);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(group->child(index)->object(), control);
+    EXPECT_LT(client->indexOfChild(a), 0);
+  }
+  const bool hasBoxes = !window.Client()->findChildren<QGroupBox*>().isEmpty();
+  EXPECT_EQ(grouped > 0, hasBoxes);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllWindows, QtAccessibilityTest,
                          ::testing::Values(kAboutTemplate, kBrowserTemplate, kReportTemplate,
                                            kInfoBoxTemplate, kPreferencesTemplate, kChartTemplate,
-                                           kFindTemplate, kTunerTemplate));
+                                           kFindTemplate, kTunerTemplate, kPieceTemplate,
+                                           kPracticeTemplate));
 
 class QtBrowserAccessibilityTest : public ::testing::Test,
                                    protected holvinde::testing::TestProgramDirectory {
@@ -277,6 +383,46 @@ TEST(QtTunerAccessibility, TheNoteHeardNamesItself) {
   EXPECT_EQ(status->textInterface()->text(0, -1).toStdString(), "Listening");
 }
 
+// Every fingering pane of the first page says in words what it shows, the
+// same words Find's recorder uses for a fingering, with the windway mark and
+// the info text; another note, other words. (Qt tells a screen reader of a
+// new description itself; offscreen, without one listening, it sends none.)
+TEST_F(QtBrowserAccessibilityTest, PanesReadTheFingeringOfTheNoteOnView) {
+  Start();
+  bool sawInfo = false;
+  QString previous = Control(kPanePicture[0])->text(QAccessible::Description);
+  for (const int note : {7, 5, 0, 11}) {
+    SCOPED_TRACE(note);
+    QTest::mouseClick(window->Control(kNoteButtons[static_cast<std::size_t>(note)]),
+                      Qt::LeftButton);
+    Settle();
+    const BrowserState& state = dialog->State();
+    ASSERT_EQ(state.note, note);
+    std::array<std::string, kPaneCount> expected{};
+    for (const ListedFingering& listed : ShowNote(state.table, state.naming, PaneNoteView(state))) {
+      if (listed.alternate >= kPaneCount || !listed.shown.IsFingering()) continue;
+      expected[static_cast<std::size_t>(listed.alternate)] = DescribePaneFingering(listed.shown);
+    }
+    ASSERT_FALSE(expected[0].empty());
+    for (int pane = 0; pane < kPaneCount; ++pane) {
+      const auto i = static_cast<std::size_t>(pane);
+      QAccessibleInterface* picture = Control(kPanePicture[i]);
+      EXPECT_EQ(picture->text(QAccessible::Description).toStdString(), expected[i]) << pane;
+      sawInfo = sawInfo || expected[i].find("; info: ") != std::string::npos;
+    }
+    const QString standard = Control(kPanePicture[0])->text(QAccessible::Description);
+    EXPECT_NE(standard, previous);
+    previous = standard;
+  }
+  EXPECT_TRUE(sawInfo) << "no pane with an info text among the notes";
+  // B of octave 1 on the alto in words, as a screen reader reads it.
+  EXPECT_EQ(Control(kPanePicture[0])->text(QAccessible::Description).toStdString(),
+            DescribeFingering(ShowNote(dialog->State().table, dialog->State().naming,
+                                       PaneNoteView(dialog->State()))[0]
+                                  .shown.drawn,
+                              ""));
+}
+
 TEST_F(QtBrowserAccessibilityTest, EmptyPanesAreHidden) {
   Start();
   // F of octave 1 on the alto: the standard and fewer than eight alternates.
@@ -346,8 +492,7 @@ QAccessibleInterface* GroupTitled(const QtWindow& window, const QString& title) 
 
 // The groups hold the controls that lie in them, as the parents of their
 // interfaces; the widgets themselves stay where they are, children of the
-// client area. Nested boxes nest in the tree too. Text boxes and lists keep
-// their place below the client area.
+// client area. Nested boxes nest in the tree too.
 TEST(QtGroupAccessibility, GroupBoxesAreTheParentsOfTheirControls) {
   namespace report = ids::report;
   const struct {
@@ -407,11 +552,10 @@ TEST(QtGroupAccessibility, GroupBoxesAreTheParentsOfTheirControls) {
     }
     EXPECT_GE(outer->indexOfChild(group), 0);
   }
-  // A pane's text box stays below the client area, with Qt's own text
-  // interface.
+  // A pane's text box lies in its group too, and reads its text.
   QtWindow browser(BrowserTemplate());
   QAccessibleInterface* text = Accessible(browser.Control(kPaneTextBox[1]));
-  EXPECT_EQ(text->parent()->object(), browser.Client());
+  EXPECT_EQ(text->parent()->object(), GroupTitled(browser, "Alternates")->object());
   EXPECT_NE(text->textInterface(), nullptr);
   // So do the controls outside every box.
   for (const int id : {kNoteCaption, kPlayButton}) {
@@ -446,6 +590,147 @@ TEST(QtDialogAccessibility, NamesSayWhatAControlIsFor) {
     QtWindow window(c.t);
     EXPECT_EQ(NameOf(window.Control(c.id)).toStdString(), c.name);
   }
+}
+
+// A list reads its rows as its children: each named by its text, selected
+// when it is the current row; a title row is not selectable, and a list
+// given new rows reads the new ones.
+TEST(QtFieldAccessibility, AListReadsItsRows) {
+  QtWindow window(FindTemplate());
+  window.show();
+  Settle();
+  window.SetListItems(find::kResults, {"Set one", "    F, octave 1", "    G, octave 2"});
+  window.SetListTitles(find::kResults, {0});
+  window.SetListSelection(find::kResults, 2);
+  QAccessibleInterface* list = Accessible(window.Control(find::kResults));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  ASSERT_EQ(list->childCount(), 3);
+  const char* names[] = {"Set one", "    F, octave 1", "    G, octave 2"};
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    QAccessibleInterface* item = list->child(row);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_EQ(item->text(QAccessible::Name).toStdString(), names[row]);
+    EXPECT_EQ(item->parent(), list);
+    EXPECT_EQ(list->indexOfChild(item), row);
+    EXPECT_EQ(item->state().selectable, row != 0);
+    EXPECT_EQ(item->state().selected, row == 2);
+    // Asked again, the same row is the same interface.
+    EXPECT_EQ(list->child(row), item);
+  }
+  // Pressing a row makes it the current one.
+  list->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(window.ListSelection(find::kResults), 1);
+  EXPECT_TRUE(list->child(1)->state().selected);
+  EXPECT_FALSE(list->child(2)->state().selected);
+  // New rows: the old ones are gone, the new ones read.
+  QAccessibleInterface* old = list->child(0);
+  window.SetListItems(find::kResults, {"Other"});
+  EXPECT_FALSE(old->isValid());
+  ASSERT_EQ(list->childCount(), 1);
+  EXPECT_EQ(list->child(0)->text(QAccessible::Name).toStdString(), "Other");
+  EXPECT_EQ(list->child(1), nullptr);
+}
+
+// Rows of an earlier filling are forgotten once the list holds far fewer:
+// their interfaces are no longer registered.
+TEST(QtFieldAccessibility, AListForgetsRowsThatAreGone) {
+  QtWindow window(FindTemplate());
+  std::vector<std::string> rows;
+  for (int i = 0; i < 40; ++i) rows.push_back("Row " + std::to_string(i));
+  window.SetListItems(find::kResults, rows);
+  QAccessibleInterface* list = Accessible(window.Control(find::kResults));
+  std::vector<QAccessible::Id> ids;
+  for (int i = 0; i < list->childCount(); ++i) ids.push_back(QAccessible::uniqueId(list->child(i)));
+  ASSERT_EQ(ids.size(), 40u);
+  window.SetListItems(find::kResults, {"Other"});
+  ASSERT_NE(list->child(0), nullptr);
+  EXPECT_EQ(list->child(0)->text(QAccessible::Name).toStdString(), "Other");
+  for (const QAccessible::Id id : ids) EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+}
+
+// A text box reads and changes its text, caret and selection through its
+// text interfaces; a read-only one cannot be changed.
+TEST(QtFieldAccessibility, ATextBoxReadsAndEditsItsText) {
+  QtWindow find(FindTemplate());
+  find.show();
+  Settle();
+  find.SetText(find::kNotation, "0 123 4567");
+  QAccessibleInterface* field = Accessible(find.Control(find::kNotation));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->role(), QAccessible::EditableText);
+  EXPECT_TRUE(field->state().editable);
+  QAccessibleTextInterface* text = field->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 10);
+  EXPECT_EQ(text->text(2, 5).toStdString(), "123");
+  EXPECT_EQ(text->text(0, -1).toStdString(), "0 123 4567");
+  text->setSelection(0, 2, 5);
+  int start = 0, end = 0;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(2, 5));
+  EXPECT_EQ(text->selectionCount(), 1);
+  text->setCursorPosition(4);
+  EXPECT_EQ(text->cursorPosition(), 4);
+  ASSERT_NE(field->editableTextInterface(), nullptr);
+  field->editableTextInterface()->replaceText(0, 1, "/");
+  EXPECT_EQ(find.Text(find::kNotation), "/ 123 4567");
+  EXPECT_EQ(field->text(QAccessible::Value).toStdString(), "/ 123 4567");
+
+  // A pane's notes: several lines, read only.
+  QtWindow browser(BrowserTemplate());
+  browser.show();
+  Settle();
+  browser.SetText(kPaneTextBox[1], "First line\r\nSecond line");
+  QAccessibleInterface* notes = Accessible(browser.Control(kPaneTextBox[1]));
+  EXPECT_EQ(notes->role(), QAccessible::EditableText);
+  EXPECT_TRUE(notes->state().readOnly);
+  EXPECT_TRUE(notes->state().multiLine);
+  EXPECT_EQ(notes->editableTextInterface(), nullptr);
+  ASSERT_NE(notes->textInterface(), nullptr);
+  EXPECT_EQ(notes->textInterface()->text(0, -1).toStdString(), "First line\nSecond line");
+  EXPECT_EQ(notes->childCount(), 0);
+}
+
+// Practice's recorders read the fingering they show in Find's words: the
+// one to name, the answer being set, the right one beside a wrong answer.
+TEST(QtPracticeAccessibility, TheRecordersDescribeTheirFingerings) {
+  namespace practice = ids::practice;
+  test::TempFolder folder;
+  QtServices services;
+  PracticeContext context;
+  FillBuiltIn(context.table);
+  context.programDirectory = folder.Path();
+  context.clock = [] { return std::int64_t{1797319800}; };
+  context.seed = 3;
+  CPracticeDlg dialog(services, std::move(context));
+  QtWindow window(PracticeTemplate());
+  window.Open(dialog);
+  window.show();
+  Settle();
+  const auto description = [&](int id) {
+    return Accessible(window.Control(id))->text(QAccessible::Description).toStdString();
+  };
+  EXPECT_EQ(NameOf(window.Control(practice::kRecorder)).toStdString(),
+            "Recorder: click holes to change them");
+  ASSERT_EQ(dialog.CurrentExercise(), Exercise::NameNote);
+  EXPECT_EQ(description(practice::kRecorder), DescribeFingering(CodeOfPattern(dialog.Shown()), ""));
+  EXPECT_EQ(description(practice::kExpected), "");
+
+  QTest::mouseClick(window.Control(practice::kShowFingering), Qt::LeftButton);
+  Settle();
+  ASSERT_EQ(dialog.CurrentExercise(), Exercise::ShowFingering);
+  EXPECT_EQ(description(practice::kRecorder),
+            DescribeFingering(CodeOfPattern(dialog.Answer()), ""));
+  EXPECT_NE(description(practice::kRecorder).find("thumb open"), std::string::npos);
+  // All holes open is no note's fingering: a wrong answer.
+  QTest::mouseClick(window.Control(practice::kCheck), Qt::LeftButton);
+  Settle();
+  ASSERT_TRUE(dialog.Expected().has_value());
+  EXPECT_EQ(description(practice::kExpected),
+            DescribeFingering(CodeOfPattern(*dialog.Expected()), ""));
 }
 
 TEST(QtFindAccessibility, TheRecorderDescribesItsFingering) {

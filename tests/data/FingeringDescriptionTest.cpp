@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/FingeringDescription.h"
+#include "core/data/ShownFingering.h"
 
 namespace holvinde {
 namespace {
@@ -30,6 +31,36 @@ TEST(FingeringDescription, ReadsHolesByHandThenTheNotation) {
        "ngngngng ng"},
   };
   for (const auto& c : cases) EXPECT_EQ(DescribeFingering(c.code, c.marker), c.words) << c.code;
+}
+
+// A pane reads its fingering as above, then the windway mark and the info
+// text as printed (a blank one is not read).
+TEST(FingeringDescription, APaneAddsTheWindwayMarkAndTheInfoText) {
+  const struct {
+    bool shade;
+    ShownText info;
+    const char* words;
+  } cases[] = {
+      {false, {}, "thumb closed, holes 1 to 3 closed, 4 to 7 closed: 0 123 4567"},
+      {true, {}, "thumb closed, holes 1 to 3 closed, 4 to 7 closed: 0 123 4567; shade the windway"},
+      {false,
+       {true, "A little flat"},
+       "thumb closed, holes 1 to 3 closed, 4 to 7 closed: 0 123 4567; info: A little flat"},
+      {true,
+       {true, "Trill G-A"},
+       "thumb closed, holes 1 to 3 closed, 4 to 7 closed: 0 123 4567; shade the windway; info: "
+       "Trill G-A"},
+      {false, {true, "  "}, "thumb closed, holes 1 to 3 closed, 4 to 7 closed: 0 123 4567"},
+  };
+  for (const auto& c : cases) {
+    ShownFingering shown;
+    shown.drawn = "dc-c-c-c-c-c-c-c-c-c-o-00";
+    shown.shade = c.shade;
+    shown.printedInfo = c.info;
+    // The info as the pane's button shows it, whole, is not what is read.
+    shown.info = {true, "whole text;bmp=picture.bmp"};
+    EXPECT_EQ(DescribePaneFingering(shown), c.words) << c.words;
+  }
 }
 
 }  // namespace

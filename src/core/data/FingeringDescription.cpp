@@ -4,6 +4,7 @@
 
 #include "core/data/FingeringFields.h"
 #include "core/data/FingeringNotation.h"
+#include "core/data/ShownFingering.h"
 
 namespace holvinde {
 
@@ -65,6 +66,14 @@ std::string DescribeFingering(std::string_view code, std::string_view marker) {
   std::string notation = FingeringTextNotation(code);
   while (!notation.empty() && notation.back() == ' ') notation.pop_back();
   return text + ": " + notation;
+}
+
+std::string DescribePaneFingering(const ShownFingering& shown) {
+  std::string words = DescribeFingering(shown.drawn, shown.marker);
+  if (shown.shade) words += "; shade the windway";
+  if (shown.printedInfo.given && shown.printedInfo.text.find_first_not_of(' ') != std::string::npos)
+    words += "; info: " + shown.printedInfo.text;
+  return words;
 }
 
 }  // namespace holvinde

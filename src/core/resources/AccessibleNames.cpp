@@ -111,6 +111,33 @@ const std::map<int, std::string>& PreferencesNames() {
   return kNames;
 }
 
+// The piece panel's lists and the labels that show the piece, its part and
+// its range (named by their text while they show one).
+const std::map<int, std::string>& PieceNames() {
+  static const std::map<int, std::string> kNames{
+      {piece::kTitle, "Piece title"},          {piece::kParts, "Parts"},
+      {piece::kPart, "Part on view"},          {piece::kRange, "Range of the part"},
+      {piece::kNotes, "Notes in pitch order"}, {piece::kTrills, "Trills"},
+      {piece::kStatus, "Chart export status"},
+  };
+  return kNames;
+}
+
+const std::map<int, std::string>& PracticeNames() {
+  static const std::map<int, std::string> kNames{
+      {practice::kListText, "Notes of the list"},
+      {practice::kPrompt, "Question"},
+      {practice::kRecorder, "Recorder: click holes to change them"},
+      {practice::kExpected, "The right fingering"},
+      {practice::kAnswerNote, "Note name"},
+      {practice::kAnswerOctave, "Octave"},
+      {practice::kVerdict, "Verdict"},
+      {practice::kResults, "Progress, weakest first"},
+      {practice::kStatus, "Practice status"},
+  };
+  return kNames;
+}
+
 const std::map<int, std::string>* NamesOf(int templateId) {
   switch (templateId) {
     case kBrowserTemplate:
@@ -125,6 +152,10 @@ const std::map<int, std::string>* NamesOf(int templateId) {
       return &ChartNames();
     case kPreferencesTemplate:
       return &PreferencesNames();
+    case kPieceTemplate:
+      return &PieceNames();
+    case kPracticeTemplate:
+      return &PracticeNames();
     default:
       return nullptr;
   }
@@ -136,6 +167,10 @@ bool AccessibleNameFollowsText(const DialogTemplate& dialogTemplate,
                                const ControlTemplate& control) {
   if (dialogTemplate.id == kBrowserTemplate)
     return control.id == kNoteCaption || control.id == kInstrumentCaption;
+  if (dialogTemplate.id == kPieceTemplate)
+    return control.id == piece::kTitle || control.id == piece::kPart || control.id == piece::kRange;
+  if (dialogTemplate.id == kPracticeTemplate)
+    return control.id == practice::kPrompt || control.id == practice::kVerdict;
   if (dialogTemplate.id == kTunerTemplate)
     return control.id == tuner::kNote || control.id == tuner::kFrequency ||
            control.id == tuner::kVerdict;

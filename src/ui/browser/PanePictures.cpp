@@ -23,8 +23,9 @@ void DrawFingeringPane(Window& window, Canvas& canvas, int pane, const ShownFing
     window.SetText(kPaneCaret[i], shown.marker);
     window.Show(kPaneCaret[i], true);
   }
-  // What the picture shows, for a screen reader.
-  window.SetDescription(kPanePicture[i], DescribeFingering(shown.drawn, shown.marker));
+  // What the pane shows, for a screen reader: the picture, the windway mark
+  // and the info text behind the Info button.
+  window.SetDescription(kPanePicture[i], DescribePaneFingering(shown));
 }
 
 void DrawPictureFile(BrowserState& state, Window& window, Canvas& canvas, int pane,

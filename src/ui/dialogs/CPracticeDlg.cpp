@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/data/FingeringDescription.h"
+#include "core/data/FingeringPattern.h"
 #include "core/resources/ResourceIds.h"
 #include "core/resources/StaffPictureChoice.h"
 #include "core/settings/HelpLauncher.h"
@@ -317,7 +319,18 @@ void CPracticeDlg::ShowResults() {
 }
 
 void CPracticeDlg::OnPaint(Canvas& canvas) {
-  if (!session_ || session_->Current() < 0) return;
+  // A screen reader reads the fingerings the recorders show, in the words
+  // Find's recorder uses.
+  const auto describe = [this](int id, const FingeringPattern* pattern) {
+    Wnd().SetDescription(id, pattern ? DescribeFingering(CodeOfPattern(*pattern), "") : "");
+  };
+  const bool asking = session_ && session_->Current() >= 0;
+  describe(kRecorder, !asking                                ? nullptr
+                      : exercise_ == Exercise::NameNote      ? &shown_
+                      : exercise_ == Exercise::ShowFingering ? &answer_
+                                                             : nullptr);
+  describe(kExpected, asking && expected_ ? &*expected_ : nullptr);
+  if (!asking) return;
   if (exercise_ == Exercise::NameNote) DrawLargeRecorder(canvas, kRecorder, shown_);
   if (exercise_ == Exercise::ShowFingering) DrawLargeRecorder(canvas, kRecorder, answer_);
   if (expected_) DrawLargeRecorder(canvas, kExpected, *expected_);
