@@ -127,6 +127,7 @@ const std::map<int, std::string>& PracticeNames() {
   static const std::map<int, std::string> kNames{
       {practice::kListText, "Notes of the list"},
       {practice::kPrompt, "Question"},
+      {practice::kStaffNoteText, "Asked note"},
       {practice::kRecorder, "Recorder: click holes to change them"},
       {practice::kExpected, "The right fingering"},
       {practice::kAnswerNote, "Note name"},
@@ -170,7 +171,8 @@ bool AccessibleNameFollowsText(const DialogTemplate& dialogTemplate,
   if (dialogTemplate.id == kPieceTemplate)
     return control.id == piece::kTitle || control.id == piece::kPart || control.id == piece::kRange;
   if (dialogTemplate.id == kPracticeTemplate)
-    return control.id == practice::kPrompt || control.id == practice::kVerdict;
+    return control.id == practice::kPrompt || control.id == practice::kVerdict ||
+           control.id == practice::kStaffNoteText;
   if (dialogTemplate.id == kTunerTemplate)
     return control.id == tuner::kNote || control.id == tuner::kFrequency ||
            control.id == tuner::kVerdict;
