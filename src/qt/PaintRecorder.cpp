@@ -39,24 +39,24 @@ void PaintRecorder::DrawBitmapColumns(int anchorId, int x, int y, int bitmapId, 
                                       int partWidth, double scale) {
   const QSizeF size = PictureSize(bitmapId);
   if (size.isEmpty() || !(scale > 0) || partWidth <= 0) return;
+  AddColumns({DrawOp::Kind::Bitmap, anchorId, x, y, bitmapId, "", 0, 0}, QImage(), size.height(),
+             partX, partWidth, scale);
+}
+
+void PaintRecorder::AddColumns(DrawOp op, const QImage& image, double height, int partX,
+                               int partWidth, double scale) {
   // The whole picture is placed so that its column partX lands on x, and
   // clipped to the strip: the strip looks exactly as in the whole picture.
-  DrawOp op{DrawOp::Kind::Bitmap,
-            anchorId,
-            x,
-            y,
-            bitmapId,
-            "",
-            static_cast<int>(partWidth * scale + 0.5),
-            static_cast<int>(size.height() * scale + 0.5)};
+  op.width = static_cast<int>(partWidth * scale + 0.5);
+  op.height = static_cast<int>(height * scale + 0.5);
   op.scale = scale;
   op.partX = partX;
   op.partWidth = partWidth;
   const QPoint corner = Corner(op);
   ops_.push_back(op);
-  pictures_.push_back({QPointF(corner) - QPointF(partX * scale, 0), bitmapId, QImage(), scale,
+  pictures_.push_back({QPointF(corner) - QPointF(partX * scale, 0), op.bitmapId, image, scale,
                        QSize(),
-                       QRectF(QPointF(corner), QSizeF(partWidth * scale, size.height() * scale))});
+                       QRectF(QPointF(corner), QSizeF(partWidth * scale, height * scale))});
 }
 
 bool PaintRecorder::DrawImageFile(int anchorId, int x, int y, const std::string& path) {
@@ -71,22 +71,8 @@ bool PaintRecorder::DrawImageFileColumns(int anchorId, int x, int y, const std::
   if (!(scale > 0) || partWidth <= 0) return false;
   const QImage image = LoadPictureFile(path);
   if (image.isNull()) return false;
-  // Placed and clipped as a strip of a bitmap is.
-  DrawOp op{DrawOp::Kind::ImageFile,
-            anchorId,
-            x,
-            y,
-            0,
-            path,
-            static_cast<int>(partWidth * scale + 0.5),
-            static_cast<int>(image.height() * scale + 0.5)};
-  op.scale = scale;
-  op.partX = partX;
-  op.partWidth = partWidth;
-  const QPoint corner = Corner(op);
-  ops_.push_back(op);
-  pictures_.push_back({QPointF(corner) - QPointF(partX * scale, 0), 0, image, scale, QSize(),
-                       QRectF(QPointF(corner), QSizeF(partWidth * scale, image.height() * scale))});
+  AddColumns({DrawOp::Kind::ImageFile, anchorId, x, y, 0, path, 0, 0}, image, image.height(), partX,
+             partWidth, scale);
   return true;
 }
 

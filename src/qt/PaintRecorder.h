@@ -33,6 +33,10 @@ class PaintRecorder : public Canvas {
 
  private:
   void Add(const DrawOp& op, int bitmapId, const QImage& image, qreal scale = 1);
+  // Records a strip of columns [partX, partX + partWidth) of a picture of
+  // the given unscaled height, drawn at scale.
+  void AddColumns(DrawOp op, const QImage& image, double height, int partX, int partWidth,
+                  double scale);
   QPoint Corner(const DrawOp& op) const;
 
   AnchorCorner anchorCorner_;
