@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 
+#include "PracticeTestContext.h"
 #include "TempFolder.h"
 #include "TestProgramDirectory.h"
 #include "core/data/BuiltInFingerings.h"
@@ -700,10 +701,7 @@ TEST(QtPracticeAccessibility, TheRecordersDescribeTheirFingerings) {
   namespace practice = ids::practice;
   test::TempFolder folder;
   QtServices services;
-  PracticeContext context;
-  FillBuiltIn(context.table);
-  context.programDirectory = folder.Path();
-  context.clock = [] { return std::int64_t{1797319800}; };
+  PracticeContext context = test::BuiltInPracticeContext(folder.Path());
   context.seed = 3;
   CPracticeDlg dialog(services, std::move(context));
   QtWindow window(PracticeTemplate());

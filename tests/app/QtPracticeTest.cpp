@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "PracticeTestContext.h"
 #include "QtControlAccess.h"
 #include "TempFolder.h"
 #include "core/data/BuiltInFingerings.h"
@@ -41,10 +42,7 @@ QPoint PlaceCentre(const QtWindow& window, int place) {
 TEST(QtPractice, MouseAndKeyboardAnswerAndAWrongFingeringShowsTheRightOne) {
   test::TempFolder folder;
   UrlRecordingServices services;
-  PracticeContext context;
-  FillBuiltIn(context.table);
-  context.programDirectory = folder.Path();
-  context.clock = [] { return std::int64_t{1797319800}; };
+  PracticeContext context = test::BuiltInPracticeContext(folder.Path());
   context.seed = 3;
   CPracticeDlg dialog(services, std::move(context));
   QtWindow window(PracticeTemplate());
@@ -121,11 +119,8 @@ TEST(QtPractice, MouseAndKeyboardAnswerAndAWrongFingeringShowsTheRightOne) {
 TEST(QtPractice, TheNoteAskedStandsOnTheStaffOfTheInstrumentSize) {
   test::TempFolder folder;
   UrlRecordingServices services;
-  PracticeContext context;
-  FillBuiltIn(context.table);
+  PracticeContext context = test::BuiltInPracticeContext(folder.Path());
   context.size = kSopranino;
-  context.programDirectory = folder.Path();
-  context.clock = [] { return std::int64_t{1797319800}; };
   CPracticeDlg dialog(services, std::move(context));
   QtWindow window(PracticeTemplate());
   window.Open(dialog);
@@ -178,10 +173,7 @@ TEST(QtPractice, TheNoteAskedStandsOnTheFilesOwnStaff) {
   const std::string picture = folder.PathOf("staff.png");
   ASSERT_TRUE(staffImage.save(QString::fromStdString(picture)));
   UrlRecordingServices services;
-  PracticeContext context;
-  FillBuiltIn(context.table);
-  context.programDirectory = folder.Path();
-  context.clock = [] { return std::int64_t{1797319800}; };
+  PracticeContext context = test::BuiltInPracticeContext(folder.Path());
   context.staff.customStaff = true;
   context.staff.picturePaths[0] = picture;
   context.staff.staffTexts[1] = "Second octave: thumb half closed";
