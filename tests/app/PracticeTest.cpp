@@ -280,6 +280,11 @@ TEST_P(PracticeCustomStaffTest, TheFilesStaffStandsInTheStandardOnesPlace) {
   EXPECT_EQ(OpsOn(window->Paint(), kStaff), expected);
   EXPECT_EQ(window->IsVisible(kStaffNoteText), !std::string(c.shown).empty());
   EXPECT_EQ(Text(kStaffNoteText), c.shown);
+  // The question points at what stands there: the staff, or the name.
+  const std::string question = std::string(c.shown).empty()
+                                   ? "Set the holes for the note on the staff ("
+                                   : "Set the holes for the note named beside (";
+  EXPECT_EQ(Text(kPrompt).substr(0, question.size()), question) << Text(kPrompt);
   // The next exercise hides the text until its own paint.
   window->Click(kNameNote);
   window->Paint();

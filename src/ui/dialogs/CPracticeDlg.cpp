@@ -20,6 +20,8 @@ using namespace ids::practice;
 namespace {
 
 constexpr const char* kHelpPage = "practice";
+constexpr const char* kNoteOnStaff = "the note on the staff";
+constexpr const char* kNoteNamed = "the note named beside";
 // The note asked stands on its staff at twice the window's size.
 constexpr double kStaffScale = 2.0;
 constexpr int kExerciseRadios[] = {kNameNote, kShowFingering, kPlayIt};
@@ -207,17 +209,18 @@ void CPracticeDlg::Ask() {
     }
     case Exercise::ShowFingering:
       answer_ = OpenPattern();
-      window.SetText(kPrompt,
-                     "Set the holes for the note on the staff (click them, or press 0-7 and X), "
-                     "then Check.");
+      promptHead_ = "Set the holes for ";
+      promptTail_ = " (click them, or press 0-7 and X), then Check.";
+      window.SetText(kPrompt, promptHead_ + kNoteOnStaff + promptTail_);
       break;
     case Exercise::PlayIt: {
       const double expected =
           SoundingFrequency(context_.size, note % 12, note / 12, context_.referencePitch);
       char hertz[32];
       std::snprintf(hertz, sizeof hertz, "%.1f Hz", expected);
-      window.SetText(kPrompt, std::string("Play the note on the staff (") + hertz + " on the " +
-                                  SizeKeyword(context_.size) + ").");
+      promptHead_ = "Play ";
+      promptTail_ = std::string(" (") + hertz + " on the " + SizeKeyword(context_.size) + ").";
+      window.SetText(kPrompt, promptHead_ + kNoteOnStaff + promptTail_);
       listener_ = std::make_unique<PlayListener>(expected);
       AudioInput* microphone = Platform().Microphone();
       listening_ = microphone != nullptr &&
@@ -375,6 +378,7 @@ void CPracticeDlg::DrawNoteOnStaff(Canvas& canvas, int note) {
   }
   window.SetText(kStaffNoteText, text);
   window.Show(kStaffNoteText, !drawn);
+  window.SetText(kPrompt, promptHead_ + (drawn ? kNoteOnStaff : kNoteNamed) + promptTail_);
 }
 
 void CPracticeDlg::ChangeHole(int hole) {

@@ -92,6 +92,10 @@ class CPracticeDlg : public Dialog {
   PracticeContext context_;
   PracticeProgress progress_;
   std::string progressPath_;
+  // The question around "the note on the staff", worded again when the
+  // staff turns out to be text and the note is named instead.
+  std::string promptHead_;
+  std::string promptTail_;
   Exercise exercise_ = Exercise::NameNote;
   PracticeRange range_;
   std::unique_ptr<PracticeSession> session_;
