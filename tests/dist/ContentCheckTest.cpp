@@ -87,7 +87,8 @@ bool IsVerbatim(const ChartSet& set, int slot) {
 
 // The text a slot shows: its info text, or the text of a message.
 std::string_view ShownText(const FingeringTable& table, int slot) {
-  const std::string code(table.Code(slot));
+  // A view into the table: the message's text must outlive this call.
+  const std::string_view code = table.Code(slot);
   const CodeForm form = FormOf(code);
   if (form == CodeForm::Message || form == CodeForm::WideMessage) return FreeText(code);
   return table.Text(slot);
