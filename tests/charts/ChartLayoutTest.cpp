@@ -505,47 +505,21 @@ TEST(ChartLayout, SectionsFollowOnThePageWhenTheirFirstRowFits) {
     enum { kBeside, kBelow, kNewPage } where;
     std::size_t pages;  // 0: as many as the tall cell takes
   };
+  // The first `count` notes of octave 1, then the F of octave 2 as a trill.
+  const auto notesAndATrill = [](int count) {
+    std::vector<ChartNoteChoice> notes;
+    for (int note = 0; note < count; ++note) notes.push_back({note, 0});
+    notes.push_back({0, 1});
+    return notes;
+  };
   const Case cases[] = {
       {"three notes and a trill", {{0, 0}, {2, 0}, {4, 0}}, 2, &builtIn, Case::kBeside, 1},
       // The octave's standard fingerings fill the first of the two pages
       // the chart needs anyway, and the trill goes on below the rest.
-      {"an octave of notes and a trill",
-       {{0, 0},
-        {1, 0},
-        {2, 0},
-        {3, 0},
-        {4, 0},
-        {5, 0},
-        {6, 0},
-        {7, 0},
-        {8, 0},
-        {9, 0},
-        {10, 0},
-        {11, 0},
-        {0, 1}},
-       12,
-       &builtIn,
-       Case::kBelow,
-       2},
+      {"an octave of notes and a trill", notesAndATrill(12), 12, &builtIn, Case::kBelow, 2},
       // Eleven notes take two pages; the last row goes to the second
       // whole, and the trill with it beside the notes.
-      {"eleven notes and a trill",
-       {{0, 0},
-        {1, 0},
-        {2, 0},
-        {3, 0},
-        {4, 0},
-        {5, 0},
-        {6, 0},
-        {7, 0},
-        {8, 0},
-        {9, 0},
-        {10, 0},
-        {0, 1}},
-       11,
-       &builtIn,
-       Case::kBeside,
-       2},
+      {"eleven notes and a trill", notesAndATrill(11), 11, &builtIn, Case::kBeside, 2},
       // A trill section whose first cell is taller than what is left.
       {"a note and a tall trill", {{2, 0}, {0, 0}}, 1, &tall, Case::kNewPage, 0},
   };
