@@ -3,7 +3,7 @@
 # skipping those already present. Safe to run again.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev poppler-utils
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-multimedia-dev poppler-utils
           libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev fonts-noto-core
           fonts-cantarell groff-base pulseaudio pulseaudio-utils appstream libexpat1-dev
           libminizip-dev xvfb xdotool)

@@ -26,8 +26,8 @@ void InstallAccessibility();
 void PlaceInGroup(QWidget* control, QWidget* group);
 
 // The label is named by its current text whenever it shows one, by
-// `whenBlank` otherwise. It keeps no accessible name of its own, so Qt tells
-// a screen reader of every new text as a new name.
+// `whenBlank` otherwise; a new text is told to a screen reader as a new name
+// (AccessibilityEvents.h).
 void NameByShownText(QWidget* label, const QString& whenBlank);
 
 // The menu item's caption as read (no '&', no key column) and its key.

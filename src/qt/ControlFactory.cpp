@@ -29,6 +29,20 @@ const char* const kGroupBoxStyle =
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
     " padding: 0 2px; background-color: palette(window); }";
 
+// A radio button the window checks itself, with its group's other members
+// (not auto-exclusive). A click on the chosen one leaves it chosen: Qt's own
+// would take the check away until the window gives it back, and a screen
+// reader would hear of both.
+class WindowRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void nextCheckState() override {
+    if (!isChecked()) setChecked(true);
+  }
+};
+
 // A list's rows are wrapped at the list's width, each as tall as its lines,
 // rather than cut off behind a horizontal scroll bar.
 class WrappingRowDelegate : public QStyledItemDelegate {
@@ -85,7 +99,7 @@ QWidget* CreateControlWidget(const ControlTemplate& layout, QWidget* parent) {
       return box;
     }
     case ControlKind::RadioButton: {
-      auto* radio = new QRadioButton(text, parent);
+      auto* radio = new WindowRadioButton(text, parent);
       // The window checks the group's members itself, as the program asks.
       radio->setAutoExclusive(false);
       return radio;

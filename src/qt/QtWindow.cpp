@@ -664,8 +664,15 @@ void QtWindow::showEvent(QShowEvent* event) {
 void QtWindow::Invalidate() {
   if (paintPending_ || ended_) return;
   paintPending_ = true;
+  // What the paint changes is told with the rest of the action.
+  announcer_.Hold();
   QMetaObject::invokeMethod(
-      this, [this] { Paint(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        Paint();
+        announcer_.Release();
+      },
+      Qt::QueuedConnection);
 }
 
 // Runs the dialog's paint, which sets control states and records drawings,
@@ -689,6 +696,7 @@ void QtWindow::Paint() {
 void QtWindow::SetText(int id, const std::string& text) {
   ControlEntry* entry = Entry(id);
   if (!entry) return;
+  const ChangeAnnouncer::Change change = announcer_.Changing(entry->widget);
   entry->bytes = text;
   QWidget* w = entry->widget;
   if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -722,6 +730,7 @@ std::string QtWindow::Text(int id) const {
 void QtWindow::Show(int id, bool visible) {
   ControlEntry* entry = Entry(id);
   if (!entry) return;
+  const ChangeAnnouncer::Change change = announcer_.Changing(entry->widget);
   entry->visible = visible;
   // A control that loses the focus by being hidden or disabled leaves the
   // window without a focused control; Qt would pass the focus on to the next
@@ -793,6 +802,7 @@ void QtWindow::SetChecked(int id, bool checked) {
   ControlEntry* entry = Entry(id);
   if (!entry) return;
   if (auto* button = qobject_cast<QAbstractButton*>(entry->widget)) {
+    const ChangeAnnouncer::Change change = announcer_.Changing(button);
     button->setCheckable(true);
     button->setChecked(checked);
   }
@@ -861,8 +871,10 @@ void QtWindow::SetMeter(int id, const MeterReading& reading) {
 }
 
 void QtWindow::SetDescription(int id, const std::string& text) {
-  if (ControlEntry* entry = Entry(id))
+  if (ControlEntry* entry = Entry(id)) {
+    const ChangeAnnouncer::Change change = announcer_.Changing(entry->widget);
     entry->widget->setAccessibleDescription(BytesToQString(text));
+  }
 }
 
 Size QtWindow::WindowSize() const {

@@ -9,6 +9,7 @@
 
 #include "platform/DrawOp.h"
 #include "platform/Window.h"
+#include "qt/AccessibilityEvents.h"
 #include "qt/ClientArea.h"
 #include "qt/MenuBar.h"
 
@@ -207,6 +208,8 @@ class QtWindow : public QDialog, public Window {
   bool resizing_ = false;         // the window is resizing itself
   bool clientPainted_ = false;    // the client area has been painted once
   QTimer* zoomReport_ = nullptr;  // tells the dialog a zoom the user chose
+  // Tells a screen reader what the program changed in the controls.
+  ChangeAnnouncer announcer_{this};
 };
 
 }  // namespace holvinde

@@ -365,8 +365,7 @@ TEST_F(QtBrowserAccessibilityTest, TheNoteAndTheInstrumentOnViewAreRead) {
 }
 
 // The tuner's note is named by the note it hears (by what it is while it
-// hears none); it keeps no fixed name, so Qt tells a screen reader of each
-// new note as a new name.
+// hears none); it keeps no fixed name, so each new note is a new name.
 TEST(QtTunerAccessibility, TheNoteHeardNamesItself) {
   QtWindow window(TunerTemplate());
   window.show();
@@ -386,8 +385,8 @@ TEST(QtTunerAccessibility, TheNoteHeardNamesItself) {
 
 // Every fingering pane of the first page says in words what it shows, the
 // same words Find's recorder uses for a fingering, with the windway mark and
-// the info text; another note, other words. (Qt tells a screen reader of a
-// new description itself; offscreen, without one listening, it sends none.)
+// the info text; another note, other words. (What a screen reader is told
+// of the change: QtAccessibilityEventsTest.)
 TEST_F(QtBrowserAccessibilityTest, PanesReadTheFingeringOfTheNoteOnView) {
   Start();
   bool sawInfo = false;
