@@ -701,6 +701,9 @@ void QtWindow::SetText(int id, const std::string& text) {
   QWidget* w = entry->widget;
   if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     button->setText(BytesToQString(text));
+    // A button named by its caption is read by the caption it shows now.
+    if (!AccessibleNameFollowsText(template_, *entry->layout))
+      button->setAccessibleName(BytesToQString(AccessibleNameOf(template_, *entry->layout, text)));
     // A new caption gets the room it needs, from the control's own font.
     if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
       w->setFont(ControlFont(entry));

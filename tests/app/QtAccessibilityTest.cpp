@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
@@ -342,6 +343,24 @@ TEST_F(QtBrowserAccessibilityTest, ControlsSayWhatTheyAreFor) {
   EXPECT_TRUE(Control(kOctave1)->state().checked);
   EXPECT_TRUE(Control(kOctave1)->state().checkable);
   EXPECT_FALSE(Control(kOctave2)->state().checked);
+}
+
+// A note button is read by the name it shows under every choice of note
+// names, not by the one it had when the window opened.
+TEST_F(QtBrowserAccessibilityTest, NoteButtonsAreReadByTheNamesTheyShow) {
+  Start();
+  for (int command : {kCmdEnharmonicFlat, kCmdEnharmonicSharp, kCmdEnharmonicFull}) {
+    window->MenuAction(command)->trigger();
+    Settle();
+    for (int id : kNoteButtons) {
+      const auto* button = qobject_cast<QAbstractButton*>(window->Control(id));
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(Control(id)->text(QAccessible::Name), button->text().remove('&'))
+          << command << " " << id;
+    }
+  }
+  // A button named for what it does keeps that name.
+  EXPECT_EQ(Control(kPlayButton)->text(QAccessible::Name).toStdString(), "Play the note");
 }
 
 TEST_F(QtBrowserAccessibilityTest, TheNoteAndTheInstrumentOnViewAreRead) {

@@ -180,11 +180,16 @@ bool AccessibleNameFollowsText(const DialogTemplate& dialogTemplate,
 }
 
 std::string AccessibleNameOf(const DialogTemplate& dialogTemplate, const ControlTemplate& control) {
+  return AccessibleNameOf(dialogTemplate, control, control.text);
+}
+
+std::string AccessibleNameOf(const DialogTemplate& dialogTemplate, const ControlTemplate& control,
+                             const std::string& caption) {
   const std::map<int, std::string>* names = NamesOf(dialogTemplate.id);
   if (names && control.id != kStatic) {
     if (const auto it = names->find(control.id); it != names->end()) return it->second;
   }
-  if (!IsBlank(control.text)) return WithoutAccessMarks(control.text);
+  if (!IsBlank(caption)) return WithoutAccessMarks(caption);
   switch (control.kind) {
     case ControlKind::Picture:
     case ControlKind::Icon:
