@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/NoteButton.h"
 #include "qt/QtText.h"
 
 namespace holvinde {
@@ -71,6 +72,8 @@ void ShrinkToFit(QWidget* widget, int smallest) {
   static QHash<QString, int> fitted;
   if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->pixmap().isNull())
     return;  // a picture has no caption to fit
+  // A note drawn in its button always fits it.
+  if (dynamic_cast<const NoteButton*>(widget)) return;
   const QString key = FitKey(widget, smallest);
   QFont font = widget->font();
   if (const auto found = fitted.constFind(key); found != fitted.constEnd()) {

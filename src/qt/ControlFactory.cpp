@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 
+#include "qt/NoteButton.h"
 #include "qt/PicturePainter.h"
 #include "qt/QtText.h"
 #include "qt/TunerMeter.h"
@@ -108,7 +109,9 @@ QWidget* CreateControlWidget(const ControlTemplate& layout, QWidget* parent) {
       return new QCheckBox(text, parent);
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
-      auto* button = new QPushButton(text, parent);
+      // A caption that is one eighth note is drawn, not set in a font.
+      auto* button = text == QString(QChar(kEighthNote)) ? new NoteButton(parent)
+                                                         : new QPushButton(text, parent);
       button->setAutoDefault(false);
       button->setDefault(layout.kind == ControlKind::DefaultPushButton);
       return button;
