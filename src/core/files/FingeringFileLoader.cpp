@@ -286,7 +286,7 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   // Everything below works on the staged set; the live set is replaced only
   // once the whole file has been read.
   FingeringRecordParser parser(naming, request.octave);
-  LineSplitter splitter([&](std::string_view line) {
+  BasicLineSplitter splitter([&](std::string_view line) {
     const int error = parser.ProcessLine(line);
     if (!log.Enabled()) return;
     log.AddLine(line);
