@@ -179,6 +179,27 @@ TEST(FingeringTable, EveryLengthReadsBackAndLeavesTheNeighboursAlone) {
   }
 }
 
+// Short codes and texts are moved in pieces of 16, 8, 4 or single bytes
+// that overlap: every length to past 64, set anew and set from a view of the
+// slot's own bytes that starts a few bytes in (source and target overlap).
+TEST(FingeringTable, EveryShortLengthMovesWholeAlsoFromItself) {
+  FingeringTable table;
+  for (std::size_t length = 0; length <= 70; ++length) {
+    for (std::size_t shift = 0; shift <= 9; ++shift) {
+      SCOPED_TRACE("length " + std::to_string(length) + " shift " + std::to_string(shift));
+      const std::string bytes = Bytes(length + shift, static_cast<int>(length * 10 + shift));
+      table.SetCode(300, bytes);
+      table.SetText(300, bytes);
+      EXPECT_EQ(table.Code(300), bytes);
+      EXPECT_EQ(table.Text(300), bytes);
+      table.SetCode(300, table.Code(300).substr(shift));
+      table.SetText(300, table.Text(300).substr(shift));
+      EXPECT_EQ(table.Code(300), bytes.substr(shift));
+      EXPECT_EQ(table.Text(300), bytes.substr(shift));
+    }
+  }
+}
+
 // A view of one slot stays valid while other slots of the same block grow
 // (their bytes never move a slot's bytes), and a slot may be set from a view
 // of itself or of another slot, shorter or longer.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "FileTestSupport.h"
 #include "core/data/BuiltInFingerings.h"
@@ -164,9 +165,11 @@ TEST_F(LoaderTest, LogGoesToTheSinkInBoundedPiecesAndWritesNoFile) {
   request.writeLogFile = false;
   std::string log;
   std::size_t largestPiece = 0;
+  std::vector<std::size_t> pieceSizes;
   request.logSink = [&](std::string_view piece) {
     log += piece;
     largestPiece = std::max(largestPiece, piece.size());
+    pieceSizes.push_back(piece.size());
   };
   // 50,000 refused lines make a log of about 3 MB.
   std::string input;
@@ -181,6 +184,11 @@ TEST_F(LoaderTest, LogGoesToTheSinkInBoundedPiecesAndWritesNoFile) {
   EXPECT_EQ(log, expected);
   // The log was handed over as it grew, not gathered whole.
   EXPECT_LT(largestPiece, 256u * 1024u);
+  // Every piece but the last fills 64 KiB to the byte, the size that
+  // standard output writes out without copying it first.
+  ASSERT_GT(pieceSizes.size(), 2u);
+  for (std::size_t i = 0; i + 1 < pieceSizes.size(); ++i)
+    EXPECT_EQ(pieceSizes[i], 64u * 1024u) << "piece " << i;
   EXPECT_FALSE(PathExists(folder.PathOf("hvdlog.txt")));
 }
 

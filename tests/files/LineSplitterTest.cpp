@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,60 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"ReturnAsByte200", k200.substr(1) + "\rz\n", {k200.substr(1) + "\r"}},
         SplitCase{"LongLastLineWithoutEnd", std::string(300, 'y'), {std::string(200, 'y')}},
         SplitCase{"LastLineEndsInReturn", "ab\nc\r", {"ab", "c\r"}},
+        SplitCase{"LineEndsAtVectorEdges",
+                  std::string(15, 'a') + "\n" + "\n" + std::string(13, 'b') + "\r\n" +
+                      std::string(31, 'c') + "\n" + std::string(62, 'd') + "\r\n" + "e",
+                  {std::string(15, 'a'), "", std::string(13, 'b'), std::string(31, 'c'),
+                   std::string(62, 'd'), "e"}},
         SplitCase{"LongLinesBetweenShort",
                   "a\n" + std::string(230, 'l') + "\r\n\r\nb\r\n" + k200 + "\r\r\n",
                   {"a", std::string(200, 'l'), "", "b", k200}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+
+// The lines of `input` read one at a time: split at each line feed, a
+// carriage return just before it dropped, cut to 200 bytes, and a last line
+// without a line end kept when it has any bytes.
+std::vector<std::string> LinesOneByOne(const std::string& input) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool open = false;
+  for (char byte : input) {
+    if (byte == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line.substr(0, 200));
+      line.clear();
+      open = false;
+    } else {
+      line += byte;
+      open = true;
+    }
+  }
+  if (open) lines.push_back(line.substr(0, 200));
+  return lines;
+}
+
+// Inputs of short and long lines, CR LF, lone carriage returns and NUL
+// bytes, fed in pieces of random sizes (as the 64 KiB reads cut a file
+// anywhere): the same lines as read one byte at a time.
+TEST(LineSplitter, AnyPiecesGiveTheLinesOfTheWholeInput) {
+  std::mt19937 random(64);
+  for (int round = 0; round < 300; ++round) {
+    std::string input;
+    while (input.size() < 600) {
+      const std::size_t length = random() % 4 == 0 ? 190 + random() % 30 : random() % 70;
+      for (std::size_t i = 0; i < length; ++i) input += "Fa\r\0,;"[random() % 6];
+      input += random() % 2 == 0 ? "\r\n" : "\n";
+    }
+    if (random() % 2 == 0) input.resize(input.size() - 1 - random() % 10);
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < input.size();) {
+      const std::size_t size = 1 + random() % 150;
+      pieces.push_back(input.substr(at, size));
+      at += size;
+    }
+    EXPECT_EQ(Split(pieces), LinesOneByOne(input)) << "round " << round;
+  }
+}
 
 }  // namespace
 }  // namespace holvinde

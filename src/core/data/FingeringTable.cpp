@@ -35,20 +35,17 @@ char* FingeringTable::Storage::Take(std::size_t size) {
   return taken;
 }
 
-void FingeringTable::Block::Store(Field& field, std::string_view bytes) {
+void FingeringTable::Block::StoreInNewRoom(Field& field, std::string_view bytes) {
   if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) std::abort();
   const auto size = static_cast<std::uint32_t>(bytes.size());
-  if (size > field.capacity) {
-    const std::size_t room = std::max<std::size_t>(RoundUp(size), 2 * std::size_t{field.capacity});
-    const auto capacity = static_cast<std::uint32_t>(
-        std::min<std::size_t>(room, std::numeric_limits<std::uint32_t>::max()));
-    // The old bytes stay where they were until the block goes, so `bytes`
-    // may be a view of them.
-    field.data = storage.Take(capacity);
-    field.capacity = capacity;
-  }
-  // memmove: `bytes` may be a view of this very field.
-  if (size > 0) std::memmove(field.data, bytes.data(), size);
+  const std::size_t room = std::max<std::size_t>(RoundUp(size), 2 * std::size_t{field.capacity});
+  const auto capacity = static_cast<std::uint32_t>(
+      std::min<std::size_t>(room, std::numeric_limits<std::uint32_t>::max()));
+  // The old bytes stay where they were until the block goes, so `bytes`
+  // may be a view of them.
+  field.data = storage.Take(capacity);
+  field.capacity = capacity;
+  MoveBytes(field.data, bytes.data(), size);
   field.size = size;
 }
 

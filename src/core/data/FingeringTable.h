@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -133,13 +134,65 @@ class FingeringTable {
     Block& operator=(const Block&) = delete;
     // Copies `bytes` into the field; more room is taken only when they do
     // not fit, at least twice the old room, so a slot set over and over
-    // takes a bounded amount.
-    void Store(Field& field, std::string_view bytes);
+    // takes a bounded amount. `bytes` may be a view of this very field.
+    void Store(Field& field, std::string_view bytes) {
+      if (bytes.size() > field.capacity) {
+        StoreInNewRoom(field, bytes);
+        return;
+      }
+      MoveBytes(field.data, bytes.data(), bytes.size());
+      field.size = static_cast<std::uint32_t>(bytes.size());
+    }
+    void StoreInNewRoom(Field& field, std::string_view bytes);
 
     std::array<Slot, kBlockSize> entries;
     std::array<std::uint8_t, kBlockSize> shades{};
     Storage storage;
   };
+
+  // memmove of `size` bytes. Codes and texts are short: up to 64 bytes are
+  // moved by loads of 16, 8, 4 or single bytes that all come before the
+  // first store (so the bytes may overlap), without a call.
+  static void MoveBytes(char* to, const char* from, std::size_t size) {
+    if (size > 64) {
+      std::memmove(to, from, size);
+    } else if (size > 32) {
+      char first[32];
+      char last[32];
+      std::memcpy(first, from, 32);
+      std::memcpy(last, from + size - 32, 32);
+      std::memcpy(to, first, 32);
+      std::memcpy(to + size - 32, last, 32);
+    } else if (size >= 16) {
+      char first[16];
+      char last[16];
+      std::memcpy(first, from, 16);
+      std::memcpy(last, from + size - 16, 16);
+      std::memcpy(to, first, 16);
+      std::memcpy(to + size - 16, last, 16);
+    } else if (size >= 8) {
+      std::uint64_t first;
+      std::uint64_t last;
+      std::memcpy(&first, from, 8);
+      std::memcpy(&last, from + size - 8, 8);
+      std::memcpy(to, &first, 8);
+      std::memcpy(to + size - 8, &last, 8);
+    } else if (size >= 4) {
+      std::uint32_t first;
+      std::uint32_t last;
+      std::memcpy(&first, from, 4);
+      std::memcpy(&last, from + size - 4, 4);
+      std::memcpy(to, &first, 4);
+      std::memcpy(to + size - 4, &last, 4);
+    } else if (size > 0) {
+      const char first = from[0];
+      const char middle = from[size / 2];
+      const char last = from[size - 1];
+      to[0] = first;
+      to[size / 2] = middle;
+      to[size - 1] = last;
+    }
+  }
 
   static void Prefetch(const void* address) {
 #if defined(__GNUC__)

@@ -181,14 +181,23 @@ class LoadLog {
     run_ = nullptr;
     runEnd_ = 0;
   }
+  // The buffer is filled to the last byte before it is handed over, so
+  // every piece but the last is exactly kLogFlushSize bytes: standard
+  // output writes a piece of that size straight out, without copying it
+  // into a buffer of its own once more.
   void Copy(std::string_view bytes) {
-    if (bytes.size() > kLogFlushSize - used_) {
-      Flush();
-      if (bytes.size() > kLogFlushSize) {
-        Hand(bytes);
-        return;
-      }
+    if (used_ == 0 && bytes.size() >= kLogFlushSize) {
+      Hand(bytes);
+      return;
     }
+    while (bytes.size() >= kLogFlushSize - used_) {
+      const std::size_t room = kLogFlushSize - used_;
+      std::memcpy(buffer_.get() + used_, bytes.data(), room);
+      used_ = kLogFlushSize;
+      bytes.remove_prefix(room);
+      Flush();
+    }
+    if (bytes.empty()) return;
     std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
   }
@@ -286,7 +295,7 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   // Everything below works on the staged set; the live set is replaced only
   // once the whole file has been read.
   FingeringRecordParser parser(naming, request.octave);
-  LineSplitter splitter([&](std::string_view line) {
+  BasicLineSplitter splitter([&](std::string_view line) {
     const int error = parser.ProcessLine(line);
     if (!log.Enabled()) return;
     log.AddLine(line);

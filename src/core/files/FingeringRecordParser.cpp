@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/data/FingeringCode.h"
+#include "core/files/CodeBytes.h"
 #include "core/files/FileFormat.h"
 #include "core/files/RecordErrors.h"
 
@@ -19,17 +20,8 @@ constexpr std::string_view kFreeTextKinds = "mlwb";
 
 // Records are compared in ASCII lower case; other bytes stay as they are.
 constexpr char LowerChar(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return LowerAsciiChar(c);
 }
-
-// LowerChar of every byte, looked up in the loop over a fingering code so
-// that the loop has no branch.
-constexpr std::array<char, 256> kLowerTable = [] {
-  std::array<char, 256> table{};
-  for (std::size_t byte = 0; byte < table.size(); ++byte)
-    table[byte] = LowerChar(static_cast<char>(static_cast<unsigned char>(byte)));
-  return table;
-}();
 
 std::string Lower(std::string_view text) {
   std::string lowered(text);
@@ -50,9 +42,21 @@ bool IsAsciiDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-bool IsOneOf(char c, std::string_view set) {
-  return set.find(c) != std::string_view::npos;
-}
+// The bytes of a set, looked up by value: a record's letter is tested
+// against a table, not searched for in a string (a call to memchr each).
+class ByteSet {
+ public:
+  constexpr explicit ByteSet(std::string_view bytes) {
+    for (const char byte : bytes) members_[static_cast<unsigned char>(byte)] = true;
+  }
+  constexpr bool Contains(char c) const { return members_[static_cast<unsigned char>(c)]; }
+
+ private:
+  std::array<bool, 256> members_{};
+};
+
+constexpr ByteSet kDisplayLetterSet(kDisplayLetters);
+constexpr ByteSet kFreeTextKindSet(kFreeTextKinds);
 
 // '1'..'3' as 0..2, anything else as -1.
 int OctaveDigit(char c) {
@@ -232,8 +236,8 @@ int FingeringRecordParser::Fingering(std::string_view line) {
   // is read.
   table_.PrefetchSlot(slot);
 
-  if (!IsOneOf(LowerChar(At(line, 3)), kDisplayLetters)) return kErrorDisplayHide;
-  if (IsOneOf(LowerChar(At(line, 4)), kFreeTextKinds)) {
+  if (!kDisplayLetterSet.Contains(LowerChar(At(line, 3)))) return kErrorDisplayHide;
+  if (kFreeTextKindSet.Contains(LowerChar(At(line, 4)))) {
     // Message, label, wide message, picture file: the text keeps its case.
     const char kinds[] = {LowerChar(line[3]), LowerChar(line[4])};
     code_.assign(kinds, 2);
@@ -245,19 +249,15 @@ int FingeringRecordParser::Fingering(std::string_view line) {
   // The code from its display letter on, in lower case, built in one pass
   // in a buffer that keeps its storage from record to record: the commas
   // before the picture suffix dropped, the suffix kept as it is. The suffix
-  // is found first (a ';' is rare), so the loop over the code itself has no
-  // branch: every byte is stored and a comma is then written over.
+  // is found first (a ';' is rare), so the code itself is copied eight bytes
+  // at a time (LowerWithoutCommas, which writes whole words: room for eight
+  // bytes more).
   const std::string_view rest = From(line, 3);
   const std::size_t suffixAt = FindPictureSuffix(rest);
   const std::size_t codeEnd = std::min(suffixAt, rest.size());
-  code_.resize(rest.size());
+  code_.resize(rest.size() + 8);
   char* const code = code_.data();
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < codeEnd; ++i) {
-    const char c = kLowerTable[static_cast<unsigned char>(rest[i])];
-    code[kept] = c;
-    kept += c != ',' ? 1 : 0;
-  }
+  std::size_t kept = LowerWithoutCommas(rest.data(), codeEnd, code);
   const std::string_view proper(code, kept);
   const char kind = At(proper, 1);
   std::size_t wanted = kFullCodeLength;
