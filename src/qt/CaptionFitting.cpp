@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Geometry.h"
 #include "qt/QtText.h"
 
 namespace holvinde {
@@ -112,7 +113,7 @@ void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, do
                                          ? QStyle::PM_ExclusiveIndicatorWidth
                                          : QStyle::PM_IndicatorWidth;
   const int indicator =
-      compact ? static_cast<int>(std::lround(8 * scale))
+      compact ? static_cast<int>(std::lround(kCompactIndicator * scale))
       : zoom > 1.0
           ? static_cast<int>(std::lround(QApplication::style()->pixelMetric(metric) * zoom))
           : 0;
@@ -141,6 +142,37 @@ void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, do
     button->setText(caption);
   }
   ShrinkToFit(widget, smallest);
+}
+
+double ScaleForFullSizeCaptions(const DialogTemplate& dialogTemplate, const QFont& font,
+                                double scale) {
+  const QFontMetrics metrics(font);
+  const double unitX = 6.0 / 4.0 * dialogTemplate.fontPoints / kDialogFontPoints;
+  for (const ControlTemplate& control : dialogTemplate.controls) {
+    if (control.fullSizeCaptions.empty()) continue;
+    // Measured as the controls measure their captions.
+    int widest = 0;
+    for (const std::string& caption : control.fullSizeCaptions)
+      widest =
+          std::max(widest, metrics.size(Qt::TextShowMnemonic, BytesToQString(caption)).width());
+    const bool besideIndicator =
+        (control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox) &&
+        (control.style & kStyleCompact) != 0;
+    // The layout pixels the text may take at scale 1.
+    double room = control.width * unitX;
+    if (besideIndicator) {
+      double across = control.reach > 0 ? control.reach : room;
+      for (const ControlTemplate& next : dialogTemplate.controls)
+        if (next.y == control.y && next.x > control.x)
+          across = std::min(across, (next.x - control.x) * unitX);
+      // The indicator and the spacing after it (a layout pixel).
+      room = across - kCompactIndicator - 1;
+    }
+    room -= kCaptionGap;
+    // One device pixel more, as the control's edges are rounded.
+    if (room > 0) scale = std::max(scale, (widest + 1) / room);
+  }
+  return scale;
 }
 
 void FitOverflowText(QLabel* label, const QFont& font, const QRect& box, const QRect& area) {

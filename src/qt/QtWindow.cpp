@@ -104,7 +104,9 @@ QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner, int zoo
                    Qt::WindowCloseButtonHint);
   setPalette(ProgramWindowPalette(QApplication::palette()));
   desktopFont_ = DesktopDialogFont();
-  fontScale_ = LayoutScaleOf(desktopFont_);
+  // Large enough for the captions that keep the window's text size (the
+  // note names), whatever the font.
+  fontScale_ = ScaleForFullSizeCaptions(template_, CaptionFontAt(100), LayoutScaleOf(desktopFont_));
   if (Resizable() && !owner) {
     // A new window comes up on the screen under the mouse pointer.
     if (QScreen* pointed = QGuiApplication::screenAt(QCursor::pos())) setScreen(pointed);

@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -27,8 +29,11 @@
 
 #include "ReferenceFont.h"
 #include "TestProgramDirectory.h"
+#include "core/data/NoteNames.h"
 #include "core/resources/ResourceIds.h"
 #include "core/settings/AboutBox.h"
+#include "core/sound/InstrumentSize.h"
+#include "qt/CaptionFitting.h"
 #include "qt/QtServices.h"
 #include "qt/QtWindow.h"
 #include "ui/app/CFingeringDlg.h"
@@ -169,9 +174,9 @@ class CaptionFitTest : public ::testing::Test {
   }
 };
 
-TEST_F(CaptionFitTest, EveryCaptionFitsAtEachZoomInCommonDesktopFonts) {
-  const DialogTemplate* templates[] = {&AboutTemplate(), &BrowserTemplate(), &ReportTemplate(),
-                                       &PreferencesTemplate(), &InfoBoxTemplate()};
+// The reference font and the desktop fonts a test machine may have, at 9 to
+// 11 points.
+std::vector<std::pair<std::string, QFont>> DesktopFonts() {
   std::vector<std::pair<std::string, QFont>> fonts{
       {"reference", holvinde::testing::ReferenceDialogFont()}};
   for (const char* family : {"DejaVu Sans", "Noto Sans", "Cantarell"}) {
@@ -185,7 +190,103 @@ TEST_F(CaptionFitTest, EveryCaptionFitsAtEachZoomInCommonDesktopFonts) {
       fonts.emplace_back(std::string(family) + " " + std::to_string(points), font);
     }
   }
-  for (const auto& [name, font] : fonts) {
+  return fonts;
+}
+
+// Where a radio button's caption is drawn, and its indicator, in the
+// coordinates of the button's parent.
+QRect CaptionRect(const QRadioButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const QRect contents =
+      button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+  return QRect(button->x() + contents.x(), button->y() + contents.y(),
+               button->fontMetrics().horizontalAdvance(button->text()), contents.height());
+}
+
+QRect IndicatorRect(const QRadioButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  return button->style()
+      ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button)
+      .translated(button->pos());
+}
+
+// The note names, in every naming, stand at the window's text size, the size
+// of the type buttons' captions, and each keeps a gap of a few pixels before
+// the next note's circle, at every zoom in the desktop fonts; the circles
+// keep their size. The caption that names the instrument size is as large as
+// the note caption for every size.
+TEST_F(CaptionFitTest, NoteNamesAndTheInstrumentCaptionKeepTheWindowsTextSize) {
+  const NoteNameTable* tables[] = {&kFullNamesFromF, &kNormalNames, &kFlatNames, &kSharpNames,
+                                   &kFullNamesFromC};
+  for (const auto& [name, font] : DesktopFonts()) {
+    PinDialogFont(font);
+    QtWindow window(BrowserTemplate());
+    window.SetText(kNoteCaption, "F#/Gb, octave 3");
+    for (const NoteNameTable* names : tables) {
+      for (size_t note = 0; note < 12; ++note) window.SetText(kNoteButtons[note], (*names)[note]);
+      // Each zoom lays the window out anew with these names.
+      for (int zoom : {125, 150, 137, 200, 100}) {
+        window.SetZoom(zoom);
+        const int textSize = QFontInfo(window.CaptionFont()).pixelSize();
+        const auto* typeButton = qobject_cast<QRadioButton*>(window.Control(kTypeAlto));
+        ASSERT_EQ(QFontInfo(typeButton->font()).pixelSize(), textSize) << name;
+        for (size_t note = 0; note < 12; ++note) {
+          const std::string where = name + " zoom " + std::to_string(zoom) + " " + (*names)[note];
+          const auto* button = qobject_cast<QRadioButton*>(window.Control(kNoteButtons[note]));
+          ASSERT_NE(button, nullptr);
+          EXPECT_EQ(QFontInfo(button->font()).pixelSize(), textSize) << where;
+          EXPECT_EQ(IndicatorRect(button).width(),
+                    static_cast<int>(std::lround(kCompactIndicator * window.Scale())))
+              << where;
+          const QRect caption = CaptionRect(button);
+          EXPECT_LE(caption.right(), button->geometry().right()) << where;
+          if (note + 1 < 12) {
+            const auto* next = qobject_cast<QRadioButton*>(window.Control(kNoteButtons[note + 1]));
+            EXPECT_GE(IndicatorRect(next).left() - caption.right() - 1, 2) << where;
+          }
+        }
+      }
+    }
+    const auto* noteCaption = qobject_cast<QLabel*>(window.Control(kNoteCaption));
+    const auto* sizeCaption = qobject_cast<QLabel*>(window.Control(kInstrumentCaption));
+    for (InstrumentSize size : {kSopranino, kAltoSize, kSopranoSize, kTenor, kBassSize}) {
+      window.SetText(kInstrumentCaption, SizeTitle(size));
+      for (int zoom : {200, 100}) {
+        window.SetZoom(zoom);
+        const std::string where = name + " zoom " + std::to_string(zoom) + " " + SizeTitle(size);
+        EXPECT_EQ(QFontInfo(sizeCaption->font()).pixelSize(),
+                  QFontInfo(noteCaption->font()).pixelSize())
+            << where;
+        EXPECT_EQ(QFontInfo(sizeCaption->font()).pixelSize(),
+                  QFontInfo(window.CaptionFont()).pixelSize())
+            << where;
+        EXPECT_LE(sizeCaption->fontMetrics().horizontalAdvance(sizeCaption->text()),
+                  sizeCaption->width())
+            << where;
+      }
+    }
+    if (name == "reference" || name == "Cantarell 11" || name == "Noto Sans 11") {
+      for (int zoom : {100, 150, 200}) {
+        window.SetZoom(zoom);
+        const QWidget* row = window.findChild<QWidget*>(ControlName(kNoteButtons[0]));
+        const QRect shown(0, row->y() - row->height() / 2, window.Client()->width(),
+                          2 * row->height());
+        const QString tag =
+            QString::fromStdString(name).replace(' ', '-') + "-" + QString::number(zoom) + ".png";
+        Screenshot(&window, "captions-" + tag);
+        window.Client()->grab(shown).save(QString(HOLVINDE_SCREENSHOT_DIR) + "/note-row-" + tag);
+      }
+    }
+  }
+}
+
+TEST_F(CaptionFitTest, EveryCaptionFitsAtEachZoomInCommonDesktopFonts) {
+  const DialogTemplate* templates[] = {&AboutTemplate(), &BrowserTemplate(), &ReportTemplate(),
+                                       &PreferencesTemplate(), &InfoBoxTemplate()};
+  for (const auto& [name, font] : DesktopFonts()) {
     PinDialogFont(font);
     for (const DialogTemplate* dialogTemplate : templates)
       for (int zoom : {100, 200}) ExpectCaptionsFit(*dialogTemplate, zoom, name);
