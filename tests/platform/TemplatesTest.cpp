@@ -162,10 +162,8 @@ TEST(BrowserTemplate, FullSizeCaptionsAreTheNoteNamesAndTheSizeNames) {
   for (const ControlTemplate& c : BrowserTemplate().controls) {
     if (c.fullSizeCaptions.empty()) continue;
     ++asking;
-    if (c.id == kInstrumentCaption)
-      EXPECT_EQ(c.fullSizeCaptions, sizeNames);
-    else
-      EXPECT_EQ(c.fullSizeCaptions, noteNames) << c.id;
+    const std::vector<std::string>& expected = c.id == kInstrumentCaption ? sizeNames : noteNames;
+    EXPECT_EQ(c.fullSizeCaptions, expected) << c.id;
   }
   EXPECT_EQ(asking, 13);
   for (const int note : kNoteButtons) EXPECT_FALSE(Control(note).fullSizeCaptions.empty()) << note;
