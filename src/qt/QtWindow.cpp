@@ -106,7 +106,9 @@ QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner, int zoo
   desktopFont_ = DesktopDialogFont();
   // Large enough for the captions that keep the window's text size (the
   // note names), whatever the font.
-  fontScale_ = ScaleForFullSizeCaptions(template_, CaptionFontAt(100), LayoutScaleOf(desktopFont_));
+  fontScale_ = ScaleForFullSizeCaptions(
+      template_, [this](int percent) { return CaptionFontAt(percent); },
+      LayoutScaleOf(desktopFont_));
   if (Resizable() && !owner) {
     // A new window comes up on the screen under the mouse pointer.
     if (QScreen* pointed = QGuiApplication::screenAt(QCursor::pos())) setScreen(pointed);
