@@ -221,8 +221,12 @@ int QtWindow::FittingZoom(int percent) const {
   // The menu bar is at least its margins tall, whatever its text.
   fit.leastMenuHeight =
       menuBar_ ? menuBar_->sizeHint().height() - QFontMetrics(menuBar_->font()).height() : 0;
-  return LargestFittingZoom(fit, std::min(percent, kLargestZoom), kSmallestZoom,
-                            [this](int zoom) { return MenuHeightAt(zoom); });
+  // At another zoom the menu bar's height is an estimate: its margins round
+  // by a pixel either way with the font's size, so a pixel is allowed for,
+  // and the zoom found before the window's first layout holds after it.
+  return LargestFittingZoom(fit, std::min(percent, kLargestZoom), kSmallestZoom, [this](int zoom) {
+    return MenuHeightAt(zoom) + (zoom == zoomPercent_ ? 0 : 1);
+  });
 }
 
 void QtWindow::KeepOnScreen() {
