@@ -23,7 +23,7 @@ declare -A allowed=(
   [ui/browser]="$core_all platform ui/browser"
   [ui/dialogs]="$core_all platform ui/browser ui/dialogs"
   [ui/app]="$core_all platform ui/browser ui/dialogs ui/app"
-  [qt]="$core_all platform ui/app qt"
+  [qt]="$core_all platform ui/browser ui/app qt"
   # The command line is the core's; only its chart command draws, through
   # the chart writer of qt/.
   [cli]="$core_all cli qt/ChartWriter.h"

@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Geometry.h"
 #include "qt/NoteButton.h"
 #include "qt/QtText.h"
+#include "ui/browser/ZoomLevels.h"
 
 namespace holvinde {
 
@@ -115,7 +117,7 @@ void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, do
                                          ? QStyle::PM_ExclusiveIndicatorWidth
                                          : QStyle::PM_IndicatorWidth;
   const int indicator =
-      compact ? static_cast<int>(std::lround(8 * scale))
+      compact ? static_cast<int>(std::lround(kCompactIndicator * scale))
       : zoom > 1.0
           ? static_cast<int>(std::lround(QApplication::style()->pixelMetric(metric) * zoom))
           : 0;
@@ -144,6 +146,48 @@ void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, do
     button->setText(caption);
   }
   ShrinkToFit(widget, smallest);
+}
+
+double ScaleForFullSizeCaptions(const DialogTemplate& dialogTemplate,
+                                const std::function<QFont(int percent)>& fontAt, double scale) {
+  if (std::none_of(dialogTemplate.controls.begin(), dialogTemplate.controls.end(),
+                   [](const ControlTemplate& c) { return !c.fullSizeCaptions.empty(); }))
+    return scale;
+  const double unitX = 6.0 / 4.0 * dialogTemplate.fontPoints / kDialogFontPoints;
+  // The text does not grow quite in step with the zoom (font sizes and
+  // glyphs are rounded to whole pixels), so it is measured at each level.
+  for (const int percent : kZoomLevels) {
+    const QFontMetrics metrics(fontAt(percent));
+    const double zoom = percent / 100.0;
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+      if (control.fullSizeCaptions.empty()) continue;
+      // Measured as the controls measure their captions.
+      int widest = 0;
+      for (const std::string& caption : control.fullSizeCaptions)
+        widest =
+            std::max(widest, metrics.size(Qt::TextShowMnemonic, BytesToQString(caption)).width());
+      const bool besideIndicator =
+          (control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox) &&
+          (control.style & kStyleCompact) != 0;
+      // The layout pixels the text may take: a text its box; a caption
+      // beside an indicator the room up to the next control of its row (the
+      // nearest, as the row's controls are not evenly spaced), less the
+      // indicator, the spacing after it (a layout pixel) and the gap that
+      // keeps it off the next circle.
+      double room = control.width * unitX;
+      if (besideIndicator) {
+        double across = control.reach > 0 ? control.reach : room;
+        for (const ControlTemplate& next : dialogTemplate.controls)
+          if (next.y == control.y && next.x > control.x)
+            across = std::min(across, (next.x - control.x) * unitX);
+        room = across - kCompactIndicator - 1 - kCaptionGap;
+      }
+      // One device pixel more, as the controls' edges are rounded to whole
+      // pixels.
+      if (room > 0) scale = std::max(scale, (widest + 1) / (room * zoom));
+    }
+  }
+  return scale;
 }
 
 void FitOverflowText(QLabel* label, const QFont& font, const QRect& box, const QRect& area) {

@@ -104,7 +104,11 @@ QtWindow::QtWindow(const DialogTemplate& dialogTemplate, QWidget* owner, int zoo
                    Qt::WindowCloseButtonHint);
   setPalette(ProgramWindowPalette(QApplication::palette()));
   desktopFont_ = DesktopDialogFont();
-  fontScale_ = LayoutScaleOf(desktopFont_);
+  // Large enough for the captions that keep the window's text size (the
+  // note names), whatever the font.
+  fontScale_ = ScaleForFullSizeCaptions(
+      template_, [this](int percent) { return CaptionFontAt(percent); },
+      LayoutScaleOf(desktopFont_));
   if (Resizable() && !owner) {
     // A new window comes up on the screen under the mouse pointer.
     if (QScreen* pointed = QGuiApplication::screenAt(QCursor::pos())) setScreen(pointed);
@@ -217,8 +221,12 @@ int QtWindow::FittingZoom(int percent) const {
   // The menu bar is at least its margins tall, whatever its text.
   fit.leastMenuHeight =
       menuBar_ ? menuBar_->sizeHint().height() - QFontMetrics(menuBar_->font()).height() : 0;
-  return LargestFittingZoom(fit, std::min(percent, kLargestZoom), kSmallestZoom,
-                            [this](int zoom) { return MenuHeightAt(zoom); });
+  // At another zoom the menu bar's height is an estimate: its margins round
+  // by a pixel either way with the font's size, so a pixel is allowed for,
+  // and the zoom found before the window's first layout holds after it.
+  return LargestFittingZoom(fit, std::min(percent, kLargestZoom), kSmallestZoom, [this](int zoom) {
+    return MenuHeightAt(zoom) + (zoom == zoomPercent_ ? 0 : 1);
+  });
 }
 
 void QtWindow::KeepOnScreen() {

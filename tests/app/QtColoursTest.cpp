@@ -93,9 +93,9 @@ class QtColoursTest : public ::testing::Test, protected holvinde::testing::TestP
     Settle();
   }
 
-  // A client pixel given in the pixels of zoom 100.
+  // A client pixel given in layout pixels (those of zoom 100 at scale 1).
   QColor ClientPixel(const QImage& shot, double x, double y) const {
-    const qreal device = window->Zoom() / 100.0 * shot.devicePixelRatio();
+    const qreal device = window->Scale() * shot.devicePixelRatio();
     const QPoint at = window->Client()->mapTo(window.get(), QPoint(0, 0)) * shot.devicePixelRatio();
     return shot.pixelColor(at.x() + static_cast<int>(x * device),
                            at.y() + static_cast<int>(y * device));
@@ -159,7 +159,7 @@ TEST_F(QtColoursTest, WindowFollowsTheDesktopPaletteAtEveryZoom) {
           << ClientPixel(shot, 5, 440).name().toStdString();
       const QPoint pane =
           window->findChild<QWidget*>("control_" + QString::number(kPanePicture[0]))->pos() /
-          (zoom.percent / 100.0);
+          window->Scale();
       // Grey around the thumb hole: the window's colour; the wood beside
       // hole 1 keeps its colour.
       EXPECT_TRUE(Near(ClientPixel(shot, pane.x() + 23 + 1.5, pane.y() + 5 + 1.5), background));

@@ -103,8 +103,10 @@ TEST_F(QtScreenFitTest, AStartAtAKeptZoomLaysOutOnce) {
     EXPECT_EQ(dialog->Zoom(), zoom);
     EXPECT_EQ(window->LayoutCount(), 1);
     if (zoom == 100) at100 = window->Client()->size();
-    EXPECT_NEAR(window->Client()->width(), at100.width() * zoom / 100.0, 1.0);
-    EXPECT_NEAR(window->Client()->height(), at100.height() * zoom / 100.0, 1.0);
+    // Both sizes are rounded to whole pixels, that at 100 % too.
+    const double rounding = 0.5 + 0.5 * zoom / 100.0;
+    EXPECT_NEAR(window->Client()->width(), at100.width() * zoom / 100.0, rounding);
+    EXPECT_NEAR(window->Client()->height(), at100.height() * zoom / 100.0, rounding);
     EXPECT_TRUE(window->MenuAction(kCmdZoom200)->isChecked() == (zoom == 200));
     window.reset();
     dialog.reset();
@@ -149,7 +151,10 @@ TEST_F(QtScreenFitTest, AStartAtAZoomTooLargeForTheScreenTakesTheLargestThatFits
   PointAt(small);
   Start();
   EXPECT_LT(window->Zoom(), 200);
-  EXPECT_GE(window->Zoom(), 100);
+  // The largest that fits, but for the frame the desktop gives the window
+  // once shown, which was guessed before.
+  EXPECT_GT(window->Zoom(), kSmallestZoom);
+  EXPECT_LE(window->FittingZoom(200) - window->Zoom(), 2);
   EXPECT_EQ(dialog->Zoom(), window->Zoom());
   EXPECT_EQ(window->LayoutCount(), 1);
   ExpectInside(small, "at start");
@@ -181,8 +186,9 @@ TEST_F(QtScreenFitTest, ResizingScalesTheLayoutInProportion) {
     EXPECT_NEAR(window->Zoom(), 100 * std::min(c.across, c.down), 2.0);
     // Proportions kept: the client area is the layout's at the zoom.
     const QRect placed = window->Client()->geometry();
-    EXPECT_NEAR(placed.width(), client.width() * zoom, 1.0);
-    EXPECT_NEAR(placed.height(), client.height() * zoom, 1.0);
+    // Both sizes are rounded to whole pixels, that at 100 % too.
+    EXPECT_NEAR(placed.width(), client.width() * zoom, 0.5 + 0.5 * zoom);
+    EXPECT_NEAR(placed.height(), client.height() * zoom, 0.5 + 0.5 * zoom);
     // Even margins, and one side touching the window's edge (or nearly:
     // the zoom is a whole percent).
     const int left = placed.x();
@@ -213,6 +219,35 @@ TEST_F(QtScreenFitTest, ResizingScalesTheLayoutInProportion) {
   Settle();
   EXPECT_EQ(window->Client()->pos(), QPoint(0, window->findChild<QWidget*>("menubar")->height()));
   EXPECT_NEAR(window->width(), natural.width() * 1.5, 1.0);
+}
+
+// A window made smaller than 100 % by hand: Ctrl+Minus steps down from its
+// zoom, and Ctrl+Plus up again.
+TEST_F(QtScreenFitTest, ControlMinusStepsDownFromAShrunkWindowsZoom) {
+  Write("holvinde.ini", kEightLines);
+  Start();
+  const QSize natural = window->size();
+  window->resize(natural * 0.84);
+  Settle();
+  // Once the resizing pauses the dialog takes the window's zoom.
+  QTest::qWait(400);
+  const int shrunk = window->Zoom();
+  ASSERT_LT(shrunk, 90);
+  ASSERT_GT(shrunk, 80);
+  EXPECT_EQ(dialog->Zoom(), shrunk);
+  struct Step {
+    Qt::Key key;
+    int zoom;
+  };
+  for (const Step step : {Step{Qt::Key_Minus, 80}, Step{Qt::Key_Minus, 70}, Step{Qt::Key_Plus, 80},
+                          Step{Qt::Key_Plus, 90}, Step{Qt::Key_Plus, 100}}) {
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window.get(), step.key,
+                    Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(window->Zoom(), step.zoom);
+    EXPECT_EQ(dialog->Zoom(), step.zoom);
+  }
+  EXPECT_EQ(ReadIni().substr(ReadIni().find("Zoom=")), "Zoom=100\r\n");
 }
 
 }  // namespace

@@ -70,6 +70,31 @@ class QtWindowTest : public ::testing::Test {
     return near;
   }
 
+  // A client pixel given in layout pixels (those of zoom 100 at scale 1),
+  // taken at the middle of that layout pixel at the window's scale.
+  static bool LayoutPixelIs(const QImage& shot, const QtWindow& w, QPoint origin, double x,
+                            double y, Rgb colour) {
+    return ClientPixelIs(shot, w, origin.x() + static_cast<int>((x + 0.5) * w.Scale()),
+                         origin.y() + static_cast<int>((y + 0.5) * w.Scale()), colour);
+  }
+
+  // A horizontal line of the colour crosses the layout pixel's column within
+  // a layout pixel of its row (lines are set on whole device pixels, so at
+  // another scale the line's row moves by a fraction of a layout pixel).
+  static bool LineCrosses(const QImage& shot, const QtWindow& w, double x, double y, Rgb colour) {
+    const QColor want(static_cast<QRgb>(colour));
+    const int column = static_cast<int>((x + 0.5) * w.Scale());
+    for (int row = static_cast<int>((y - 0.5) * w.Scale());
+         row <= static_cast<int>((y + 1.5) * w.Scale()); ++row) {
+      const QColor got = shot.pixelColor(w.Client()->mapTo(&w, QPoint(column, row)));
+      if (std::abs(got.red() - want.red()) <= 8 && std::abs(got.green() - want.green()) <= 8 &&
+          std::abs(got.blue() - want.blue()) <= 8)
+        return true;
+    }
+    ADD_FAILURE() << "no line of the colour at column " << column;
+    return false;
+  }
+
   std::unique_ptr<test::TempFolder> folder;
   std::filesystem::path dir;
   QtServices services;
@@ -101,9 +126,11 @@ TEST_F(QtWindowTest, OpensShowingTheBuiltInFWithItsStaff) {
   // Pane 0: the standard F's thumb hole is closed (blue) and the bell open
   // (white); the staff's top line is black.
   const QPoint pane0 = window->findChild<QWidget*>(ControlName(kPanePicture[0]))->pos();
-  EXPECT_TRUE(ClientPixelIs(shot, *window, pane0.x() + 23 + 10, pane0.y() + 5 + 8, kBlue));
-  EXPECT_TRUE(ClientPixelIs(shot, *window, pane0.x() + 44 + 10, pane0.y() + 124 + 13, kWhite));
-  EXPECT_TRUE(ClientPixelIs(shot, *window, 153 + 77, 15 + 21, kBlack));
+  // (Offsets in layout pixels: the pictures and the staff grow with the
+  // window's scale, which the desktop font and the note names choose.)
+  EXPECT_TRUE(LayoutPixelIs(shot, *window, pane0, 23 + 10, 5 + 8, kBlue));
+  EXPECT_TRUE(LayoutPixelIs(shot, *window, pane0, 44 + 10, 124 + 13, kWhite));
+  EXPECT_TRUE(LineCrosses(shot, *window, 153 + 77, 15 + 21, kBlack));
   // The background is the window's colour (the desktop's, or the classic
   // grey).
   const QColor background = window->palette().color(QPalette::Window);
@@ -113,7 +140,10 @@ TEST_F(QtWindowTest, OpensShowingTheBuiltInFWithItsStaff) {
 
 TEST_F(QtWindowTest, ClickOnTheStaffMeasureOfASelectsNoteFourAndRepaints) {
   const int paints = window->PaintCount();
-  QTest::mouseClick(window->Client(), Qt::LeftButton, {}, QPoint(310, 30));
+  // The measure of A, in layout pixels, at the window's scale.
+  QTest::mouseClick(
+      window->Client(), Qt::LeftButton, {},
+      QPoint(static_cast<int>(310 * window->Scale()), static_cast<int>(30 * window->Scale())));
   EXPECT_EQ(dialog->State().note, 4);
   PaintNow();
   EXPECT_GT(window->PaintCount(), paints);

@@ -11,12 +11,16 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -27,8 +31,12 @@
 
 #include "ReferenceFont.h"
 #include "TestProgramDirectory.h"
+#include "core/data/NoteNames.h"
 #include "core/resources/ResourceIds.h"
+#include "core/resources/StaffPictureChoice.h"
 #include "core/settings/AboutBox.h"
+#include "core/sound/InstrumentSize.h"
+#include "qt/CaptionFitting.h"
 #include "qt/QtServices.h"
 #include "qt/QtWindow.h"
 #include "ui/app/CFingeringDlg.h"
@@ -169,9 +177,9 @@ class CaptionFitTest : public ::testing::Test {
   }
 };
 
-TEST_F(CaptionFitTest, EveryCaptionFitsAtEachZoomInCommonDesktopFonts) {
-  const DialogTemplate* templates[] = {&AboutTemplate(), &BrowserTemplate(), &ReportTemplate(),
-                                       &PreferencesTemplate(), &InfoBoxTemplate()};
+// The reference font and the desktop fonts a test machine may have, at 9 to
+// 11 points.
+std::vector<std::pair<std::string, QFont>> DesktopFonts() {
   std::vector<std::pair<std::string, QFont>> fonts{
       {"reference", holvinde::testing::ReferenceDialogFont()}};
   for (const char* family : {"DejaVu Sans", "Noto Sans", "Cantarell"}) {
@@ -185,7 +193,225 @@ TEST_F(CaptionFitTest, EveryCaptionFitsAtEachZoomInCommonDesktopFonts) {
       fonts.emplace_back(std::string(family) + " " + std::to_string(points), font);
     }
   }
-  for (const auto& [name, font] : fonts) {
+  return fonts;
+}
+
+// Where a radio button's caption is drawn, and its indicator, in the
+// coordinates of the button's parent.
+QRect CaptionRect(const QRadioButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const QRect contents =
+      button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+  return QRect(button->x() + contents.x(), button->y() + contents.y(),
+               button->fontMetrics().horizontalAdvance(button->text()), contents.height());
+}
+
+// The first and the last column a widget draws into (a pixel other than its
+// background, the colour most of its pixels have), in its parent's
+// coordinates: for a note button its circle's left edge and its caption's
+// right edge as they are rendered.
+struct InkColumns {
+  int first = 0;
+  int last = -1;
+};
+
+InkColumns InkOf(QWidget* widget) {
+  const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  QRgb background = 0;
+  int most = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > most) {
+      most = it.value();
+      background = it.key();
+    }
+  InkColumns ink{image.width(), -1};
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (image.pixel(x, y) != background) {
+        ink.first = std::min(ink.first, x);
+        ink.last = std::max(ink.last, x);
+      }
+  return {widget->x() + ink.first, widget->x() + ink.last};
+}
+
+QRect IndicatorRect(const QRadioButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  return button->style()
+      ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button)
+      .translated(button->pos());
+}
+
+// The note names, in every naming, stand at the window's text size, the size
+// of the type buttons' captions, and each ends at least a pixel before the
+// next note's circle, at every zoom in the desktop fonts; the circles
+// keep their size. The caption that names the instrument size is as large as
+// the note caption for every size.
+TEST_F(CaptionFitTest, NoteNamesAndTheInstrumentCaptionKeepTheWindowsTextSize) {
+  const NoteNameTable* tables[] = {&kFullNamesFromF, &kNormalNames, &kFlatNames, &kSharpNames,
+                                   &kFullNamesFromC};
+  for (const auto& [name, font] : DesktopFonts()) {
+    PinDialogFont(font);
+    QtWindow window(BrowserTemplate());
+    window.SetText(kNoteCaption, "F#/Gb, octave 3");
+    for (const NoteNameTable* names : tables) {
+      for (size_t note = 0; note < 12; ++note) window.SetText(kNoteButtons[note], (*names)[note]);
+      // Each zoom lays the window out anew with these names.
+      for (int zoom : {125, 150, 137, 200, 100}) {
+        window.SetZoom(zoom);
+        const int textSize = QFontInfo(window.CaptionFont()).pixelSize();
+        const auto* typeButton = qobject_cast<QRadioButton*>(window.Control(kTypeAlto));
+        ASSERT_EQ(QFontInfo(typeButton->font()).pixelSize(), textSize) << name;
+        for (size_t note = 0; note < 12; ++note) {
+          const std::string where = name + " zoom " + std::to_string(zoom) + " " + (*names)[note];
+          const auto* button = qobject_cast<QRadioButton*>(window.Control(kNoteButtons[note]));
+          ASSERT_NE(button, nullptr);
+          EXPECT_EQ(QFontInfo(button->font()).pixelSize(), textSize) << where;
+          EXPECT_EQ(IndicatorRect(button).width(),
+                    static_cast<int>(std::lround(kCompactIndicator * window.Scale())))
+              << where;
+          const QRect caption = CaptionRect(button);
+          EXPECT_LE(caption.right(), button->geometry().right()) << where;
+        }
+        // As drawn: each caption ends at least a clear pixel before the next
+        // note's circle begins (where the rows' buttons overlap by a
+        // fraction of a pixel, or are a whole one apart).
+        if (zoom == 125 || zoom == 137) continue;
+        for (size_t note = 0; note + 1 < 12; ++note) {
+          const std::string where = name + " zoom " + std::to_string(zoom) + " " + (*names)[note] +
+                                    " before " + (*names)[note + 1];
+          const InkColumns caption = InkOf(window.Control(kNoteButtons[note]));
+          const InkColumns next = InkOf(window.Control(kNoteButtons[note + 1]));
+          EXPECT_GE(next.first - caption.last - 1, 1) << where;
+        }
+      }
+    }
+    const auto* noteCaption = qobject_cast<QLabel*>(window.Control(kNoteCaption));
+    const auto* sizeCaption = qobject_cast<QLabel*>(window.Control(kInstrumentCaption));
+    for (InstrumentSize size : {kSopranino, kAltoSize, kSopranoSize, kTenor, kBassSize}) {
+      window.SetText(kInstrumentCaption, SizeTitle(size));
+      for (int zoom : {200, 100}) {
+        window.SetZoom(zoom);
+        const std::string where = name + " zoom " + std::to_string(zoom) + " " + SizeTitle(size);
+        EXPECT_EQ(QFontInfo(sizeCaption->font()).pixelSize(),
+                  QFontInfo(noteCaption->font()).pixelSize())
+            << where;
+        EXPECT_EQ(QFontInfo(sizeCaption->font()).pixelSize(),
+                  QFontInfo(window.CaptionFont()).pixelSize())
+            << where;
+        EXPECT_LE(sizeCaption->fontMetrics().horizontalAdvance(sizeCaption->text()),
+                  sizeCaption->width())
+            << where;
+      }
+    }
+    if (name == "reference" || name == "Cantarell 11" || name == "Noto Sans 11") {
+      for (int zoom : {100, 150, 200}) {
+        window.SetZoom(zoom);
+        const QWidget* row = window.findChild<QWidget*>(ControlName(kNoteButtons[0]));
+        const QRect shown(0, row->y() - row->height() / 2, window.Client()->width(),
+                          2 * row->height());
+        const QString tag =
+            QString::fromStdString(name).replace(' ', '-') + "-" + QString::number(zoom) + ".png";
+        Screenshot(&window, "captions-" + tag);
+        window.Client()->grab(shown).save(QString(HOLVINDE_SCREENSHOT_DIR) + "/note-row-" + tag);
+      }
+    }
+  }
+}
+
+// The layout grows only as far as the full-size captions need: a scale at
+// which they fit already is kept (a narrow font changes nothing), the one it
+// gives is kept when asked again, and a window without such captions keeps
+// its font's layout scale.
+TEST_F(CaptionFitTest, TheLayoutGrowsOnlyForCaptionsThatDoNotFit) {
+  for (const auto& [name, font] : DesktopFonts()) {
+    PinDialogFont(font);
+    const QtWindow window(BrowserTemplate());
+    // The window's caption font at a zoom (the browser's font is the
+    // dialogs' reference size).
+    const auto captions = [&font](int percent) { return ScaledFont(font, percent / 100.0); };
+    const double needed = ScaleForFullSizeCaptions(BrowserTemplate(), captions, 0.5);
+    EXPECT_GT(needed, 0.5) << name;
+    EXPECT_DOUBLE_EQ(ScaleForFullSizeCaptions(BrowserTemplate(), captions, needed), needed) << name;
+    EXPECT_DOUBLE_EQ(ScaleForFullSizeCaptions(BrowserTemplate(), captions, needed + 0.25),
+                     needed + 0.25)
+        << name;
+    EXPECT_DOUBLE_EQ(window.Scale(), std::max(LayoutScaleOf(font), needed)) << name;
+    for (const DialogTemplate* other : {&AboutTemplate(), &PreferencesTemplate()}) {
+      const QtWindow dialog(*other);
+      EXPECT_DOUBLE_EQ(dialog.Scale(), LayoutScaleOf(font)) << name;
+    }
+  }
+}
+
+// The instrument caption names every size at the window's text size: where
+// its box is too narrow for the longest name (here the template's box,
+// narrowed, the only control that asks), the layout grows rather than the
+// name being set smaller.
+TEST_F(CaptionFitTest, TheInstrumentCaptionGrowsTheLayoutForTheLongestSizeName) {
+  DialogTemplate narrowed = BrowserTemplate();
+  for (ControlTemplate& control : narrowed.controls) {
+    if (control.id == kInstrumentCaption)
+      control.width = 60;
+    else
+      control.fullSizeCaptions.clear();
+  }
+  for (const auto& [name, font] : DesktopFonts()) {
+    PinDialogFont(font);
+    QtWindow window(narrowed);
+    EXPECT_GT(window.Scale(), LayoutScaleOf(font)) << name;
+    const auto* caption = qobject_cast<QLabel*>(window.Control(kInstrumentCaption));
+    ASSERT_NE(caption, nullptr);
+    for (InstrumentSize size : {kSopranino, kAltoSize, kSopranoSize, kTenor, kBassSize}) {
+      window.SetText(kInstrumentCaption, SizeTitle(size));
+      for (int zoom : {100, 150, 200}) {
+        window.SetZoom(zoom);
+        const std::string where = name + " zoom " + std::to_string(zoom) + " " + SizeTitle(size);
+        EXPECT_EQ(QFontInfo(caption->font()).pixelSize(),
+                  QFontInfo(window.CaptionFont()).pixelSize())
+            << where;
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
+            << where;
+      }
+    }
+  }
+}
+
+// A caption beside an indicator has the room only up to the nearest control
+// of its row, which may stand closer than the reach its button takes (as the
+// staff's measures are not evenly spaced): the layout grows until the
+// caption ends before that control's circle.
+TEST_F(CaptionFitTest, ACaptionEndsBeforeTheCircleOfTheNearestControlOfItsRow) {
+  DialogTemplate row{9001, "Row", 80, 20, 8, "MS Sans Serif", {}};
+  row.controls.push_back(
+      {9101, ControlKind::RadioButton, "G#/Ab", 4, 4, 24, 10, kStyleCompact | kStyleGroup});
+  row.controls.back().reach = kStaffMeasureWidth;
+  row.controls.back().fullSizeCaptions = {"G#/Ab"};
+  row.controls.push_back({9102, ControlKind::RadioButton, "A", 24, 4, 24, 10, kStyleCompact});
+  for (const auto& [name, font] : DesktopFonts()) {
+    PinDialogFont(font);
+    QtWindow window(row);
+    for (int zoom : {100, 150, 200}) {
+      window.SetZoom(zoom);
+      const std::string where = name + " zoom " + std::to_string(zoom);
+      EXPECT_EQ(QFontInfo(window.Control(9101)->font()).pixelSize(),
+                QFontInfo(window.CaptionFont()).pixelSize())
+          << where;
+      EXPECT_GE(InkOf(window.Control(9102)).first - InkOf(window.Control(9101)).last - 1, 1)
+          << where;
+    }
+  }
+}
+
+TEST_F(CaptionFitTest, EveryCaptionFitsAtEachZoomInCommonDesktopFonts) {
+  const DialogTemplate* templates[] = {&AboutTemplate(), &BrowserTemplate(), &ReportTemplate(),
+                                       &PreferencesTemplate(), &InfoBoxTemplate()};
+  for (const auto& [name, font] : DesktopFonts()) {
     PinDialogFont(font);
     for (const DialogTemplate* dialogTemplate : templates)
       for (int zoom : {100, 200}) ExpectCaptionsFit(*dialogTemplate, zoom, name);

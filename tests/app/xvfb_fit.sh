@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under an X server of its own (Xvfb) on a small screen:
-# after each zoom step (Ctrl+Plus up to the largest, then Ctrl+Minus back)
+# after each zoom step (one Ctrl+Minus, Ctrl+Plus up to the largest, then
+# Ctrl+Minus back)
 # the window lies inside the screen, and it grows while there is room.
 # Usage: xvfb_fit.sh HOLVINDE [SCREENSHOT_DIR]
 # Exit status 77 (skipped) names what is missing when xvfb-run or xdotool is.
@@ -63,6 +64,10 @@ press() {
 
 last_w=0
 check_inside "start"
+# A window that starts at the largest zoom the screen holds can only grow
+# after a step down (from 100 % there is none: it is the natural size).
+press ctrl+minus
+check_inside "Ctrl+Minus at start"
 first_w=$last_w
 grew=0
 for step in 1 2 3 4 5 6; do

@@ -214,6 +214,12 @@ TEST(DialogTemplates, CaptionRulesSitOnlyOnTheControlsThatHonourThem) {
         EXPECT_TRUE(radioOrCheck);
         ++compact;
       }
+      // Room for full-size captions is made for a one-line text in its box or
+      // a compact button up to its neighbour.
+      if (!c.fullSizeCaptions.empty()) {
+        EXPECT_TRUE((text && (c.style & kStyleWrap) == 0) ||
+                    (radioOrCheck && (c.style & kStyleCompact) != 0));
+      }
       if (c.overflow.width != 0) {
         // A text that wraps in its own box has no use for a larger one.
         EXPECT_TRUE(text && (c.style & kStyleWrap) == 0);

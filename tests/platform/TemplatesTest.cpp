@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "core/data/NoteNames.h"
 #include "core/resources/DialogTemplate.h"
 #include "core/resources/MenuTemplate.h"
 #include "core/resources/ResourceIds.h"
@@ -146,6 +149,24 @@ TEST(BrowserTemplate, NoteButtonsFillTheirMeasuresAndTheStaffCaptionOverflowsThe
   EXPECT_EQ(area.width, kStaffWidth);
   EXPECT_EQ(area.bottom, Control(kNoteButtons[0]).y);
   EXPECT_EQ(Control(kReadMeBanner).style & kStyleWrap, 0u);
+}
+
+// The note buttons make room for every full note name, the instrument
+// caption for the name of every size; nothing else asks for room.
+TEST(BrowserTemplate, FullSizeCaptionsAreTheNoteNamesAndTheSizeNames) {
+  const std::vector<std::string> noteNames(kFullNamesFromF.begin(), kFullNamesFromF.end());
+  const std::vector<std::string> sizeNames{"Sopranino recorder in F", "Alto recorder in F",
+                                           "Soprano recorder in C", "Tenor recorder in C",
+                                           "Bass recorder in F"};
+  int asking = 0;
+  for (const ControlTemplate& c : BrowserTemplate().controls) {
+    if (c.fullSizeCaptions.empty()) continue;
+    ++asking;
+    const std::vector<std::string>& expected = c.id == kInstrumentCaption ? sizeNames : noteNames;
+    EXPECT_EQ(c.fullSizeCaptions, expected) << c.id;
+  }
+  EXPECT_EQ(asking, 13);
+  for (const int note : kNoteButtons) EXPECT_FALSE(Control(note).fullSizeCaptions.empty()) << note;
 }
 
 TEST(BrowserTemplate, RadioGroupsFollowTheMembersTheyFill) {

@@ -1,6 +1,8 @@
+#include "core/data/NoteNames.h"
 #include "core/resources/DialogTemplate.h"
 #include "core/resources/ResourceIds.h"
 #include "core/resources/StaffPictureChoice.h"
+#include "core/sound/InstrumentSize.h"
 
 namespace holvinde {
 
@@ -62,15 +64,17 @@ DialogTemplate MakeBrowserTemplate() {
   c.push_back({kStatic, ControlKind::GroupBox, "Note", 99, 0, 301, 55});
   static const char* const kInitialNoteCaptions[12] = {
       "F", "F#/Gb", "G", "G#/Ab", "A", "A#/Bb", "B", "C", "C#/Db", "D", "D#/Eb", "E"};
-  // The note buttons are narrower than their captions: each takes the room
-  // up to the next measure, and their font holds "F#/Gb" whichever name a
-  // button shows, so the row keeps one font (a wider name is set smaller).
+  // Each note button takes the room up to the next measure, and its font
+  // holds "F#/Gb" whichever name a button shows, so the row keeps one font
+  // (a wider name, such as a file's own, is set smaller). The window's
+  // layout is large enough for every full name at the window's text size.
   for (int note = 0; note < 12; ++note) {
     c.push_back({kNoteButtons[note], ControlKind::RadioButton, kInitialNoteCaptions[note],
                  NoteButtonX(note), kNoteRowY, 24, 10,
                  kStyleCompact | (note == 0 ? kStyleGroup : kStyleNone)});
     c.back().reach = kStaffMeasureWidth;
     c.back().widestCaption = "F#/Gb";
+    c.back().fullSizeCaptions.assign(kFullNamesFromF.begin(), kFullNamesFromF.end());
   }
   // The staff's caption: a custom staff text too long for its line is set
   // across the staff above the note buttons.
@@ -86,6 +90,9 @@ DialogTemplate MakeBrowserTemplate() {
   // Under the note caption: which recorder sounds, and the speaker button
   // that plays the note.
   c.push_back({kInstrumentCaption, ControlKind::StaticText, "", 3, 173, 78, 8, kStyleCentred});
+  // It names the size as large as the note caption above it, whichever size.
+  for (InstrumentSize size : {kSopranino, kAltoSize, kSopranoSize, kTenor, kBassSize})
+    c.back().fullSizeCaptions.push_back(SizeTitle(size));
   c.push_back({kPlayButton, ControlKind::PushButton, "\xE2\x99\xAA", 82, 171, 13, 11});
   c.push_back({kDisplayTrill, ControlKind::CheckBox, "Display Trill Fingers", 18, 183, 74, 8});
   c.push_back(

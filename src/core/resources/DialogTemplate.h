@@ -67,6 +67,11 @@ struct ControlTemplate {
   // controls whose captions change keeps one font; empty for none.
   std::string widestCaption = {};
   OverflowArea overflow = {};
+  // Captions the control shows at the window's text size in any font: the
+  // window's layout grows until its box holds each of them (a radio button's
+  // up to a few pixels before the next control of its row), rather than the
+  // text being set smaller. Empty for none.
+  std::vector<std::string> fullSizeCaptions = {};
 };
 
 // A dialog as data: both window implementations create their controls from
