@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "platform/Geometry.h"
 #include "qt/NoteButton.h"
@@ -159,13 +161,20 @@ double ScaleForFullSizeCaptions(const DialogTemplate& dialogTemplate,
   for (const int percent : kZoomLevels) {
     const QFontMetrics metrics(fontAt(percent));
     const double zoom = percent / 100.0;
+    // Controls share their lists of captions (every note button holds all
+    // twelve names), so each caption is laid out once per font.
+    std::map<std::string, int, std::less<>> widths;
+    const auto widthOf = [&](const std::string& caption) {
+      auto [it, added] = widths.try_emplace(caption, 0);
+      // Measured as the controls measure their captions.
+      if (added) it->second = metrics.size(Qt::TextShowMnemonic, BytesToQString(caption)).width();
+      return it->second;
+    };
     for (const ControlTemplate& control : dialogTemplate.controls) {
       if (control.fullSizeCaptions.empty()) continue;
-      // Measured as the controls measure their captions.
       int widest = 0;
       for (const std::string& caption : control.fullSizeCaptions)
-        widest =
-            std::max(widest, metrics.size(Qt::TextShowMnemonic, BytesToQString(caption)).width());
+        widest = std::max(widest, widthOf(caption));
       const bool besideIndicator =
           (control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox) &&
           (control.style & kStyleCompact) != 0;
