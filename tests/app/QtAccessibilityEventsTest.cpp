@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "QtBrowserWindowFixture.h"
 #include "QtControlAccess.h"
 #include "TestProgramDirectory.h"
 #include "core/data/BuiltInFingerings.h"
@@ -218,24 +219,12 @@ std::set<int> CheckAnnouncements(QtWindow& window, const std::function<void()>& 
   return changed;
 }
 
-class QtAccessibilityEventsTest : public ::testing::Test,
-                                  protected holvinde::testing::TestProgramDirectory {
- protected:
-  void SetUp() override { CreateProgramDirectory("holvinde_qt_events_"); }
-  void TearDown() override {
-    window.reset();
-    dialog.reset();
-    RemoveProgramDirectory();
-  }
-
+class QtAccessibilityEventsTest : public holvinde::testing::QtBrowserWindowTest {
  public:
-  // The main window on the built-in chart: F of octave 1 on the alto.
-  void Start() {
-    window.reset();
-    dialog = std::make_unique<CFingeringDlg>(services, StartupEnvironment{dir.string() + "/"});
-    window = std::make_unique<QtWindow>(BrowserTemplate());
-    window->Open(*dialog);
-    window->show();
+  // The main window on the built-in chart (F of octave 1 on the alto),
+  // active, as a screen reader's user has it.
+  void StartActive() {
+    Start();
     QApplication::setActiveWindow(window.get());
     ProcessEvents();
   }
@@ -257,14 +246,10 @@ class QtAccessibilityEventsTest : public ::testing::Test,
       chart += "F" + std::string(i < 10 ? "0" : "") + std::to_string(i) +
                "dc-c-c-c-c-c1c-o-o-o-o-00\r\nIAlternate " + std::to_string(i) + "\r\n";
     Write("hvdauto.txt", chart);
-    Start();
+    StartActive();
     std::filesystem::remove(dir / "hvdauto.txt");
     ASSERT_TRUE(window->IsEnabled(kForward));
   }
-
-  QtServices services;
-  std::unique_ptr<CFingeringDlg> dialog;
-  std::unique_ptr<QtWindow> window;
 };
 
 TEST_F(QtAccessibilityEventsTest, EachChangedControlIsToldOnceAndNoOtherIs) {
@@ -317,7 +302,7 @@ TEST_F(QtAccessibilityEventsTest, EachChangedControlIsToldOnceAndNoOtherIs) {
     if (c.prepare)
       c.prepare(*this);
     else
-      Start();
+      StartActive();
     const std::set<int> changed = CheckAnnouncements(*window, [&] { c.run(*this); });
     for (const int id : c.told) EXPECT_TRUE(changed.count(id)) << id << " not told of";
     for (const int id : c.silent) EXPECT_FALSE(changed.count(id)) << id << " told of";
@@ -327,7 +312,7 @@ TEST_F(QtAccessibilityEventsTest, EachChangedControlIsToldOnceAndNoOtherIs) {
 // A changed control is told of whatever the steps between: a pane emptied
 // and filled again in one action, a caption set twice.
 TEST_F(QtAccessibilityEventsTest, OnlyTheLastOfAnActionsChangesIsTold) {
-  Start();
+  StartActive();
   ScreenReader reader;
   const QString before = window->Control(kNoteCaption)->property("text").toString();
   window->SetText(kNoteCaption, "Something else");

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "PracticeTestContext.h"
+#include "QtBrowserWindowFixture.h"
 #include "TempFolder.h"
 #include "TestProgramDirectory.h"
 #include "core/data/BuiltInFingerings.h"
@@ -280,24 +281,8 @@ INSTANTIATE_TEST_SUITE_P(AllWindows, QtAccessibilityTest,
                                            kFindTemplate, kTunerTemplate, kPieceTemplate,
                                            kPracticeTemplate));
 
-class QtBrowserAccessibilityTest : public ::testing::Test,
-                                   protected holvinde::testing::TestProgramDirectory {
+class QtBrowserAccessibilityTest : public holvinde::testing::QtBrowserWindowTest {
  protected:
-  void SetUp() override { CreateProgramDirectory("holvinde_qt_access_"); }
-  void TearDown() override {
-    window.reset();
-    dialog.reset();
-    RemoveProgramDirectory();
-  }
-
-  void Start() {
-    dialog = std::make_unique<CFingeringDlg>(services, StartupEnvironment{dir.string() + "/"});
-    window = std::make_unique<QtWindow>(BrowserTemplate());
-    window->Open(*dialog);
-    window->show();
-    Settle();
-  }
-
   QAccessibleInterface* Control(int id) const { return Accessible(window->Control(id)); }
 
   // The menu item of a command as a screen reader reaches it: through the
@@ -311,10 +296,6 @@ class QtBrowserAccessibilityTest : public ::testing::Test,
     }
     return nullptr;
   }
-
-  QtServices services;
-  std::unique_ptr<CFingeringDlg> dialog;
-  std::unique_ptr<QtWindow> window;
 };
 
 TEST_F(QtBrowserAccessibilityTest, ControlsSayWhatTheyAreFor) {

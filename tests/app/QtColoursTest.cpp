@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 
+#include "QtBrowserWindowFixture.h"
 #include "TestProgramDirectory.h"
 #include "core/resources/Bitmap.h"
 #include "core/resources/ResourceIds.h"
@@ -66,10 +67,10 @@ struct Zoom {
   int percent;
 };
 
-class QtColoursTest : public ::testing::Test, protected holvinde::testing::TestProgramDirectory {
+class QtColoursTest : public holvinde::testing::QtBrowserWindowTest {
  protected:
   void SetUp() override {
-    CreateProgramDirectory("holvinde_qt_colours_");
+    QtBrowserWindowTest::SetUp();
     desktop = QApplication::palette();
   }
   void TearDown() override {
@@ -77,20 +78,7 @@ class QtColoursTest : public ::testing::Test, protected holvinde::testing::TestP
     dialog.reset();
     QApplication::setPalette(desktop);
     SetWindowColours(WindowColours::Desktop);
-    RemoveProgramDirectory();
-  }
-
-  void Settle() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  }
-
-  void Start() {
-    window.reset();
-    dialog = std::make_unique<CFingeringDlg>(services, StartupEnvironment{dir.string() + "/"});
-    window = std::make_unique<QtWindow>(BrowserTemplate());
-    window->Open(*dialog);
-    window->show();
-    Settle();
+    QtBrowserWindowTest::TearDown();
   }
 
   // A client pixel given in layout pixels (those of zoom 100 at scale 1).
@@ -117,9 +105,6 @@ class QtColoursTest : public ::testing::Test, protected holvinde::testing::TestP
   }
 
   QPalette desktop;
-  QtServices services;
-  std::unique_ptr<CFingeringDlg> dialog;
-  std::unique_ptr<QtWindow> window;
 };
 
 // Light and dark desktops and the classic grey at 100, 125, 150 and 200 %:

@@ -23,6 +23,7 @@
 #include <memory>
 #include <sstream>
 
+#include "QtBrowserWindowFixture.h"
 #include "TestProgramDirectory.h"
 #include "core/resources/Bitmap.h"
 #include "core/resources/ResourceIds.h"
@@ -86,27 +87,8 @@ std::string Chart() {
 }
 
 // The real window, offscreen, over a program directory of the test's own.
-class QtCommandsTest : public ::testing::Test, protected holvinde::testing::TestProgramDirectory {
+class QtCommandsTest : public holvinde::testing::QtBrowserWindowTest {
  protected:
-  void SetUp() override { CreateProgramDirectory("holvinde_qt_commands_"); }
-  void TearDown() override {
-    window.reset();
-    dialog.reset();
-    RemoveProgramDirectory();
-  }
-
-  void Start() {
-    dialog = std::make_unique<CFingeringDlg>(services, StartupEnvironment{dir.string() + "/"});
-    window = std::make_unique<QtWindow>(BrowserTemplate());
-    window->Open(*dialog);
-    window->show();
-    Settle();
-  }
-
-  void Settle() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  }
-
   template <class T = QWidget>
   T* Control(int id) {
     T* widget = window->findChild<T*>(ControlName(id));
@@ -123,10 +105,6 @@ class QtCommandsTest : public ::testing::Test, protected holvinde::testing::Test
   }
 
   const BrowserState& S() const { return dialog->State(); }
-
-  QtServices services;
-  std::unique_ptr<CFingeringDlg> dialog;
-  std::unique_ptr<QtWindow> window;
 };
 
 // Near the colour, allowing for the few bits an offscreen surface may drop.

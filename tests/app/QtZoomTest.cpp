@@ -29,6 +29,7 @@
 #include <iostream>
 #include <memory>
 
+#include "QtBrowserWindowFixture.h"
 #include "ReferenceFont.h"
 #include "TestProgramDirectory.h"
 #include "core/data/NoteNames.h"
@@ -50,10 +51,6 @@ QString ControlName(int id) {
   return "control_" + QString::number(id);
 }
 
-void Settle() {
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
 QImage Screenshot(QWidget* widget, const QString& name) {
   const QImage image = widget->grab().toImage();
   QDir().mkpath(HOLVINDE_SCREENSHOT_DIR);
@@ -61,25 +58,10 @@ QImage Screenshot(QWidget* widget, const QString& name) {
   return image;
 }
 
-class QtZoomTest : public ::testing::Test, protected holvinde::testing::TestProgramDirectory {
+class QtZoomTest : public holvinde::testing::QtBrowserWindowTest {
  protected:
-  void SetUp() override { CreateProgramDirectory("holvinde_qt_zoom_"); }
-  void TearDown() override {
-    window.reset();
-    dialog.reset();
-    RemoveProgramDirectory();
-  }
-
   void CopyFromDist(const std::string& name) const {
     std::filesystem::copy_file(std::string(HOLVINDE_DIST_DIR) + name, dir / name);
-  }
-
-  void Start() {
-    dialog = std::make_unique<CFingeringDlg>(services, StartupEnvironment{dir.string() + "/"});
-    window = std::make_unique<QtWindow>(BrowserTemplate());
-    window->Open(*dialog);
-    window->show();
-    Settle();
   }
 
   void ZoomTo(int command) {
@@ -98,10 +80,6 @@ class QtZoomTest : public ::testing::Test, protected holvinde::testing::TestProg
     std::ifstream in(dir / "holvinde.ini", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-
-  QtServices services;
-  std::unique_ptr<CFingeringDlg> dialog;
-  std::unique_ptr<QtWindow> window;
 };
 
 struct ZoomCase {
