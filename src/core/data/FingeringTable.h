@@ -150,40 +150,32 @@ class FingeringTable {
     Storage storage;
   };
 
+  // Moves N <= size <= 2N bytes as the first N and the last N, both loaded
+  // before either is stored, so the two ranges may overlap.
+  template <std::size_t N>
+  static void MoveEnds(char* to, const char* from, std::size_t size) {
+    char first[N];
+    char last[N];
+    std::memcpy(first, from, N);
+    std::memcpy(last, from + size - N, N);
+    std::memcpy(to, first, N);
+    std::memcpy(to + size - N, last, N);
+  }
+
   // memmove of `size` bytes. Codes and texts are short: up to 64 bytes are
-  // moved by loads of 16, 8, 4 or single bytes that all come before the
+  // moved by loads of 32, 16, 8, 4 or single bytes that all come before the
   // first store (so the bytes may overlap), without a call.
   static void MoveBytes(char* to, const char* from, std::size_t size) {
     if (size > 64) {
       std::memmove(to, from, size);
     } else if (size > 32) {
-      char first[32];
-      char last[32];
-      std::memcpy(first, from, 32);
-      std::memcpy(last, from + size - 32, 32);
-      std::memcpy(to, first, 32);
-      std::memcpy(to + size - 32, last, 32);
+      MoveEnds<32>(to, from, size);
     } else if (size >= 16) {
-      char first[16];
-      char last[16];
-      std::memcpy(first, from, 16);
-      std::memcpy(last, from + size - 16, 16);
-      std::memcpy(to, first, 16);
-      std::memcpy(to + size - 16, last, 16);
+      MoveEnds<16>(to, from, size);
     } else if (size >= 8) {
-      std::uint64_t first;
-      std::uint64_t last;
-      std::memcpy(&first, from, 8);
-      std::memcpy(&last, from + size - 8, 8);
-      std::memcpy(to, &first, 8);
-      std::memcpy(to + size - 8, &last, 8);
+      MoveEnds<8>(to, from, size);
     } else if (size >= 4) {
-      std::uint32_t first;
-      std::uint32_t last;
-      std::memcpy(&first, from, 4);
-      std::memcpy(&last, from + size - 4, 4);
-      std::memcpy(to, &first, 4);
-      std::memcpy(to + size - 4, &last, 4);
+      MoveEnds<4>(to, from, size);
     } else if (size > 0) {
       const char first = from[0];
       const char middle = from[size / 2];
