@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "qt/NoteButton.h"
@@ -152,10 +153,34 @@ void FitCaption(const ControlTemplate& layout, QWidget* widget, double scale, do
 
 double ScaleForFullSizeCaptions(const DialogTemplate& dialogTemplate,
                                 const std::function<QFont(int percent)>& fontAt, double scale) {
-  if (std::none_of(dialogTemplate.controls.begin(), dialogTemplate.controls.end(),
-                   [](const ControlTemplate& c) { return !c.fullSizeCaptions.empty(); }))
-    return scale;
   const double unitX = 6.0 / 4.0 * dialogTemplate.fontPoints / kDialogFontPoints;
+  // The layout pixels each control's full-size captions may take: a text
+  // its box; a caption beside an indicator the room up to the next control
+  // of its row (the nearest, as the row's controls are not evenly spaced),
+  // less the indicator, the spacing after it (a layout pixel) and the gap
+  // that keeps it off the next circle.
+  struct Room {
+    const ControlTemplate* control;
+    double width;
+  };
+  std::vector<Room> rooms;
+  for (const ControlTemplate& control : dialogTemplate.controls) {
+    if (control.fullSizeCaptions.empty()) continue;
+    const bool besideIndicator =
+        (control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox) &&
+        (control.style & kStyleCompact) != 0;
+    double room = control.width * unitX;
+    if (besideIndicator) {
+      double across = control.reach > 0 ? control.reach : room;
+      for (const ControlTemplate& next : dialogTemplate.controls)
+        if (next.y == control.y && next.x > control.x)
+          across = std::min(across, (next.x - control.x) * unitX);
+      room = across - kCompactIndicator - 1 - kCaptionGap;
+    }
+    if (room > 0) rooms.push_back({&control, room});
+  }
+  // No font is loaded for a window without such captions.
+  if (rooms.empty()) return scale;
   // The text does not grow quite in step with the zoom (font sizes and
   // glyphs are rounded to whole pixels), so it is measured at each level.
   for (const int percent : kZoomLevels) {
@@ -170,30 +195,13 @@ double ScaleForFullSizeCaptions(const DialogTemplate& dialogTemplate,
       if (added) it->second = metrics.size(Qt::TextShowMnemonic, BytesToQString(caption)).width();
       return it->second;
     };
-    for (const ControlTemplate& control : dialogTemplate.controls) {
-      if (control.fullSizeCaptions.empty()) continue;
+    for (const Room& room : rooms) {
       int widest = 0;
-      for (const std::string& caption : control.fullSizeCaptions)
+      for (const std::string& caption : room.control->fullSizeCaptions)
         widest = std::max(widest, widthOf(caption));
-      const bool besideIndicator =
-          (control.kind == ControlKind::RadioButton || control.kind == ControlKind::CheckBox) &&
-          (control.style & kStyleCompact) != 0;
-      // The layout pixels the text may take: a text its box; a caption
-      // beside an indicator the room up to the next control of its row (the
-      // nearest, as the row's controls are not evenly spaced), less the
-      // indicator, the spacing after it (a layout pixel) and the gap that
-      // keeps it off the next circle.
-      double room = control.width * unitX;
-      if (besideIndicator) {
-        double across = control.reach > 0 ? control.reach : room;
-        for (const ControlTemplate& next : dialogTemplate.controls)
-          if (next.y == control.y && next.x > control.x)
-            across = std::min(across, (next.x - control.x) * unitX);
-        room = across - kCompactIndicator - 1 - kCaptionGap;
-      }
       // One device pixel more, as the controls' edges are rounded to whole
       // pixels.
-      if (room > 0) scale = std::max(scale, (widest + 1) / (room * zoom));
+      scale = std::max(scale, (widest + 1) / (room.width * zoom));
     }
   }
   return scale;
