@@ -1,5 +1,6 @@
 #include "core/files/FingeringFileLoader.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -140,25 +141,31 @@ class LoadLog {
     CopyRunTo(linesEnd);
     runStart_ = nullptr;
   }
-  // A line that is no mere part of the run of input bytes: one that reads
-  // otherwise in the log (not place.asRead), in place of its bytes the line
-  // and the log's line end; one refused (`error`), the error line after it.
-  // Kept out of the loop over the lines so that the loop's values stay in
-  // registers across the parser's call.
-  [[gnu::noinline]] void AddLine(std::string_view line, const LinePlace& place, int error) {
+  // The lines that are no mere part of the run of input bytes go to the two
+  // functions below, kept out of the loop over the lines so that the loop's
+  // values stay in registers across the parser's call; their arguments fit
+  // in registers too.
+  //
+  // A line refused with `error` that reads as in the input: the run goes on
+  // to its line end, then comes the error line.
+  [[gnu::noinline]] void AddErrorAfter(std::string_view line, int error) {
     if (!buffer_) return;
-    if (!place.asRead) {
-      CopyRunTo(place.begin);
-      Copy(line);
-      Copy(kLineEnd);
-    } else {
-      CopyRunTo(place.next);
-    }
-    runStart_ = place.next;
-    if (error == kRecordOk) return;
-    Copy(kErrorLinePrefix);
-    Copy(RecordErrorMessage(error));
+    const char* const next = line.data() + line.size() + kLineEnd.size();
+    CopyRunTo(next);
+    runStart_ = next;
+    Copy(ErrorLine(error));
+  }
+  // A line that reads otherwise in the log: in place of its bytes
+  // [begin, next), the line and the log's line end; after a refused line
+  // (`error`), the error line.
+  [[gnu::noinline]] void AddLine(std::string_view line, const char* begin, const char* next,
+                                 int error) {
+    if (!buffer_) return;
+    CopyRunTo(begin);
+    runStart_ = next;
+    Copy(line);
     Copy(kLineEnd);
+    if (error != kRecordOk) Copy(ErrorLine(error));
   }
   // Bytes after the input's last line.
   void Add(std::string_view bytes) {
@@ -172,6 +179,19 @@ class LoadLog {
   }
 
  private:
+  // The line logged after a line refused with `error`, made once per code
+  // (in a slot picked by the code, remade when another code takes it) so
+  // that logging it is one copy.
+  std::string_view ErrorLine(int error) {
+    MadeErrorLine& made = errorLines_[static_cast<unsigned>(error) % errorLines_.size()];
+    if (made.code != error) {
+      made.code = error;
+      made.line = std::string(kErrorLinePrefix);
+      made.line += RecordErrorMessage(error);
+      made.line += kLineEnd;
+    }
+    return made.line;
+  }
   // Copies the run of input bytes up to `end`, where the next run starts.
   void CopyRunTo(const char* end) {
     if (runStart_ != nullptr && end > runStart_)
@@ -217,6 +237,12 @@ class LoadLog {
   // The start of the run of input bytes that the log repeats as they are;
   // null between inputs.
   const char* runStart_ = nullptr;
+  // The error lines made so far (code kRecordOk: none yet in that slot).
+  struct MadeErrorLine {
+    int code = kRecordOk;
+    std::string line;
+  };
+  std::array<MadeErrorLine, 128> errorLines_;
 };
 
 std::string_view LoadMessageFor(LoadKind kind, int errorCount) {
@@ -292,8 +318,12 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   BasicLineSplitter splitter([&](std::string_view line, const LinePlace& place) {
     const int error = parser.ProcessLine(line);
     // The log's run of input bytes goes on over a line read as in the input.
-    if (error != kRecordOk || !place.asRead) [[unlikely]]
-      log.AddLine(line, place, error);
+    if (place.asRead) {
+      if (error != kRecordOk) [[unlikely]]
+        log.AddErrorAfter(line, error);
+    } else {
+      log.AddLine(line, place.begin, place.next, error);
+    }
   });
   // The first 4 KiB are gathered whole, however the reads split them, so
   // the check of the text's encoding sees the same bytes every time.
