@@ -62,16 +62,7 @@ class BasicLineSplitter {
       lineStart = lineFeed + 1;
       EndLine(LinePlace{bytes.data(), lineStart, false});
     }
-    ForEachLineFeed(lineStart, end, [&](const char* lineFeed) {
-      const auto raw = static_cast<std::size_t>(lineFeed - lineStart);
-      // lineStart <= lineFeed - 1 when raw > 0, so the byte read is in the
-      // bytes given.
-      const bool return_ = raw != 0 && lineFeed[-1] == '\r';
-      const std::size_t length = raw - (return_ ? 1 : 0);
-      Hand(std::string_view(lineStart, std::min(length, kLineLimit)),
-           LinePlace{lineStart, lineFeed + 1, return_ && length <= kLineLimit});
-      lineStart = lineFeed + 1;
-    });
+    lineStart = ForEachLineFeed(lineStart, end, LineEnds{this, lineStart}).lineStart;
     // The start of a line that the next bytes go on with.
     Keep(std::string_view(lineStart, static_cast<std::size_t>(end - lineStart)));
     return static_cast<std::size_t>(lineStart - bytes.data());
@@ -83,6 +74,24 @@ class BasicLineSplitter {
   }
 
  private:
+  // Hands over the line that each line feed ends, where it lies in the bytes
+  // fed; keeps the start of the next line itself, so that the scan holds it
+  // in a register.
+  struct LineEnds {
+    BasicLineSplitter* splitter;
+    const char* lineStart;
+    void operator()(const char* lineFeed) {
+      const auto raw = static_cast<std::size_t>(lineFeed - lineStart);
+      // lineStart <= lineFeed - 1 when raw > 0, so the byte read is in the
+      // bytes given.
+      const bool return_ = raw != 0 && lineFeed[-1] == '\r';
+      const std::size_t length = raw - (return_ ? 1 : 0);
+      splitter->Hand(std::string_view(lineStart, std::min(length, kLineLimit)),
+                     LinePlace{lineStart, lineFeed + 1, return_ && length <= kLineLimit});
+      lineStart = lineFeed + 1;
+    }
+  };
+
   void Hand(std::string_view line, const LinePlace& place) {
     if constexpr (std::is_invocable_v<LineHandler&, std::string_view, const LinePlace&>)
       onLine_(line, place);
