@@ -266,6 +266,42 @@ TEST(FingeringTable, PrefetchHintsChangeNothing) {
   EXPECT_EQ(table.Code(100), "");
 }
 
+// Every slot reads back what was set into it, and only it: the block and
+// position worked out for a slot are its own, at block edges too.
+TEST(FingeringTable, EverySlotHoldsItsOwnCodeTextAndShade) {
+  FingeringTable table;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    table.SetCode(slot, "c" + std::to_string(slot));
+    table.SetText(slot, "text of slot " + std::to_string(slot));
+    table.SetShade(slot, slot % 3 == 0);
+  }
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    ASSERT_EQ(table.Code(slot), "c" + std::to_string(slot));
+    ASSERT_EQ(table.Text(slot), "text of slot " + std::to_string(slot));
+    ASSERT_EQ(table.Shade(slot), slot % 3 == 0) << slot;
+  }
+  // Emptied in a block's last and first position; the neighbours keep theirs.
+  for (const int slot : {99, 100, 4000, 4099}) {
+    table.SetCode(slot, "");
+    table.SetText(slot, "");
+    table.SetShade(slot, false);
+  }
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const bool emptied = slot == 99 || slot == 100 || slot == 4000 || slot == 4099;
+    ASSERT_EQ(table.Code(slot), emptied ? "" : "c" + std::to_string(slot)) << slot;
+    ASSERT_EQ(table.Shade(slot), !emptied && slot % 3 == 0) << slot;
+  }
+}
+
+// A slot outside 0..4099 is a fault of the caller: the program stops rather
+// than touch memory outside the table.
+TEST(FingeringTableDeathTest, SlotOutOfRangeStops) {
+  for (const int slot : {-1, kSlotCount, kSlotCount + 99, -100}) {
+    EXPECT_DEATH(FingeringTable().Code(slot), "") << slot;
+    EXPECT_DEATH(FingeringTable().SetText(slot, "x"), "") << slot;
+  }
+}
+
 TEST(SlotIndex, NoteBasesOfFileNoteCodes) {
   // "ng" (note 12) in octave 1 or 2 is note 0 of the next octave.
   EXPECT_EQ(NoteBase(0, 12), NoteBase(1, 0));

@@ -31,20 +31,46 @@ class ExactBlock {
   std::size_t size_;
 };
 
-std::vector<std::size_t> Scan(const ExactBlock& block) {
+template <typename ScanFunction>
+std::vector<std::size_t> ScanWith(const ExactBlock& block, ScanFunction scan) {
   std::vector<std::size_t> found;
-  ForEachLineFeed(block.begin(), block.end(), [&](const char* at) {
-    found.push_back(static_cast<std::size_t>(at - block.begin()));
-  });
+  scan(block.begin(), block.end(),
+       [&](const char* at) { found.push_back(static_cast<std::size_t>(at - block.begin())); });
+  return found;
+}
+
+// Whether the AVX2 scan was run by a test: false on a processor without it.
+bool avx2Tested = false;
+
+// What the loader's scan finds; every vector scan this processor runs must
+// find the same, each on its own.
+std::vector<std::size_t> Scan(const ExactBlock& block) {
+  const std::vector<std::size_t> found =
+      ScanWith(block, [](const char* begin, const char* end, auto onLineFeed) {
+        ForEachLineFeed(begin, end, onLineFeed);
+      });
+#if defined(HOLVINDE_LINE_FEED_SCAN_SSE2)
+  EXPECT_EQ(ScanWith(block, [](const char* begin, const char* end,
+                               auto onLineFeed) { ForEachLineFeedSse2(begin, end, onLineFeed); }),
+            found)
+      << "SSE2 scan";
+#endif
+#if defined(HOLVINDE_LINE_FEED_SCAN_AVX2)
+  if (LineFeedScanAvx2Usable()) {
+    avx2Tested = true;
+    EXPECT_EQ(ScanWith(block, [](const char* begin, const char* end,
+                                 auto onLineFeed) { ForEachLineFeedAvx2(begin, end, onLineFeed); }),
+              found)
+        << "AVX2 scan";
+  }
+#endif
   return found;
 }
 
 std::vector<std::size_t> ScanPortable(const ExactBlock& block) {
-  std::vector<std::size_t> found;
-  ForEachLineFeedPortable(block.begin(), block.end(), [&](const char* at) {
-    found.push_back(static_cast<std::size_t>(at - block.begin()));
+  return ScanWith(block, [](const char* begin, const char* end, auto onLineFeed) {
+    ForEachLineFeedPortable(begin, end, onLineFeed);
   });
-  return found;
 }
 
 std::string BlockWithLineFeeds(std::size_t size, const std::vector<std::size_t>& at) {
@@ -125,6 +151,38 @@ TEST(LineFeedScan, AgreesWithTheByteByByteScanOnMixedBytes) {
     EXPECT_EQ(Scan(block), expected) << "round " << round;
     EXPECT_EQ(ScanPortable(block), expected) << "round " << round;
   }
+}
+
+// A handler that keeps its state in itself gets it back from every scan.
+TEST(LineFeedScan, GivesTheHandlerBackWithItsState) {
+  struct Count {
+    int lineFeeds = 0;
+    void operator()(const char*) { ++lineFeeds; }
+  };
+  const ExactBlock block(BlockWithLineFeeds(150, {0, 63, 64, 100, 149}), 0);
+  EXPECT_EQ(ForEachLineFeed(block.begin(), block.end(), Count{}).lineFeeds, 5);
+  EXPECT_EQ(ForEachLineFeedPortable(block.begin(), block.end(), Count{}).lineFeeds, 5);
+#if defined(HOLVINDE_LINE_FEED_SCAN_SSE2)
+  EXPECT_EQ(ForEachLineFeedSse2(block.begin(), block.end(), Count{}).lineFeeds, 5);
+#endif
+#if defined(HOLVINDE_LINE_FEED_SCAN_AVX2)
+  if (LineFeedScanAvx2Usable()) {
+    EXPECT_EQ(ForEachLineFeedAvx2(block.begin(), block.end(), Count{}).lineFeeds, 5);
+  }
+#endif
+}
+
+// Says whether this machine ran the AVX2 scan in the tests above (the SSE2
+// scan always runs); skipped, not failed, where the processor lacks AVX2.
+TEST(LineFeedScan, ZzAvx2ScanWasTestedHere) {
+#if defined(HOLVINDE_LINE_FEED_SCAN_AVX2)
+  if (!LineFeedScanAvx2Usable()) GTEST_SKIP() << "no AVX2 on this processor";
+  const ExactBlock block(BlockWithLineFeeds(64, {5}), 0);
+  Scan(block);
+  EXPECT_TRUE(avx2Tested);
+#else
+  GTEST_SKIP() << "no AVX2 scan in this build";
+#endif
 }
 
 }  // namespace

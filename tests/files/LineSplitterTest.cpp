@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,6 +112,108 @@ TEST(LineSplitter, AnyPiecesGiveTheLinesOfTheWholeInput) {
       at += size;
     }
     EXPECT_EQ(Split(pieces), LinesOneByOne(input)) << "round " << round;
+  }
+}
+
+// A line of an input with the offsets of its bytes: from its first byte to
+// just after its line feed, or to the input's end for a last line without one.
+struct RawLine {
+  std::size_t begin;
+  std::size_t end;
+  bool ended;
+};
+
+std::vector<RawLine> RawLinesOf(const std::string& input) {
+  std::vector<RawLine> lines;
+  std::size_t begin = 0;
+  for (std::size_t at = 0; at < input.size(); ++at)
+    if (input[at] == '\n') {
+      lines.push_back({begin, at + 1, true});
+      begin = at + 1;
+    }
+  if (begin < input.size()) lines.push_back({begin, input.size(), false});
+  return lines;
+}
+
+// What a handler that takes a LinePlace is told, as offsets into the whole
+// input (-1 for no place).
+struct Placed {
+  std::string line;
+  long begin;
+  long next;
+  bool asRead;
+  bool operator==(const Placed&) const = default;
+};
+
+void PrintTo(const Placed& p, std::ostream* os) {
+  *os << "{" << p.line.size() << " bytes, " << p.begin << ".." << p.next
+      << (p.asRead ? ", as read}" : "}");
+}
+
+// Inputs of every kind of line fed in random pieces: each line's place is
+// where its bytes lie in the piece that ends it (from the piece's start for a
+// line begun earlier), it reads as in the input exactly when the line and
+// CR LF are its bytes and it lay whole in that piece, and Feed tells how many
+// bytes of each piece lie in lines that ended.
+TEST(LineSplitter, TellsWhereEachLineLayAndWhetherItReadsAsInTheInput) {
+  std::mt19937 random(200);
+  for (int round = 0; round < 400; ++round) {
+    std::string input;
+    while (input.size() < 900) {
+      const std::size_t length = random() % 4 == 0 ? 196 + random() % 8 : random() % 60;
+      for (std::size_t i = 0; i < length; ++i) input += "Fa\r\0,"[random() % 5];
+      input += std::vector<const char*>{"\r\n", "\n", "\r\r\n", "\r\n"}[random() % 4];
+    }
+    if (random() % 2 == 0) input.resize(input.size() - random() % 12);
+
+    std::vector<std::string> pieces;
+    std::vector<std::size_t> pieceStarts;
+    for (std::size_t at = 0; at < input.size();) {
+      const std::size_t size = random() % 5 == 0 ? random() % 3 : 1 + random() % 300;
+      pieceStarts.push_back(at);
+      pieces.push_back(input.substr(at, size));
+      at += size;
+    }
+
+    std::vector<Placed> told;
+    std::size_t piece = 0;
+    BasicLineSplitter splitter([&](std::string_view line, const LinePlace& place) {
+      const auto offset = [&](const char* at) {
+        return at == nullptr
+                   ? -1L
+                   : static_cast<long>(pieceStarts[piece] +
+                                       static_cast<std::size_t>(at - pieces[piece].data()));
+      };
+      told.push_back({std::string(line), offset(place.begin), offset(place.next), place.asRead});
+    });
+    std::vector<std::size_t> taken;
+    for (piece = 0; piece < pieces.size(); ++piece) taken.push_back(splitter.Feed(pieces[piece]));
+    splitter.Finish();
+
+    // The same, worked out from the whole input.
+    std::vector<Placed> expected;
+    std::vector<std::size_t> expectedTaken(pieces.size(), 0);
+    const std::vector<std::string> lines = LinesOneByOne(input);
+    const std::vector<RawLine> raw = RawLinesOf(input);
+    ASSERT_EQ(lines.size(), raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+      if (!raw[i].ended) {
+        expected.push_back({lines[i], -1, -1, false});
+        continue;
+      }
+      // The piece holding the line feed.
+      std::size_t p = 0;
+      while (p + 1 < pieces.size() && pieceStarts[p + 1] < raw[i].end) ++p;
+      const std::size_t begin = std::max(raw[i].begin, pieceStarts[p]);
+      const bool whole = raw[i].begin >= pieceStarts[p];
+      const bool asRead =
+          whole && input.substr(raw[i].begin, raw[i].end - raw[i].begin) == lines[i] + "\r\n";
+      expected.push_back(
+          {lines[i], static_cast<long>(begin), static_cast<long>(raw[i].end), asRead});
+      expectedTaken[p] = raw[i].end - pieceStarts[p];
+    }
+    ASSERT_EQ(told, expected) << "round " << round;
+    EXPECT_EQ(taken, expectedTaken) << "round " << round;
   }
 }
 

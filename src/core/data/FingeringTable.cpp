@@ -50,10 +50,15 @@ void FingeringTable::Block::StoreInNewRoom(Field& field, std::string_view bytes)
 }
 
 FingeringTable::Block::Block(const Block& other) : shades(other.shades) {
-  for (int position = 0; position < kBlockSize; ++position) {
+  for (std::uint32_t position = 0; position < kBlockSize; ++position) {
     Store(entries[position].code, other.entries[position].code.View());
     Store(entries[position].text, other.entries[position].text.View());
   }
+}
+
+FingeringTable::Block* FingeringTable::MakeBlock(std::uint32_t index) {
+  blocks_[index] = std::make_unique<Block>();
+  return blocks_[index].get();
 }
 
 FingeringTable::FingeringTable() {
@@ -61,13 +66,13 @@ FingeringTable::FingeringTable() {
 }
 
 FingeringTable::FingeringTable(const FingeringTable& other) : headings_(other.headings_) {
-  for (int index = 0; index < kBlockCount; ++index)
+  for (std::uint32_t index = 0; index < kBlockCount; ++index)
     if (other.blocks_[index]) blocks_[index] = std::make_unique<Block>(*other.blocks_[index]);
 }
 
 FingeringTable& FingeringTable::operator=(const FingeringTable& other) {
   if (this == &other) return *this;
-  for (int index = 0; index < kBlockCount; ++index) {
+  for (std::uint32_t index = 0; index < kBlockCount; ++index) {
     const Block* from = other.blocks_[index].get();
     std::unique_ptr<Block>& to = blocks_[index];
     if (!from)
@@ -96,9 +101,10 @@ void FingeringTable::SetDefaultHeadings() {
 
 bool FingeringTable::operator==(const FingeringTable& other) const {
   if (headings_ != other.headings_) return false;
-  for (int index = 0; index < kBlockCount; ++index) {
+  for (std::uint32_t index = 0; index < kBlockCount; ++index) {
     if (!blocks_[index] && !other.blocks_[index]) continue;
-    for (int slot = index * kBlockSize; slot < (index + 1) * kBlockSize; ++slot)
+    const auto first = static_cast<int>(index * kBlockSize);
+    for (int slot = first; slot < first + static_cast<int>(kBlockSize); ++slot)
       if (Code(slot) != other.Code(slot) || Text(slot) != other.Text(slot) ||
           Shade(slot) != other.Shade(slot))
         return false;

@@ -40,29 +40,35 @@ class FingeringTable {
   // view stays valid until its own slot is set again or the table is
   // cleared, copied over or destroyed; setting other slots leaves it alone.
   std::string_view Code(int slot) const {
-    const Block* block = blocks_[BlockIndex(slot)].get();
-    return block ? block->entries[Position(slot)].code.View() : std::string_view{};
+    const Location at = Locate(slot);
+    const Block* block = blocks_[at.block].get();
+    return block ? block->entries[at.position].code.View() : std::string_view{};
   }
   std::string_view Text(int slot) const {
-    const Block* block = blocks_[BlockIndex(slot)].get();
-    return block ? block->entries[Position(slot)].text.View() : std::string_view{};
+    const Location at = Locate(slot);
+    const Block* block = blocks_[at.block].get();
+    return block ? block->entries[at.position].text.View() : std::string_view{};
   }
   bool Shade(int slot) const {
-    const Block* block = blocks_[BlockIndex(slot)].get();
-    return block && block->shades[Position(slot)] != 0;
+    const Location at = Locate(slot);
+    const Block* block = blocks_[at.block].get();
+    return block && block->shades[at.position] != 0;
   }
   // The bytes are copied into the table, which keeps the room a slot had:
   // a file that sets a slot again to no more bytes allocates nothing.
   void SetCode(int slot, std::string_view code) {
-    if (Block* block = BlockFor(slot, !code.empty()))
-      block->Store(block->entries[Position(slot)].code, code);
+    const Location at = Locate(slot);
+    if (Block* block = BlockFor(at.block, !code.empty()))
+      block->Store(block->entries[at.position].code, code);
   }
   void SetText(int slot, std::string_view text) {
-    if (Block* block = BlockFor(slot, !text.empty()))
-      block->Store(block->entries[Position(slot)].text, text);
+    const Location at = Locate(slot);
+    if (Block* block = BlockFor(at.block, !text.empty()))
+      block->Store(block->entries[at.position].text, text);
   }
   void SetShade(int slot, bool shade) {
-    if (Block* block = BlockFor(slot, shade)) block->shades[Position(slot)] = shade ? 1 : 0;
+    const Location at = Locate(slot);
+    if (Block* block = BlockFor(at.block, shade)) block->shades[at.position] = shade ? 1 : 0;
   }
   void ClearShadeFlags();
 
@@ -70,12 +76,13 @@ class FingeringTable {
   // processor starts fetching them into its cache while the caller still
   // works on the record. They change nothing in the table.
   void PrefetchSlot(int slot) const {
-    if (const Block* block = blocks_[BlockIndex(slot)].get())
-      Prefetch(&block->entries[Position(slot)]);
+    const Location at = Locate(slot);
+    if (const Block* block = blocks_[at.block].get()) Prefetch(&block->entries[at.position]);
   }
   void PrefetchText(int slot) const {
-    if (const Block* block = blocks_[BlockIndex(slot)].get())
-      Prefetch(block->entries[Position(slot)].text.data);
+    const Location at = Locate(slot);
+    if (const Block* block = blocks_[at.block].get())
+      Prefetch(block->entries[at.position].text.data);
   }
 
   // Heading accessors, index 0..13.
@@ -89,8 +96,8 @@ class FingeringTable {
   bool operator==(const FingeringTable& other) const;
 
  private:
-  static constexpr int kBlockSize = kPositionsPerNote;
-  static constexpr int kBlockCount = kSlotCount / kBlockSize;
+  static constexpr std::uint32_t kBlockSize = kPositionsPerNote;
+  static constexpr std::uint32_t kBlockCount = kSlotCount / kBlockSize;
   static_assert(kBlockCount * kBlockSize == kSlotCount);
 
   // Bytes of a code or text: where they lie, how many, and the room there.
@@ -193,20 +200,31 @@ class FingeringTable {
     (void)address;
 #endif
   }
-  static int BlockIndex(int slot) {
+  // Where a slot lies: its block and its position there. Worked out in
+  // unsigned arithmetic, once per access, so that the division by the
+  // constant block size is one multiplication and a shift, and the range
+  // check one comparison.
+  struct Location {
+    std::uint32_t block;
+    std::uint32_t position;
+  };
+  static Location Locate(int slot) {
     if (!IsValidSlot(slot)) OutOfRange();
-    return slot / kBlockSize;
+    const auto index = static_cast<std::uint32_t>(slot);
+    const std::uint32_t block = index / kBlockSize;
+    return {block, index - block * kBlockSize};
   }
-  static int Position(int slot) {
-    return slot % kBlockSize;
+  // The block at `index`; made first when `make` is true, else null if there
+  // is none (then its slots are empty already).
+  Block* BlockFor(std::uint32_t index, bool make) {
+    Block* block = blocks_[index].get();
+    if (block == nullptr && make) [[unlikely]]
+      block = MakeBlock(index);
+    return block;
   }
-  // The slot's block; made first when `make` is true, else null if there is
-  // none (then the slot is empty already).
-  Block* BlockFor(int slot, bool make) {
-    std::unique_ptr<Block>& block = blocks_[BlockIndex(slot)];
-    if (!block && make) block = std::make_unique<Block>();
-    return block.get();
-  }
+  // Makes the empty block at `index`; out of line, as a table makes at most
+  // 41 of them.
+  Block* MakeBlock(std::uint32_t index);
   [[noreturn]] static void OutOfRange();
   static int CheckedHeading(int index);
 

@@ -1,6 +1,6 @@
 #include "core/files/FingeringFileLoader.h"
 
-#include <cstdint>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -117,11 +117,11 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // The pieces are gathered in a fixed buffer, so adding a line is a copy.
 //
 // Most lines of a file read the same in the log as in the input: a line of
-// at most 200 bytes that ends in CR LF. Such lines are not copied one by
-// one: while they follow each other in the bytes being split, they are
-// only counted as one run of the input, copied whole when something else
-// comes (an error line, a line that reads differently) or before the
-// input's bytes are replaced by the next read.
+// at most 200 bytes that ends in CR LF. Such lines are not looked at one by
+// one: the log holds the start of the run of input bytes it repeats, and the
+// run is copied whole when something else comes (an error line, a line that
+// reads differently) or before the input's bytes are replaced by the next
+// read. A line that reads as in the input without an error needs no call.
 class LoadLog {
  public:
   LoadLog(AtomicFileWriter* writer, std::function<void(std::string_view)> sink)
@@ -130,56 +130,72 @@ class LoadLog {
         buffer_(writer_ || sink_ ? new char[kLogFlushSize] : nullptr) {}
 
   bool Enabled() const { return buffer_ != nullptr; }
-  // The bytes that the lines given to AddLine may lie in, until EndInput.
+  // The bytes being split: the run starts at their start (without a log
+  // there is never a run).
   void BeginInput(std::string_view bytes) {
-    inputBegin_ = Address(bytes.data());
-    inputEnd_ = inputBegin_ + bytes.size();
+    if (buffer_) runStart_ = bytes.data();
   }
-  // The input's bytes are about to change: what is held of them is copied.
-  void EndInput() {
-    AddRun();
-    inputBegin_ = inputEnd_ = 0;
+  // The input's bytes are about to change: the run up to `linesEnd`, the end
+  // of their last line that ended, is copied.
+  void EndInput(const char* linesEnd) {
+    CopyRunTo(linesEnd);
+    runStart_ = nullptr;
   }
-  // A line of the input, then the line end of the log.
-  void AddLine(std::string_view line) {
-    const std::uintptr_t begin = Address(line.data());
-    const std::uintptr_t end = begin + line.size();
-    const bool asInInput =
-        begin >= inputBegin_ && end <= inputEnd_ && inputEnd_ - end >= kLineEnd.size() &&
-        std::memcmp(line.data() + line.size(), kLineEnd.data(), kLineEnd.size()) == 0;
-    if (asInInput && begin == runEnd_ && run_ != nullptr) {
-      runEnd_ = end + kLineEnd.size();
-      return;
-    }
-    AddRun();
-    if (asInInput) {
-      run_ = line.data();
-      runEnd_ = end + kLineEnd.size();
-      return;
-    }
-    Add(line);
-    Add(kLineEnd);
-  }
-  void Add(std::string_view bytes) {
+  // The lines that are no mere part of the run of input bytes go to the two
+  // functions below, kept out of the loop over the lines so that the loop's
+  // values stay in registers across the parser's call; their arguments fit
+  // in registers too.
+  //
+  // A line refused with `error` that reads as in the input: the run goes on
+  // to its line end, then comes the error line.
+  [[gnu::noinline]] void AddErrorAfter(std::string_view line, int error) {
     if (!buffer_) return;
-    AddRun();
-    Copy(bytes);
+    const char* const next = line.data() + line.size() + kLineEnd.size();
+    CopyRunTo(next);
+    runStart_ = next;
+    Copy(ErrorLine(error));
+  }
+  // A line that reads otherwise in the log: in place of its bytes
+  // [begin, next), the line and the log's line end; after a refused line
+  // (`error`), the error line.
+  [[gnu::noinline]] void AddLine(std::string_view line, const char* begin, const char* next,
+                                 int error) {
+    if (!buffer_) return;
+    CopyRunTo(begin);
+    runStart_ = next;
+    Copy(line);
+    Copy(kLineEnd);
+    if (error != kRecordOk) Copy(ErrorLine(error));
+  }
+  // Bytes after the input's last line.
+  void Add(std::string_view bytes) {
+    if (buffer_) Copy(bytes);
   }
   // Hands over what is left; with a log file, renames it into place. False
   // on any failure of the log file.
   bool Commit() {
-    AddRun();
     Flush();
     return !writer_ || (ok_ && writer_->Commit());
   }
 
  private:
-  static std::uintptr_t Address(const char* byte) { return reinterpret_cast<std::uintptr_t>(byte); }
-  void AddRun() {
-    if (run_ == nullptr) return;
-    Copy(std::string_view(run_, runEnd_ - Address(run_)));
-    run_ = nullptr;
-    runEnd_ = 0;
+  // The line logged after a line refused with `error`, made once per code
+  // (in a slot picked by the code, remade when another code takes it) so
+  // that logging it is one copy.
+  std::string_view ErrorLine(int error) {
+    MadeErrorLine& made = errorLines_[static_cast<unsigned>(error) % errorLines_.size()];
+    if (made.code != error) {
+      made.code = error;
+      made.line = std::string(kErrorLinePrefix);
+      made.line += RecordErrorMessage(error);
+      made.line += kLineEnd;
+    }
+    return made.line;
+  }
+  // Copies the run of input bytes up to `end`, where the next run starts.
+  void CopyRunTo(const char* end) {
+    if (runStart_ != nullptr && end > runStart_)
+      Copy(std::string_view(runStart_, static_cast<std::size_t>(end - runStart_)));
   }
   // The buffer is filled to the last byte before it is handed over, so
   // every piece but the last is exactly kLogFlushSize bytes: standard
@@ -218,11 +234,15 @@ class LoadLog {
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   bool ok_ = true;
-  // The input's bytes, as addresses, and the run of them held for the log.
-  std::uintptr_t inputBegin_ = 0;
-  std::uintptr_t inputEnd_ = 0;
-  const char* run_ = nullptr;
-  std::uintptr_t runEnd_ = 0;
+  // The start of the run of input bytes that the log repeats as they are;
+  // null between inputs.
+  const char* runStart_ = nullptr;
+  // The error lines made so far (code kRecordOk: none yet in that slot).
+  struct MadeErrorLine {
+    int code = kRecordOk;
+    std::string line;
+  };
+  std::array<MadeErrorLine, 128> errorLines_;
 };
 
 std::string_view LoadMessageFor(LoadKind kind, int errorCount) {
@@ -295,14 +315,14 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   // Everything below works on the staged set; the live set is replaced only
   // once the whole file has been read.
   FingeringRecordParser parser(naming, request.octave);
-  BasicLineSplitter splitter([&](std::string_view line) {
+  BasicLineSplitter splitter([&](std::string_view line, const LinePlace& place) {
     const int error = parser.ProcessLine(line);
-    if (!log.Enabled()) return;
-    log.AddLine(line);
-    if (error != kRecordOk) {
-      log.Add(kErrorLinePrefix);
-      log.Add(RecordErrorMessage(error));
-      log.Add(kLineEnd);
+    // The log's run of input bytes goes on over a line read as in the input.
+    if (place.asRead) {
+      if (error != kRecordOk) [[unlikely]]
+        log.AddErrorAfter(line, error);
+    } else {
+      log.AddLine(line, place.begin, place.next, error);
     }
   });
   // The first 4 KiB are gathered whole, however the reads split them, so
@@ -339,8 +359,8 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
   // The log may hold on to the bytes being split until they are replaced.
   auto feed = [&](std::string_view bytes) {
     log.BeginInput(bytes);
-    splitter.Feed(bytes);
-    log.EndInput();
+    const std::size_t inEndedLines = splitter.Feed(bytes);
+    log.EndInput(bytes.data() + inEndedLines);
   };
   feed(start);
   while (!ended) {

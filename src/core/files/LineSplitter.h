@@ -2,15 +2,33 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "core/files/FileFormat.h"
 #include "core/files/LineFeedScan.h"
 
 namespace holvinde {
+
+// Where a line lay in the bytes given to Feed, for a handler that repeats the
+// input (the load's log copies runs of lines that read as in the input
+// without looking at each one again).
+struct LinePlace {
+  // Its first byte in the bytes fed; their first byte for a line begun in
+  // earlier bytes. Null for a last line without a line end.
+  const char* begin = nullptr;
+  // Just after its line feed: where the next line begins. Null for a last
+  // line without a line end.
+  const char* next = nullptr;
+  // The line as handed over, then CR LF, are exactly the bytes [begin, next):
+  // a line of at most 200 bytes that lay whole in these bytes and ended in
+  // CR LF.
+  bool asRead = false;
+};
 
 // Splits the bytes of a fingering file into its lines as they arrive: a line
 // ends at a line feed, a carriage return just before the line feed is not
@@ -19,42 +37,66 @@ namespace holvinde {
 //
 // The handler is a template argument so that the loader's handler is called
 // directly, inline in the scan for line feeds, not through a std::function
-// for each of millions of lines; LineSplitter takes any callable.
+// for each of millions of lines; LineSplitter takes any callable. A handler
+// that takes a LinePlace after the line is told where the line lay.
 template <typename LineHandler>
 class BasicLineSplitter {
  public:
   explicit BasicLineSplitter(LineHandler onLine) : onLine_(std::move(onLine)) {}
 
-  // Takes the next bytes of the input; runs the handler for every line they end.
-  void Feed(std::string_view bytes) {
+  // Takes the next bytes of the input; runs the handler for every line they
+  // end. Returns how many of the bytes lie in lines that ended: the rest
+  // begin a line that the next bytes go on with.
+  std::size_t Feed(std::string_view bytes) {
     const char* lineStart = bytes.data();
     const char* const end = bytes.data() + bytes.size();
-    ForEachLineFeed(lineStart, end, [&](const char* lineFeed) {
-      const std::string_view part(lineStart, static_cast<std::size_t>(lineFeed - lineStart));
-      if (rawLength_ == 0) {
-        // A whole line in these bytes: handed over where it lies, uncopied.
-        onLine_(LineOf(part));
-      } else {
-        Keep(part);
-        EndLine(true);
+    // A line begun in earlier bytes can only end at the first line feed:
+    // finished here, so the scan below hands over lines where they lie.
+    if (rawLength_ > 0 && !bytes.empty()) {
+      const auto* lineFeed = static_cast<const char*>(std::memchr(lineStart, '\n', bytes.size()));
+      if (lineFeed == nullptr) {
+        Keep(bytes);
+        return 0;
       }
+      Keep(std::string_view(lineStart, static_cast<std::size_t>(lineFeed - lineStart)));
       lineStart = lineFeed + 1;
-    });
+      EndLine(LinePlace{bytes.data(), lineStart, false});
+    }
+    lineStart = ForEachLineFeed(lineStart, end, LineEnds{this, lineStart}).lineStart;
     // The start of a line that the next bytes go on with.
     Keep(std::string_view(lineStart, static_cast<std::size_t>(end - lineStart)));
+    return static_cast<std::size_t>(lineStart - bytes.data());
   }
 
   // The input ended: runs the handler for a last line without a line end.
   void Finish() {
-    if (rawLength_ > 0) EndLine(false);
+    if (rawLength_ > 0) EndLine(LinePlace{});
   }
 
  private:
-  // The bytes of a line before its line feed, with a carriage return just
-  // before it dropped, cut to the first 200 bytes.
-  static std::string_view LineOf(std::string_view bytes) {
-    if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
-    return bytes.substr(0, std::min(bytes.size(), kLineLimit));
+  // Hands over the line that each line feed ends, where it lies in the bytes
+  // fed; keeps the start of the next line itself, so that the scan holds it
+  // in a register.
+  struct LineEnds {
+    BasicLineSplitter* splitter;
+    const char* lineStart;
+    void operator()(const char* lineFeed) {
+      const auto raw = static_cast<std::size_t>(lineFeed - lineStart);
+      // lineStart <= lineFeed - 1 when raw > 0, so the byte read is in the
+      // bytes given.
+      const bool return_ = raw != 0 && lineFeed[-1] == '\r';
+      const std::size_t length = raw - (return_ ? 1 : 0);
+      splitter->Hand(std::string_view(lineStart, std::min(length, kLineLimit)),
+                     LinePlace{lineStart, lineFeed + 1, return_ && length <= kLineLimit});
+      lineStart = lineFeed + 1;
+    }
+  };
+
+  void Hand(std::string_view line, const LinePlace& place) {
+    if constexpr (std::is_invocable_v<LineHandler&, std::string_view, const LinePlace&>)
+      onLine_(line, place);
+    else
+      onLine_(line);
   }
 
   // Only the first 200 bytes of a line that goes on in the next bytes are
@@ -67,11 +109,13 @@ class BasicLineSplitter {
     lastWasReturn_ = part.back() == '\r';
   }
 
-  void EndLine(bool atLineFeed) {
+  // Hands over the kept line; it ended at a line feed when `place.next` is
+  // set.
+  void EndLine(const LinePlace& place) {
     std::size_t length = rawLength_;
-    if (atLineFeed && lastWasReturn_) --length;
+    if (place.next != nullptr && lastWasReturn_) --length;
     length = std::min(length, kLineLimit);
-    onLine_(std::string_view(kept_).substr(0, length));
+    Hand(std::string_view(kept_).substr(0, length), place);
     kept_.clear();
     rawLength_ = 0;
     lastWasReturn_ = false;
