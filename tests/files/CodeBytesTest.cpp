@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/files/CodeBytes.h"
 
@@ -74,6 +77,142 @@ TEST(CodeBytes, EveryByteValueInEveryPlace) {
           << "byte " << value << " at " << at;
     }
   }
+}
+
+// What a fingering code's copy must be, byte by byte: the first ";bmp=" in
+// any case starts the suffix; the code before it lowered without commas,
+// the suffix lowered with its commas.
+struct ExpectedCode {
+  std::string proper;
+  std::string whole;
+};
+
+ExpectedCode LowerFingeringCodeOneByOne(const std::string& code) {
+  std::size_t suffixAt = code.size();
+  for (std::size_t at = 0; at + 5 <= code.size(); ++at) {
+    std::string five;
+    for (std::size_t i = at; i < at + 5; ++i)
+      five += code[i] >= 'A' && code[i] <= 'Z' ? static_cast<char>(code[i] + ('a' - 'A')) : code[i];
+    if (five == ";bmp=") {
+      suffixAt = at;
+      break;
+    }
+  }
+  ExpectedCode expected;
+  expected.proper = LoweredWithoutCommasOneByOne(code.substr(0, suffixAt));
+  expected.whole = expected.proper;
+  for (std::size_t at = suffixAt; at < code.size(); ++at)
+    expected.whole +=
+        code[at] >= 'A' && code[at] <= 'Z' ? static_cast<char>(code[at] + ('a' - 'A')) : code[at];
+  return expected;
+}
+
+using CodeCopy = std::function<LoweredCode(std::string_view, char*)>;
+
+// Runs a code copy from an allocation of exactly the code's size into one
+// of exactly the room it may use, so that the sanitizer build reports a
+// read or write past either; gives the code proper and the whole copy.
+ExpectedCode CopiedCode(const CodeCopy& copy, const std::string& code) {
+  const std::unique_ptr<char[]> from(new char[code.size()]);
+  code.copy(from.get(), code.size());
+  const std::unique_ptr<char[]> to(new char[code.size() + kLoweredCodeSlack]);
+  const LoweredCode lowered = copy(std::string_view(from.get(), code.size()), to.get());
+  EXPECT_LE(lowered.properSize, lowered.size);
+  EXPECT_LE(lowered.size, code.size());
+  return {std::string(to.get(), lowered.properSize), std::string(to.get(), lowered.size)};
+}
+
+// Each way of copying a code, with the longest code it takes.
+struct CodePath {
+  const char* name;
+  CodeCopy copy;
+  std::size_t limit;
+};
+
+std::vector<CodePath> CodePaths() {
+  std::vector<CodePath> paths = {{"Dispatch", LowerFingeringCode, 400},
+                                 {"ByWords", LowerFingeringCodeByWords, 400}};
+#if defined(__SSE2__)
+  paths.push_back({"Vectors", LowerShortFingeringCode, code_bytes::kVectorCodeLimit - 1});
+#endif
+  return paths;
+}
+
+void ExpectCopiedLikeOneByOne(const std::string& code) {
+  const ExpectedCode expected = LowerFingeringCodeOneByOne(code);
+  for (const CodePath& path : CodePaths()) {
+    if (code.size() > path.limit) continue;
+    const ExpectedCode copied = CopiedCode(path.copy, code);
+    EXPECT_EQ(copied.proper, expected.proper) << path.name << " on \"" << code << '"';
+    EXPECT_EQ(copied.whole, expected.whole) << path.name << " on \"" << code << '"';
+  }
+}
+
+const std::string kFullCode = "dc-c-c-c-c-c-c-c-c-c-o-00";
+
+class FingeringCodeCases : public testing::TestWithParam<CodeCase> {};
+
+TEST_P(FingeringCodeCases, CopiedLikeOneByteAtATime) {
+  ExpectCopiedLikeOneByOne(GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, FingeringCodeCases,
+    testing::Values(
+        CodeCase{"Empty", ""}, CodeCase{"OneByte", "D"}, CodeCase{"Reference", "dR1,10"},
+        CodeCase{"Full", kFullCode}, CodeCase{"Grouped", "DO-,5-,P-C-S-,C1P-O1,C-O2C-00"},
+        CodeCase{"Suffix", kFullCode + ";BMP=Pics/A,B.bmp"}, CodeCase{"SuffixOnly", ";bMp=,x,"},
+        CodeCase{"SuffixAtEnd", "d,r110;bmp="}, CodeCase{"SuffixCutShort", "dr1,10;bmp"},
+        CodeCase{"SemicolonAtEnd", "dr1,10;"},
+        CodeCase{"SecondSemicolonStartsIt", "dr1;,0;;Bmp=a,b;bmp=c,d"},
+        CodeCase{"NearMisses", "d;bm;p=;bmq=,;bnp=,:bmp=,;BMP-,;bmp"},
+        CodeCase{"OnlyCommas", std::string(63, ',')},
+        CodeCase{"CommasThenSuffix", std::string(40, ',') + ";bmp=,,"},
+        CodeCase{"Chunk16", "DC-C-C-C,C-C-C-C"}, CodeCase{"Chunk17", "DC-C-C-C,C-C-C-C,"},
+        CodeCase{"Chunk32", std::string(31, 'A') + ","},
+        CodeCase{"SuffixAcrossChunks", std::string(13, ',') + ";BMP=" + std::string(20, 'Z')},
+        CodeCase{"SemicolonLastOfChunk", std::string(15, 'c') + ";bmp=x"},
+        CodeCase{"Longest Vector", std::string(58, 'C') + ";bmp="},
+        CodeCase{"FirstByWords", std::string(59, 'C') + ";bmp=,"},
+        CodeCase{"LongPicture", kFullCode + ";bmp=" + std::string(170, 'P')},
+        CodeCase{"LongCommas", std::string(150, ',') + "DR110;" + std::string(40, ',')},
+        CodeCase{"HighBytes", "\xC1,\xDA;\xFF\x80;BMP=\xE1,\xFA"},
+        CodeCase{"Nul", std::string("d\0,r;\0bmp=;bmp=\0,", 17)}),
+    [](const testing::TestParamInfo<CodeCase>& info) {
+      std::string name = info.param.name;
+      std::erase(name, ' ');
+      return name;
+    });
+
+// Random codes of every size up to 200 and some beyond, from bytes that
+// make commas, suffixes and near suffixes likely, against the byte by byte
+// copy, on every path.
+TEST(FingeringCodeCopy, RandomCodesLikeOneByteAtATime) {
+  const std::string alphabet = std::string(",,,;;;bmp=BMP=cCoO5-+\x80\xFF\xC3 ") + '\0';
+  std::mt19937 random(21);
+  for (int round = 0; round < 3000; ++round) {
+    const std::size_t size = round < 300 ? static_cast<std::size_t>(round % 100) : random() % 230;
+    std::string code;
+    for (std::size_t i = 0; i < size; ++i) {
+      if (random() % 12 == 0)
+        code += random() % 2 ? ";bmp=" : ";BmP=";
+      else
+        code += alphabet[random() % alphabet.size()];
+    }
+    ExpectCopiedLikeOneByOne(code);
+  }
+}
+
+TEST(FingeringCodeCopy, FindsTheFirstSuffixInAnyCase) {
+  EXPECT_EQ(FindPictureSuffix(""), std::string_view::npos);
+  EXPECT_EQ(FindPictureSuffix("dr110"), std::string_view::npos);
+  EXPECT_EQ(FindPictureSuffix("dr110;bmp"), std::string_view::npos);
+  EXPECT_EQ(FindPictureSuffix("dr110;bmp="), 5u);
+  EXPECT_EQ(FindPictureSuffix(";;BmP=x;bmp="), 1u);
+  EXPECT_TRUE(EqualsIgnoringCase("IsHaDe", "ishade"));
+  EXPECT_FALSE(EqualsIgnoringCase("ishad", "ishade"));
+  EXPECT_FALSE(EqualsIgnoringCase("ishadf", "ishade"));
+  EXPECT_FALSE(EqualsIgnoringCase("i\xD3hade", "ishade"));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/files/FingeringRecordParser.h"
@@ -118,7 +121,27 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordCase{"Asterisk", {}, "*Nfn1", kRecordOk, Nothing()},
                     RecordCase{"LongComment", {}, std::string(200, '*'), kRecordOk, Nothing()},
                     RecordCase{"UnknownCode", {}, "Xyz", kErrorRecordCode, Nothing()},
-                    RecordCase{"Tab", {}, "\tNfn1", kErrorRecordCode, Nothing()}),
+                    RecordCase{"Tab", {}, "\tNfn1", kErrorRecordCode, Nothing()},
+                    RecordCase{"Nul", {}, std::string("\0Nfn1", 5), kErrorRecordCode, Nothing()},
+                    RecordCase{"HighF",
+                               {},
+                               "\xC6"
+                               "00dmX",
+                               kErrorRecordCode,
+                               Nothing()},
+                    RecordCase{"LetterBeforeA", {}, "@fn1", kErrorRecordCode, Nothing()},
+                    RecordCase{"AsteriskHigh", {}, "\xAANfn1", kErrorRecordCode, Nothing()},
+                    RecordCase{"LowerRecords",
+                               {"rs", "nbf1", "f10dr110", "h3Three", "cLow"},
+                               "ishade",
+                               kRecordOk,
+                               [](FingeringRecordParser& p) {
+                                 EXPECT_EQ(p.Naming().recorderType, kSoprano);
+                                 EXPECT_EQ(p.Table().Code(510), "dr110");
+                                 EXPECT_EQ(p.Table().Heading(3), "Three");
+                                 EXPECT_EQ(p.FileState().fileCaption, "Low");
+                                 EXPECT_TRUE(p.Table().Shade(510));
+                               }}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,6 +233,18 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"TooLong", {"Nbn2"}, "Nfn1;abcdef", kErrorNoteTooLong, Base(1800)},
         RecordCase{"BadName", {"Nbn2"}, "Nxx1", kErrorNoteName, Base(1800)},
         RecordCase{"NoName", {}, "N", kErrorNoteName, Base(std::nullopt)},
+        RecordCase{"HalfName", {"Nbn2"}, "Nf", kErrorNoteName, Base(1800)},
+        RecordCase{"HalfReadMe", {}, "Nr", kErrorNoteName, Base(std::nullopt)},
+        RecordCase{"ReadMeNoMode", {}, "NrM", kRecordOk, ReadMe(1, 1)},
+        RecordCase{"ReadMeNulMode", {}, std::string("Nrm\0", 4), kRecordOk, ReadMe(1, 1)},
+        RecordCase{"NulName",
+                   {"Nbn2"},
+                   std::string("Nf\0"
+                               "1",
+                               4),
+                   kErrorNoteName,
+                   Base(1800)},
+        RecordCase{"OctaveZero", {}, "Nfn0", kErrorNoteOctave, Base(0)},
         RecordCase{"BadOctaveTakesOctave1", {"Nbn2"}, "Nan4", kErrorNoteOctave, Base(400)},
         RecordCase{"NoOctave", {}, "Nan", kErrorNoteOctave, Base(400)},
         RecordCase{"CustomName", {}, "Nfn1;Do", kRecordOk, Name(0, 0, 0, "Do", 1)},
@@ -261,6 +296,15 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"NoteReference", kInBb, "F30w=fn110", kRecordOk, Code(530, "w=fn110")},
         RecordCase{"NoteReferenceShort", kInBb, "F30d=fn11", kErrorRelativeReference,
                    Code(530, "")},
+        RecordCase{"LongMessage", kInBb, "F05dM" + std::string(195, 'X'), kRecordOk,
+                   Code(505, "dm" + std::string(195, 'X'))},
+        RecordCase{"EmptyMessage", kInBb, "F05sL", kRecordOk, Code(505, "sl")},
+        RecordCase{"UpperDisplayLetters", kInBb, "F05W" + kFull.substr(1), kRecordOk,
+                   Code(505, "w" + kFull.substr(1))},
+        RecordCase{"CommasInFull", kInBb, "F06d" + std::string(30, ',') + kFull.substr(1) + ",,",
+                   kRecordOk, Code(506, kFull)},
+        RecordCase{"LongPicture", kInBb, "F07" + kFull + ";bmp=" + std::string(160, 'Q'), kRecordOk,
+                   Code(507, kFull + ";bmp=" + std::string(160, 'q'))},
         RecordCase{"Picture", kInBb, "F50" + kFull + ";BMP=Pics/A,B.bmp", kRecordOk,
                    Code(550, kFull + ";bmp=pics/a,b.bmp")},
         RecordCase{"ReferenceWithPicture", kInBb, "F50dr1,10;bmp=x.bmp", kRecordOk,
@@ -382,6 +426,123 @@ TEST(RecordErrorMessages, TextsOfTheLog) {
             "N record - custom name not allowed for note ng");
   EXPECT_EQ(RecordErrorMessage(1), "");
   EXPECT_EQ(RecordErrorMessage(99), "");
+}
+
+// F records as a byte by byte reading takes them: the code lowered, the
+// commas before the first ";bmp=" (any case) dropped, the length checked
+// by the code's kind, the suffix lowered after it.
+struct ExpectedFingering {
+  int error = kRecordOk;
+  std::string code;
+  bool trillLocked = false;
+};
+
+char LowerByte(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+ExpectedFingering ReadFingeringOneByOne(const std::string& rest) {
+  ExpectedFingering expected;
+  const std::string_view displays = "dhrstw";
+  const std::string_view freeTexts = "mlwb";
+  if (rest.empty() || displays.find(LowerByte(rest[0])) == std::string_view::npos) {
+    expected.error = kErrorDisplayHide;
+    return expected;
+  }
+  if (rest.size() > 1 && freeTexts.find(LowerByte(rest[1])) != std::string_view::npos) {
+    expected.code = std::string{LowerByte(rest[0]), LowerByte(rest[1])} + rest.substr(2);
+    return expected;
+  }
+  std::string lowered;
+  for (const char c : rest) lowered += LowerByte(c);
+  const std::size_t suffixAt = std::min(lowered.find(";bmp="), lowered.size());
+  std::string proper;
+  for (std::size_t at = 0; at < suffixAt; ++at)
+    if (lowered[at] != ',') proper += lowered[at];
+  const char kind = proper.size() > 1 ? proper[1] : '\0';
+  std::size_t wanted = 25;
+  expected.error = kErrorFullFingering;
+  if (kind == 'r') {
+    wanted = 5;
+    expected.error = kErrorTrillReference;
+  } else if (kind == '+' || kind == '-' || kind == '=') {
+    wanted = kind == '=' ? 7 : 6;
+    expected.error = kErrorRelativeReference;
+  } else {
+    expected.trillLocked = proper.size() > 23 && proper[23] == '2';
+  }
+  if (proper.size() != wanted) return expected;
+  expected.error = kRecordOk;
+  expected.code = proper + lowered.substr(suffixAt);
+  return expected;
+}
+
+// A random F record body: a real code, message or reference with commas,
+// case, suffixes and stray bytes thrown in, or plain random bytes.
+std::string RandomFingeringBody(std::mt19937& random) {
+  const std::vector<std::string> starts = {"dc-c-c-c-c-c-c-c-c-c-o-00",
+                                           "ds1o1c-5-c-s2p1c-o-5-o2o-20",
+                                           "dr110",
+                                           "t+0210",
+                                           "w=fn110",
+                                           "hm Message, text",
+                                           "sWwide",
+                                           "dLlabel;bmp=x",
+                                           "dbpic.bmp",
+                                           "x5-c-"};
+  const std::string stray = std::string(",,,,;;BMP=bmp=Cc2\x80\xC9 ") + '\0';
+  std::string body;
+  if (random() % 4 != 0) {
+    body = starts[random() % starts.size()];
+    for (int inserts = static_cast<int>(random() % 8); inserts > 0; --inserts)
+      body.insert(random() % (body.size() + 1), 1, stray[random() % stray.size()]);
+    if (random() % 3 == 0) body += random() % 2 ? ";bmp=" : ";BmP=";
+    if (random() % 4 == 0) body += std::string(random() % 40, stray[random() % stray.size()]);
+    if (random() % 3 == 0)
+      for (char& c : body) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+  } else {
+    const std::size_t size = random() % 2 ? random() % 70 : random() % 200;
+    for (std::size_t i = 0; i < size; ++i) body += stray[random() % stray.size()];
+    if (!body.empty() && random() % 2) body[0] = "dhrstwDx"[random() % 8];
+  }
+  return body.substr(0, 197);
+}
+
+// Every F record read from its own allocation of exactly its size, so that
+// the sanitizer build reports a read past the record, against the byte by
+// byte reading; each in a fresh parser after "Nbf1".
+TEST(RecordParser, RandomFingeringsLikeOneByteAtATime) {
+  std::mt19937 random(2026);
+  for (int round = 0; round < 20000; ++round) {
+    const std::string line = "F12" + RandomFingeringBody(random);
+    const ExpectedFingering expected = ReadFingeringOneByOne(line.substr(3));
+    NoteNaming naming;
+    FingeringRecordParser parser(naming, 0);
+    parser.ProcessLine("Nbf1");
+    const std::unique_ptr<char[]> exact(new char[line.size()]);
+    line.copy(exact.get(), line.size());
+    ASSERT_EQ(parser.ProcessLine(std::string_view(exact.get(), line.size())), expected.error)
+        << line;
+    EXPECT_EQ(parser.Table().Code(512), expected.code) << line;
+    EXPECT_EQ(parser.FileState().trillLocked, expected.trillLocked) << line;
+    EXPECT_EQ(parser.CurrentSlot(), 512) << line;
+  }
+}
+
+// One parser for a run of records: a slot set again to a shorter or longer
+// code, the code buffer grown and reused, keeps only its last code.
+TEST(RecordParser, CodeBufferReusedAcrossRecords) {
+  NoteNaming naming;
+  FingeringRecordParser parser(naming, 0);
+  parser.ProcessLine("Nbf1");
+  const std::string longCode = kFull + ";bmp=" + std::string(150, 'L');
+  for (const std::string& line :
+       std::vector<std::string>{"F00" + longCode, "F00dr1,10", "F00dMShort", "F00" + kGrouped})
+    parser.ProcessLine(line);
+  EXPECT_EQ(parser.Table().Code(500), kFull);
+  parser.ProcessLine("F00" + longCode);
+  EXPECT_EQ(parser.Table().Code(500), kFull + ";bmp=" + std::string(150, 'l'));
+  EXPECT_EQ(parser.ErrorCount(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "core/data/FingeringCode.h"
@@ -23,12 +24,6 @@ constexpr char LowerChar(char c) {
   return LowerAsciiChar(c);
 }
 
-std::string Lower(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered) c = LowerChar(c);
-  return lowered;
-}
-
 // Column `index` (0-based) of a record, or '\0' past its end.
 char At(std::string_view record, std::size_t index) {
   return index < record.size() ? record[index] : '\0';
@@ -42,12 +37,16 @@ bool IsAsciiDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The bytes of a set, looked up by value: a record's letter is tested
-// against a table, not searched for in a string (a call to memchr each).
+// The letters of a set in either case, looked up by value: a record's
+// letter is tested against a table, not searched for in a string (a call to
+// memchr each) nor lowered first.
 class ByteSet {
  public:
-  constexpr explicit ByteSet(std::string_view bytes) {
-    for (const char byte : bytes) members_[static_cast<unsigned char>(byte)] = true;
+  constexpr explicit ByteSet(std::string_view lowerLetters) {
+    for (const char letter : lowerLetters) {
+      members_[static_cast<unsigned char>(letter)] = true;
+      members_[static_cast<unsigned char>(letter - 'a' + 'A')] = true;
+    }
   }
   constexpr bool Contains(char c) const { return members_[static_cast<unsigned char>(c)]; }
 
@@ -58,26 +57,42 @@ class ByteSet {
 constexpr ByteSet kDisplayLetterSet(kDisplayLetters);
 constexpr ByteSet kFreeTextKindSet(kFreeTextKinds);
 
+// What a line's first byte makes of it: one look-up for the blank or '*'
+// of a comment and the record letter in either case.
+enum class RecordKind : unsigned char {
+  Unknown,
+  Comment,
+  Caption,
+  Version,
+  RecorderType,
+  Heading,
+  Note,
+  OctaveStaff,
+  Fingering,
+  Info,
+};
+
+constexpr std::array<RecordKind, 256> kRecordKinds = [] {
+  std::array<RecordKind, 256> kinds{};
+  kinds[' '] = kinds['*'] = RecordKind::Comment;
+  const auto letter = [&](char lower, RecordKind kind) {
+    kinds[static_cast<unsigned char>(lower)] = kind;
+    kinds[static_cast<unsigned char>(lower - 'a' + 'A')] = kind;
+  };
+  letter('c', RecordKind::Caption);
+  letter('v', RecordKind::Version);
+  letter('r', RecordKind::RecorderType);
+  letter('h', RecordKind::Heading);
+  letter('n', RecordKind::Note);
+  letter('o', RecordKind::OctaveStaff);
+  letter('f', RecordKind::Fingering);
+  letter('i', RecordKind::Info);
+  return kinds;
+}();
+
 // '1'..'3' as 0..2, anything else as -1.
 int OctaveDigit(char c) {
   return c >= '1' && c <= '3' ? c - '1' : -1;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (LowerChar(text[i]) != lower[i]) return false;
-  return true;
-}
-
-// Where the picture suffix of a fingering code begins: its first ";bmp=" in
-// any case, or npos.
-std::size_t FindPictureSuffix(std::string_view code) {
-  std::size_t at = code.find(kPictureSuffixMarker[0]);
-  while (at != std::string_view::npos &&
-         !EqualsIgnoringCase(code.substr(at, kPictureSuffixMarker.size()), kPictureSuffixMarker))
-    at = code.find(kPictureSuffixMarker[0], at + 1);
-  return at;
 }
 
 }  // namespace
@@ -88,34 +103,36 @@ FingeringRecordParser::FingeringRecordParser(const NoteNaming& naming, int octav
 }
 
 int FingeringRecordParser::ProcessLine(std::string_view line) {
-  if (line.empty() || line[0] == ' ' || line[0] == '*') return kRecordOk;
+  if (line.empty()) return kRecordOk;
   int result = kErrorRecordCode;
-  switch (LowerChar(line[0])) {
-    case 'c':
+  switch (kRecordKinds[static_cast<unsigned char>(line[0])]) {
+    case RecordKind::Comment:
+      return kRecordOk;
+    case RecordKind::Caption:
       result = Caption(line);
       break;
-    case 'v':
+    case RecordKind::Version:
       result = VersionRecord(line);
       break;
-    case 'r':
+    case RecordKind::RecorderType:
       result = RecorderTypeRecord(line);
       break;
-    case 'h':
+    case RecordKind::Heading:
       result = Heading(line);
       break;
-    case 'n':
+    case RecordKind::Note:
       result = Note(line);
       break;
-    case 'o':
+    case RecordKind::OctaveStaff:
       result = OctaveStaff(line);
       break;
-    case 'f':
+    case RecordKind::Fingering:
       result = Fingering(line);
       break;
-    case 'i':
+    case RecordKind::Info:
       result = Info(line);
       break;
-    default:
+    case RecordKind::Unknown:
       break;
   }
   if (result != kRecordOk) ++errorCount_;
@@ -175,17 +192,20 @@ int FingeringRecordParser::Heading(std::string_view line) {
 
 int FingeringRecordParser::Note(std::string_view line) {
   if (line.size() > kNoteRecordLimit) return kErrorNoteTooLong;
-  const std::string head = Lower(line.substr(0, 4));
-  const std::string_view code = From(head, 1).substr(0, 2);
-  if (code == "rm") {
+  // Columns 2-3 name the note (a shorter record names none), column 4 is
+  // the octave; all in lower case.
+  if (line.size() < 3) return kErrorNoteName;
+  const char code[2] = {LowerChar(line[1]), LowerChar(line[2])};
+  const char octaveColumn = At(line, 3);
+  if (code[0] == 'r' && code[1] == 'm') {
     noteBase_ = kReadMeBase;
     file_.readMeAvailable = true;
-    file_.readMeMode = At(head, 3) != '0';
+    file_.readMeMode = octaveColumn != '0';
     return kRecordOk;
   }
-  const int noteIndex = code.size() == 2 ? NoteCodeIndex(code) : -1;
+  const int noteIndex = NoteCodeIndex(std::string_view(code, 2));
   if (noteIndex < 0) return kErrorNoteName;
-  const int octave = OctaveDigit(At(head, 3));
+  const int octave = OctaveDigit(octaveColumn);
   if (octave < 0) {
     // The note is taken all the same, in octave 1.
     noteBase_ = NoteBase(0, noteIndex);
@@ -236,29 +256,24 @@ int FingeringRecordParser::Fingering(std::string_view line) {
   // is read.
   table_.PrefetchSlot(slot);
 
-  if (!kDisplayLetterSet.Contains(LowerChar(At(line, 3)))) return kErrorDisplayHide;
-  if (kFreeTextKindSet.Contains(LowerChar(At(line, 4)))) {
+  if (!kDisplayLetterSet.Contains(At(line, 3))) return kErrorDisplayHide;
+  if (kFreeTextKindSet.Contains(At(line, 4))) {
     // Message, label, wide message, picture file: the text keeps its case.
-    const char kinds[] = {LowerChar(line[3]), LowerChar(line[4])};
-    code_.assign(kinds, 2);
-    code_.append(From(line, 5));
-    table_.SetCode(slot, code_);
+    const std::string_view text = From(line, 5);
+    char* const code = CodeRoom(2 + text.size());
+    code[0] = LowerChar(line[3]);
+    code[1] = LowerChar(line[4]);
+    if (!text.empty()) std::memcpy(code + 2, text.data(), text.size());
+    table_.SetCode(slot, std::string_view(code, 2 + text.size()));
     return kRecordOk;
   }
 
-  // The code from its display letter on, in lower case, built in one pass
-  // in a buffer that keeps its storage from record to record: the commas
-  // before the picture suffix dropped, the suffix kept as it is. The suffix
-  // is found first (a ';' is rare), so the code itself is copied eight bytes
-  // at a time (LowerWithoutCommas, which writes whole words: room for eight
-  // bytes more).
+  // The code from its display letter on, in lower case, without the commas
+  // before its picture suffix.
   const std::string_view rest = From(line, 3);
-  const std::size_t suffixAt = FindPictureSuffix(rest);
-  const std::size_t codeEnd = std::min(suffixAt, rest.size());
-  code_.resize(rest.size() + 8);
-  char* const code = code_.data();
-  std::size_t kept = LowerWithoutCommas(rest.data(), codeEnd, code);
-  const std::string_view proper(code, kept);
+  char* const code = CodeRoom(rest.size() + kLoweredCodeSlack);
+  const LoweredCode lowered = LowerFingeringCode(rest, code);
+  const std::string_view proper(code, lowered.properSize);
   const char kind = At(proper, 1);
   std::size_t wanted = kFullCodeLength;
   int error = kErrorFullFingering;
@@ -278,12 +293,15 @@ int FingeringRecordParser::Fingering(std::string_view line) {
   }
   if (proper.size() != wanted) return error;
 
-  if (suffixAt != std::string_view::npos)
-    for (std::size_t i = suffixAt; i < rest.size(); ++i) code[kept++] = LowerChar(rest[i]);
-  table_.SetCode(slot, std::string_view(code, kept));
+  table_.SetCode(slot, std::string_view(code, lowered.size));
   // An I record for the slot usually comes next.
   table_.PrefetchText(slot);
   return kRecordOk;
+}
+
+char* FingeringRecordParser::CodeRoom(std::size_t size) {
+  if (code_.size() < size) code_.resize(size);
+  return code_.data();
 }
 
 int FingeringRecordParser::Info(std::string_view line) {

@@ -51,6 +51,8 @@ class FingeringRecordParser {
   int OctaveStaff(std::string_view line);
   int Fingering(std::string_view line);
   int Info(std::string_view line);
+  // The code buffer with room for at least `size` bytes.
+  char* CodeRoom(std::size_t size);
 
   FingeringTable table_;
   NoteNaming naming_;
