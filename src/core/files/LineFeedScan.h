@@ -50,6 +50,20 @@ OnLineFeed ForEachLineFeedPortable(const char* begin, const char* end, OnLineFee
 
 namespace line_feed_scan {
 
+// The place of the lowest set bit of `bits`, which is not zero. Taken as an
+// unsigned offset, so adding it to a pointer needs no widening of a signed
+// count (std::countr_zero's int) in the loop over the line feeds.
+inline std::size_t LowestBit(std::uint64_t bits) {
+  return static_cast<unsigned>(std::countr_zero(bits));
+}
+
+// How many whole windows of sixty-four bytes [begin, end) holds. The window
+// loops count them down: the end of the bytes, which the line handler's call
+// pushes out of the registers, is then not read back on every window.
+inline std::size_t WholeWindows(const char* begin, const char* end) {
+  return static_cast<std::size_t>(end - begin) / 64;
+}
+
 // Bit i set where byte i of the 16 at `bytes` is '\n'.
 inline std::uint32_t LineFeedBits16(const char* bytes) {
   const __m128i lineFeeds = _mm_set1_epi8('\n');
@@ -70,12 +84,12 @@ inline std::uint64_t LineFeedBits64(const char* bytes) {
 template <typename Bits64, typename OnLineFeed>
 inline void ScanWindows(const char* begin, const char* end, Bits64 bits64, OnLineFeed& onLineFeed) {
   const char* window = begin;
-  for (; end - window >= 64; window += 64)
+  for (std::size_t windows = WholeWindows(begin, end); windows != 0; --windows, window += 64)
     for (std::uint64_t bits = bits64(window); bits != 0; bits &= bits - 1)
-      onLineFeed(window + std::countr_zero(bits));
+      onLineFeed(window + LowestBit(bits));
   for (; end - window >= 16; window += 16)
     for (std::uint32_t bits = LineFeedBits16(window); bits != 0; bits &= bits - 1)
-      onLineFeed(window + std::countr_zero(bits));
+      onLineFeed(window + LowestBit(bits));
   for (; window != end; ++window)
     if (*window == '\n') onLineFeed(window);
 }
@@ -136,10 +150,11 @@ template <typename OnLineFeed>
 [[gnu::target("avx2")]] OnLineFeed ForEachLineFeedAvx2(const char* begin, const char* end,
                                                        OnLineFeed onLineFeed) {
   const char* window = begin;
-  for (; end - window >= 64; window += 64)
+  for (std::size_t windows = line_feed_scan::WholeWindows(begin, end); windows != 0;
+       --windows, window += 64)
     for (std::uint64_t bits = line_feed_scan::LineFeedBits64Avx2(window); bits != 0;
          bits &= bits - 1)
-      onLineFeed(window + std::countr_zero(bits));
+      onLineFeed(window + line_feed_scan::LowestBit(bits));
   return ForEachLineFeedSse2(window, end, onLineFeed);
 }
 
