@@ -132,29 +132,36 @@ namespace line_feed_scan {
   return std::uint64_t{lowBits} | std::uint64_t{highBits} << 32;
 }
 
+// LowestBit with BMI's tzcnt, whose count is 64 bits wide: nothing to
+// widen before the count is added to a pointer.
+[[gnu::always_inline, gnu::target("bmi")]] inline std::size_t LowestBitBmi(std::uint64_t bits) {
+  return _tzcnt_u64(bits);
+}
+
 }  // namespace line_feed_scan
 
 // Whether this processor (and the system, which must save its registers)
-// runs AVX2 code. The answer is worked out at start-up; __builtin_cpu_init,
-// a no-op after that, makes a scan run earlier (from a static initializer)
+// runs AVX2 code, and BMI's bit instructions, which every processor with
+// AVX2 has. The answer is worked out at start-up; __builtin_cpu_init, a
+// no-op after that, makes a scan run earlier (from a static initializer)
 // get it right too.
 inline bool LineFeedScanAvx2Usable() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
 }
 
 // The same as ForEachLineFeedSse2 with AVX2 compares for the whole windows;
 // only where LineFeedScanAvx2Usable(). The window loop is written out here:
 // the AVX2 compares can only be inlined into a function compiled for AVX2.
 template <typename OnLineFeed>
-[[gnu::target("avx2")]] OnLineFeed ForEachLineFeedAvx2(const char* begin, const char* end,
-                                                       OnLineFeed onLineFeed) {
+[[gnu::target("avx2,bmi")]] OnLineFeed ForEachLineFeedAvx2(const char* begin, const char* end,
+                                                           OnLineFeed onLineFeed) {
   const char* window = begin;
   for (std::size_t windows = line_feed_scan::WholeWindows(begin, end); windows != 0;
        --windows, window += 64)
     for (std::uint64_t bits = line_feed_scan::LineFeedBits64Avx2(window); bits != 0;
          bits &= bits - 1)
-      onLineFeed(window + line_feed_scan::LowestBit(bits));
+      onLineFeed(window + line_feed_scan::LowestBitBmi(bits));
   return ForEachLineFeedSse2(window, end, onLineFeed);
 }
 
