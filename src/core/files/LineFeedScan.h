@@ -153,15 +153,25 @@ inline bool LineFeedScanAvx2Usable() {
 // The same as ForEachLineFeedSse2 with AVX2 compares for the whole windows;
 // only where LineFeedScanAvx2Usable(). The window loop is written out here:
 // the AVX2 compares can only be inlined into a function compiled for AVX2.
+//
+// Windows go in pairs: the bits of both are gathered before the first line
+// is handed over, so the vector registers (the line feeds to compare with
+// among them), which the handler's calls do not keep, are set up and let go
+// of once per 128 bytes rather than per window. A last odd window is left to
+// the SSE2 scan.
 template <typename OnLineFeed>
 [[gnu::target("avx2,bmi")]] OnLineFeed ForEachLineFeedAvx2(const char* begin, const char* end,
                                                            OnLineFeed onLineFeed) {
   const char* window = begin;
-  for (std::size_t windows = line_feed_scan::WholeWindows(begin, end); windows != 0;
-       --windows, window += 64)
-    for (std::uint64_t bits = line_feed_scan::LineFeedBits64Avx2(window); bits != 0;
-         bits &= bits - 1)
+  for (std::size_t pairs = line_feed_scan::WholeWindows(begin, end) / 2; pairs != 0;
+       --pairs, window += 128) {
+    const std::uint64_t first = line_feed_scan::LineFeedBits64Avx2(window);
+    const std::uint64_t second = line_feed_scan::LineFeedBits64Avx2(window + 64);
+    for (std::uint64_t bits = first; bits != 0; bits &= bits - 1)
       onLineFeed(window + line_feed_scan::LowestBitBmi(bits));
+    for (std::uint64_t bits = second; bits != 0; bits &= bits - 1)
+      onLineFeed(window + 64 + line_feed_scan::LowestBitBmi(bits));
+  }
   return ForEachLineFeedSse2(window, end, onLineFeed);
 }
 
