@@ -17,10 +17,14 @@ namespace {
 // which the sanitizer build reports.
 class ExactBlock {
  public:
-  ExactBlock(const std::string& bytes, std::size_t offset)
-      : storage_(new char[offset + bytes.size()]), offset_(offset), size_(bytes.size()) {
+  // With `after` > 0 the block is followed by that many line feeds instead,
+  // which a scan that looks past the block's end would report (a fault the
+  // non-sanitizer builds see too).
+  ExactBlock(const std::string& bytes, std::size_t offset, std::size_t after = 0)
+      : storage_(new char[offset + bytes.size() + after]), offset_(offset), size_(bytes.size()) {
     for (std::size_t i = 0; i < offset; ++i) storage_[i] = '\n';
     bytes.copy(storage_.get() + offset, bytes.size());
+    for (std::size_t i = 0; i < after; ++i) storage_[offset + bytes.size() + i] = '\n';
   }
   const char* begin() const { return storage_.get() + offset_; }
   const char* end() const { return begin() + size_; }
@@ -133,6 +137,16 @@ TEST(LineFeedScan, OneLineFeedAnywhereInBlocksOfEverySize) {
       const ExactBlock block(BlockWithLineFeeds(size, {at}), 0);
       EXPECT_EQ(Scan(block), std::vector<std::size_t>{at}) << "size " << size << " at " << at;
     }
+  }
+}
+
+// Line feeds just after a block of any size, up to three windows and a half,
+// are none of its own.
+TEST(LineFeedScan, NothingAfterTheBlockIsLookedAt) {
+  for (std::size_t size = 0; size <= 224; ++size) {
+    const ExactBlock block(std::string(size, 'y'), 0, 64);
+    EXPECT_TRUE(Scan(block).empty()) << "size " << size;
+    EXPECT_TRUE(ScanPortable(block).empty()) << "size " << size;
   }
 }
 

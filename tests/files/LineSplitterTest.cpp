@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -113,6 +115,33 @@ TEST(LineSplitter, AnyPiecesGiveTheLinesOfTheWholeInput) {
     }
     EXPECT_EQ(Split(pieces), LinesOneByOne(input)) << "round " << round;
   }
+}
+
+// A piece that starts with a line feed begins with an empty line, whatever
+// lies before the piece in memory: a carriage return there is no part of
+// the input, and a piece of its own allocation has nothing before it (the
+// sanitizer build sees a read there). As the first piece and after a piece
+// whose lines all ended.
+TEST(LineSplitter, PieceStartingWithALineFeedBeginsWithAnEmptyLine) {
+  const std::string_view afterReturn = std::string_view("\r\nab\r\n\r\n").substr(1);
+  const std::string_view own = "\nab\r\n\r\n";
+  const std::unique_ptr<char[]> alone(new char[own.size()]);
+  std::memcpy(alone.get(), own.data(), own.size());
+  const std::string_view pieces[] = {afterReturn, std::string_view(alone.get(), own.size())};
+  for (const std::string_view piece : pieces)
+    for (const std::string_view earlier : {std::string_view(), std::string_view("x\n")}) {
+      std::vector<std::string> lines;
+      LineSplitter splitter([&](std::string_view line) { lines.emplace_back(line); });
+      if (!earlier.empty()) splitter.Feed(earlier);
+      EXPECT_EQ(splitter.Feed(piece), piece.size());
+      splitter.Finish();
+      std::vector<std::string> expected = {"", "", "ab", ""};
+      if (earlier.empty())
+        expected.erase(expected.begin());
+      else
+        expected.front() = "x";
+      EXPECT_EQ(lines, expected) << (piece.data() == alone.get() ? "own" : "after CR");
+    }
 }
 
 // A line of an input with the offsets of its bytes: from its first byte to

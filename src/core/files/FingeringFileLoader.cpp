@@ -146,11 +146,12 @@ class LoadLog {
   // values stay in registers across the parser's call; their arguments fit
   // in registers too.
   //
-  // A line refused with `error` that reads as in the input: the run goes on
-  // to its line end, then comes the error line.
-  [[gnu::noinline]] void AddErrorAfter(std::string_view line, int error) {
+  // A line refused with `error` that reads as in the input, `next` just
+  // after its line end: the run goes on to there, then comes the error line.
+  // (Given the line's end, which the scan holds in a register anyway, the
+  // loop need not keep the line's start across the parser's call.)
+  [[gnu::noinline]] void AddErrorAfter(const char* next, int error) {
     if (!buffer_) return;
-    const char* const next = line.data() + line.size() + kLineEnd.size();
     CopyRunTo(next);
     runStart_ = next;
     Copy(ErrorLine(error));
@@ -202,6 +203,12 @@ class LoadLog {
   // output writes a piece of that size straight out, without copying it
   // into a buffer of its own once more.
   void Copy(std::string_view bytes) {
+    // Most pieces fit in the room left: one test, one copy.
+    if (bytes.size() < kLogFlushSize - used_) [[likely]] {
+      std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+      used_ += bytes.size();
+      return;
+    }
     if (used_ == 0 && bytes.size() >= kLogFlushSize) {
       Hand(bytes);
       return;
@@ -320,7 +327,7 @@ LoadResult LoadFingeringFile(const LoadRequest& request, FingeringTable& table, 
     // The log's run of input bytes goes on over a line read as in the input.
     if (place.asRead) {
       if (error != kRecordOk) [[unlikely]]
-        log.AddErrorAfter(line, error);
+        log.AddErrorAfter(place.next, error);
     } else {
       log.AddLine(line, place.begin, place.next, error);
     }

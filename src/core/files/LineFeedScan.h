@@ -50,6 +50,20 @@ OnLineFeed ForEachLineFeedPortable(const char* begin, const char* end, OnLineFee
 
 namespace line_feed_scan {
 
+// The place of the lowest set bit of `bits`, which is not zero. Taken as an
+// unsigned offset, so adding it to a pointer needs no widening of a signed
+// count (std::countr_zero's int) in the loop over the line feeds.
+inline std::size_t LowestBit(std::uint64_t bits) {
+  return static_cast<unsigned>(std::countr_zero(bits));
+}
+
+// How many whole windows of sixty-four bytes [begin, end) holds. The window
+// loops count them down: the end of the bytes, which the line handler's call
+// pushes out of the registers, is then not read back on every window.
+inline std::size_t WholeWindows(const char* begin, const char* end) {
+  return static_cast<std::size_t>(end - begin) / 64;
+}
+
 // Bit i set where byte i of the 16 at `bytes` is '\n'.
 inline std::uint32_t LineFeedBits16(const char* bytes) {
   const __m128i lineFeeds = _mm_set1_epi8('\n');
@@ -70,12 +84,12 @@ inline std::uint64_t LineFeedBits64(const char* bytes) {
 template <typename Bits64, typename OnLineFeed>
 inline void ScanWindows(const char* begin, const char* end, Bits64 bits64, OnLineFeed& onLineFeed) {
   const char* window = begin;
-  for (; end - window >= 64; window += 64)
+  for (std::size_t windows = WholeWindows(begin, end); windows != 0; --windows, window += 64)
     for (std::uint64_t bits = bits64(window); bits != 0; bits &= bits - 1)
-      onLineFeed(window + std::countr_zero(bits));
+      onLineFeed(window + LowestBit(bits));
   for (; end - window >= 16; window += 16)
     for (std::uint32_t bits = LineFeedBits16(window); bits != 0; bits &= bits - 1)
-      onLineFeed(window + std::countr_zero(bits));
+      onLineFeed(window + LowestBit(bits));
   for (; window != end; ++window)
     if (*window == '\n') onLineFeed(window);
 }
@@ -118,28 +132,46 @@ namespace line_feed_scan {
   return std::uint64_t{lowBits} | std::uint64_t{highBits} << 32;
 }
 
+// LowestBit with BMI's tzcnt, whose count is 64 bits wide: nothing to
+// widen before the count is added to a pointer.
+[[gnu::always_inline, gnu::target("bmi")]] inline std::size_t LowestBitBmi(std::uint64_t bits) {
+  return _tzcnt_u64(bits);
+}
+
 }  // namespace line_feed_scan
 
 // Whether this processor (and the system, which must save its registers)
-// runs AVX2 code. The answer is worked out at start-up; __builtin_cpu_init,
-// a no-op after that, makes a scan run earlier (from a static initializer)
+// runs AVX2 code, and BMI's bit instructions, which every processor with
+// AVX2 has. The answer is worked out at start-up; __builtin_cpu_init, a
+// no-op after that, makes a scan run earlier (from a static initializer)
 // get it right too.
 inline bool LineFeedScanAvx2Usable() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
 }
 
 // The same as ForEachLineFeedSse2 with AVX2 compares for the whole windows;
 // only where LineFeedScanAvx2Usable(). The window loop is written out here:
 // the AVX2 compares can only be inlined into a function compiled for AVX2.
+//
+// Windows go in pairs: the bits of both are gathered before the first line
+// is handed over, so the vector registers (the line feeds to compare with
+// among them), which the handler's calls do not keep, are set up and let go
+// of once per 128 bytes rather than per window. A last odd window is left to
+// the SSE2 scan.
 template <typename OnLineFeed>
-[[gnu::target("avx2")]] OnLineFeed ForEachLineFeedAvx2(const char* begin, const char* end,
-                                                       OnLineFeed onLineFeed) {
+[[gnu::target("avx2,bmi")]] OnLineFeed ForEachLineFeedAvx2(const char* begin, const char* end,
+                                                           OnLineFeed onLineFeed) {
   const char* window = begin;
-  for (; end - window >= 64; window += 64)
-    for (std::uint64_t bits = line_feed_scan::LineFeedBits64Avx2(window); bits != 0;
-         bits &= bits - 1)
-      onLineFeed(window + std::countr_zero(bits));
+  for (std::size_t pairs = line_feed_scan::WholeWindows(begin, end) / 2; pairs != 0;
+       --pairs, window += 128) {
+    const std::uint64_t first = line_feed_scan::LineFeedBits64Avx2(window);
+    const std::uint64_t second = line_feed_scan::LineFeedBits64Avx2(window + 64);
+    for (std::uint64_t bits = first; bits != 0; bits &= bits - 1)
+      onLineFeed(window + line_feed_scan::LowestBitBmi(bits));
+    for (std::uint64_t bits = second; bits != 0; bits &= bits - 1)
+      onLineFeed(window + 64 + line_feed_scan::LowestBitBmi(bits));
+  }
   return ForEachLineFeedSse2(window, end, onLineFeed);
 }
 

@@ -61,6 +61,11 @@ class BasicLineSplitter {
       Keep(std::string_view(lineStart, static_cast<std::size_t>(lineFeed - lineStart)));
       lineStart = lineFeed + 1;
       EndLine(LinePlace{bytes.data(), lineStart, false});
+    } else if (!bytes.empty() && *lineStart == '\n') {
+      // An empty line at the very start: handed over here, so that every
+      // line feed the scan finds has a byte before it in these bytes.
+      Hand(std::string_view(lineStart, 0), LinePlace{lineStart, lineStart + 1, false});
+      ++lineStart;
     }
     lineStart = ForEachLineFeed(lineStart, end, LineEnds{this, lineStart}).lineStart;
     // The start of a line that the next bytes go on with.
@@ -82,13 +87,20 @@ class BasicLineSplitter {
     const char* lineStart;
     void operator()(const char* lineFeed) {
       const auto raw = static_cast<std::size_t>(lineFeed - lineStart);
-      // lineStart <= lineFeed - 1 when raw > 0, so the byte read is in the
-      // bytes given.
-      const bool return_ = raw != 0 && lineFeed[-1] == '\r';
-      const std::size_t length = raw - (return_ ? 1 : 0);
-      splitter->Hand(std::string_view(lineStart, std::min(length, kLineLimit)),
-                     LinePlace{lineStart, lineFeed + 1, return_ && length <= kLineLimit});
-      lineStart = lineFeed + 1;
+      const char* const next = lineFeed + 1;
+      // Feed never scans from a line feed at the start of the bytes it was
+      // given, so the byte before a line feed is always one of them: the
+      // line's last byte, or for an empty line the line feed before it.
+      // The usual line, whole and ended by CR LF, has a path of its own that
+      // needs no cut to the limit.
+      if (lineFeed[-1] == '\r' && raw - 1 <= kLineLimit) [[likely]] {
+        splitter->Hand(std::string_view(lineStart, raw - 1), LinePlace{lineStart, next, true});
+      } else {
+        const std::size_t length = raw - (lineFeed[-1] == '\r' ? 1 : 0);
+        splitter->Hand(std::string_view(lineStart, std::min(length, kLineLimit)),
+                       LinePlace{lineStart, next, false});
+      }
+      lineStart = next;
     }
   };
 
