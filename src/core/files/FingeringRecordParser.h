@@ -50,6 +50,8 @@ class FingeringRecordParser {
   int Note(std::string_view line);
   int OctaveStaff(std::string_view line);
   int Fingering(std::string_view line);
+  int ShortFingering(std::string_view line);
+  void SelectSlot(int slot);
   int Info(std::string_view line);
   // The code buffer with room for at least `size` bytes.
   char* CodeRoom(std::size_t size);
@@ -60,6 +62,8 @@ class FingeringRecordParser {
   int octave_;
   std::optional<int> noteBase_;
   std::optional<int> currentSlot_;
+  // Where currentSlot_ lies in the table, once there is one.
+  FingeringTable::SlotPlace currentPlace_;
   int errorCount_ = 0;
   VersionCheck version_ = VersionCheck::None;
   // Buffer of the code being read, kept from record to record so that
