@@ -102,65 +102,55 @@ FingeringRecordParser::FingeringRecordParser(const NoteNaming& naming, int octav
   ResetCustomNames(naming_);
 }
 
-int FingeringRecordParser::ProcessLine(std::string_view line) {
-  if (line.empty()) return kRecordOk;
-  // One look-up of the first byte gives the record's reader, called
-  // through a pointer: cheaper than a switch on a kind (a range check and a
-  // jump table, then the call).
-  using Reader = int (*)(FingeringRecordParser&, std::string_view);
-  static constexpr std::array<Reader, 256> kReaders = [] {
-    std::array<Reader, 256> readers{};
-    for (std::size_t byte = 0; byte < readers.size(); ++byte) {
-      switch (kRecordKinds[byte]) {
-        case RecordKind::Unknown:
-          readers[byte] = [](FingeringRecordParser&, std::string_view) -> int {
-            return kErrorRecordCode;
-          };
-          break;
-        case RecordKind::Comment:
-          readers[byte] = [](FingeringRecordParser&, std::string_view) -> int { return kRecordOk; };
-          break;
-        case RecordKind::Caption:
-          readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Caption(l); };
-          break;
-        case RecordKind::Version:
-          readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
-            return p.VersionRecord(l);
-          };
-          break;
-        case RecordKind::RecorderType:
-          readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
-            return p.RecorderTypeRecord(l);
-          };
-          break;
-        case RecordKind::Heading:
-          readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Heading(l); };
-          break;
-        case RecordKind::Note:
-          readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Note(l); };
-          break;
-        case RecordKind::OctaveStaff:
-          readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
-            return p.OctaveStaff(l);
-          };
-          break;
-        case RecordKind::Fingering:
-          readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
-            return p.Fingering(l);
-          };
-          break;
-        case RecordKind::Info:
-          readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Info(l); };
-          break;
-      }
+constexpr FingeringRecordParser::Readers FingeringRecordParser::MakeReaders() {
+  Readers readers{};
+  for (std::size_t byte = 0; byte < readers.size(); ++byte) {
+    switch (kRecordKinds[byte]) {
+      case RecordKind::Unknown:
+        readers[byte] = [](FingeringRecordParser&, std::string_view) -> int {
+          return kErrorRecordCode;
+        };
+        break;
+      case RecordKind::Comment:
+        readers[byte] = [](FingeringRecordParser&, std::string_view) -> int { return kRecordOk; };
+        break;
+      case RecordKind::Caption:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Caption(l); };
+        break;
+      case RecordKind::Version:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
+          return p.VersionRecord(l);
+        };
+        break;
+      case RecordKind::RecorderType:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
+          return p.RecorderTypeRecord(l);
+        };
+        break;
+      case RecordKind::Heading:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Heading(l); };
+        break;
+      case RecordKind::Note:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Note(l); };
+        break;
+      case RecordKind::OctaveStaff:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
+          return p.OctaveStaff(l);
+        };
+        break;
+      case RecordKind::Fingering:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Fingering(l); };
+        break;
+      case RecordKind::Info:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Info(l); };
+        break;
     }
-    return readers;
-  }();
-  const int result = kReaders[static_cast<unsigned char>(line[0])](*this, line);
-  // A refused record is counted (a comment is never refused).
-  errorCount_ += result != kRecordOk ? 1 : 0;
-  return result;
+  }
+  return readers;
 }
+
+// Made by the compiler: no reader is missing however early a file is read.
+constinit const FingeringRecordParser::Readers FingeringRecordParser::kReaders = MakeReaders();
 
 // A caption over 80 characters is cut and still taken, but counts as an error.
 int FingeringRecordParser::Caption(std::string_view line) {
