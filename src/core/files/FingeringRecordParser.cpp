@@ -33,6 +33,13 @@ std::string_view From(std::string_view record, std::size_t index) {
   return index < record.size() ? record.substr(index) : std::string_view{};
 }
 
+// The bytes after the first `index` of a record the caller knows to be
+// that long: string_view::substr would check the length again (and keep
+// a throw for it).
+std::string_view After(std::string_view record, std::size_t index) {
+  return {record.data() + index, record.size() - index};
+}
+
 bool IsAsciiDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -288,7 +295,7 @@ int FingeringRecordParser::Fingering(std::string_view line) {
   if (!kDisplayLetterSet.Contains(line[3])) return kErrorDisplayHide;
   if (kFreeTextKindSet.Contains(line[4])) {
     // Message, label, wide message, picture file: the text keeps its case.
-    const std::string_view text = line.substr(5);
+    const std::string_view text = After(line, 5);
     char* const code = CodeRoom(2 + text.size());
     code[0] = LowerChar(line[3]);
     code[1] = LowerChar(line[4]);
@@ -299,7 +306,7 @@ int FingeringRecordParser::Fingering(std::string_view line) {
 
   // The code from its display letter on, in lower case, without the commas
   // before its picture suffix.
-  const std::string_view rest = line.substr(3);
+  const std::string_view rest = After(line, 3);
   char* const code = CodeRoom(rest.size() + kLoweredCodeSlack);
   const LoweredCode lowered = LowerFingeringCode(rest, code);
   const std::string_view proper(code, lowered.properSize);
@@ -338,7 +345,7 @@ int FingeringRecordParser::Info(std::string_view line) {
   if (EqualsIgnoringCase(line, "ishade"))
     table_.SetShade(currentPlace_, true);
   else
-    table_.SetText(currentPlace_, line.substr(1));
+    table_.SetText(currentPlace_, After(line, 1));
   return kRecordOk;
 }
 
