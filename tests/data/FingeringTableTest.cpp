@@ -293,12 +293,38 @@ TEST(FingeringTable, EverySlotHoldsItsOwnCodeTextAndShade) {
   }
 }
 
+// Setting through a slot's place is setting the slot itself: every slot,
+// block edges included, reads back what was set through its place, and the
+// hints through a place change nothing.
+TEST(FingeringTable, PlaceOfASlotIsThatSlot) {
+  FingeringTable byPlace;
+  FingeringTable bySlot;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const FingeringTable::SlotPlace place = FingeringTable::PlaceOf(slot);
+    byPlace.PrefetchSlot(place);
+    byPlace.SetCode(place, "c" + std::to_string(slot));
+    byPlace.PrefetchText(place);
+    byPlace.SetText(place, std::string(static_cast<std::size_t>(slot % 150), 't'));
+    byPlace.SetShade(place, slot % 7 == 0);
+    bySlot.SetCode(slot, "c" + std::to_string(slot));
+    bySlot.SetText(slot, std::string(static_cast<std::size_t>(slot % 150), 't'));
+    bySlot.SetShade(slot, slot % 7 == 0);
+  }
+  EXPECT_EQ(byPlace, bySlot);
+  for (const int slot : {0, 99, 100, 1299, 4000, 4099}) {
+    EXPECT_EQ(byPlace.Code(slot), "c" + std::to_string(slot));
+    EXPECT_EQ(byPlace.Text(slot).size(), static_cast<std::size_t>(slot % 150));
+    EXPECT_EQ(byPlace.Shade(slot), slot % 7 == 0);
+  }
+}
+
 // A slot outside 0..4099 is a fault of the caller: the program stops rather
 // than touch memory outside the table.
 TEST(FingeringTableDeathTest, SlotOutOfRangeStops) {
   for (const int slot : {-1, kSlotCount, kSlotCount + 99, -100}) {
     EXPECT_DEATH(FingeringTable().Code(slot), "") << slot;
     EXPECT_DEATH(FingeringTable().SetText(slot, "x"), "") << slot;
+    EXPECT_DEATH(FingeringTable::PlaceOf(slot), "") << slot;
   }
 }
 

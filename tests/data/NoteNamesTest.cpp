@@ -66,6 +66,27 @@ TEST(NoteCodes, IndexOfEachCode) {
   EXPECT_EQ(NoteCodeIndex("f"), -1);
 }
 
+// Every pair of bytes, and codes of other sizes, against a search of the
+// code list by string.
+TEST(NoteCodes, EveryTwoBytesLikeTheCodeList) {
+  const auto byList = [](std::string_view code) {
+    for (std::size_t i = 0; i < kNoteCodes.size(); ++i)
+      if (kNoteCodes[i] == code) return static_cast<int>(i);
+    return -1;
+  };
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const char code[2] = {static_cast<char>(first), static_cast<char>(second)};
+      const std::string_view view(code, 2);
+      ASSERT_EQ(NoteCodeIndex(view), byList(view)) << first << ' ' << second;
+    }
+  }
+  for (const std::string_view code : {"", "n", "fnx", "ngg", "bf1"})
+    EXPECT_EQ(NoteCodeIndex(code), -1) << code;
+  for (std::size_t i = 0; i < kNoteCodes.size(); ++i)
+    EXPECT_EQ(NoteCodeIndex(kNoteCodes[i]), static_cast<int>(i));
+}
+
 struct ExpandCase {
   const char* name;
   int type, mode, note;

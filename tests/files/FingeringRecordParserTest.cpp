@@ -335,6 +335,23 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"ZeroThenLetterO", kInBb, "F0O" + kFull, kErrorFingeringPosition, NoSlot()},
         RecordCase{"PlusSign", kInBb, "F+5dmX", kErrorFingeringPosition, NoSlot()},
         RecordCase{"OneColumnOnly", kInBb, "F5", kErrorFingeringPosition, NoSlot()},
+        // Records too short for a code, at each size up to the first with room.
+        RecordCase{"LetterOnly", kInBb, "F", kErrorFingeringPosition, NoSlot()},
+        RecordCase{"LetterOnlyKeepsSlot",
+                   {"Nbf1", "F10dr110"},
+                   "f",
+                   kErrorFingeringPosition,
+                   Code(510, "dr110")},
+        RecordCase{"ShortLetterOForZero", kInBb, "FO1", kErrorFingeringPosition, NoSlot()},
+        RecordCase{"ShortBadDisplayLetter", kInBb, "F12x", kErrorDisplayHide, Code(512, "")},
+        RecordCase{"ShortUpperDisplayLetter", kInBb, "F13S", kErrorFullFingering, Code(513, "")},
+        RecordCase{"ShortKeepsOldCode",
+                   {"Nbf1", "F14dr110"},
+                   "F14d",
+                   kErrorFullFingering,
+                   Code(514, "dr110")},
+        RecordCase{"ShortestMessage", kInBb, "F15dM", kRecordOk, Code(515, "dm")},
+        RecordCase{"FiveBytesNotACode", kInBb, "F16dc", kErrorFullFingering, Code(516, "")},
         RecordCase{"NonAsciiDigit", kInBb,
                    "F\xb9"
                    "0dmX",
@@ -370,6 +387,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "IStill here",
                    kRecordOk,
                    Text(520, "Still here", false)},
+        RecordCase{"AfterShortFingering",
+                   {"Nbf1", "F10dr110", "F07"},
+                   "IShort",
+                   kRecordOk,
+                   [](FingeringRecordParser& p) {
+                     EXPECT_EQ(p.Table().Text(507), "Short");
+                     EXPECT_EQ(p.Table().Text(510), "");
+                   }},
+        RecordCase{"SlotInAnotherBlock",
+                   {"Nbf1", "F10dr110", "Nrm0", "F99dmLast"},
+                   "ILast",
+                   kRecordOk,
+                   [](FingeringRecordParser& p) {
+                     EXPECT_EQ(p.Table().Text(4099), "Last");
+                     EXPECT_EQ(p.Table().Text(510), "");
+                   }},
+        RecordCase{"ShadeInAnotherBlock",
+                   {"Nbf1", "F10dr110", "Ncn2", "F00dr110", "Nbf1"},
+                   "IShade",
+                   kRecordOk,
+                   [](FingeringRecordParser& p) {
+                     ASSERT_NE(p.CurrentSlot(), std::nullopt);
+                     EXPECT_GE(*p.CurrentSlot(), 1200);
+                     EXPECT_TRUE(p.Table().Shade(*p.CurrentSlot()));
+                     EXPECT_FALSE(p.Table().Shade(510));
+                   }},
         RecordCase{"SlotOutlivesNote",
                    {"Nbf1", "F10dr110", "Ngn1"},
                    "ILate",

@@ -36,53 +36,77 @@ class FingeringTable {
   // Headings "Standard", "Alternates", "Alternates - Page 2" .. "Alternates - Page 13".
   void SetDefaultHeadings();
 
+  // Where a slot lies in the table, worked out (and range-checked) once by
+  // PlaceOf: a reader that sets a slot's code, then its text, and has it
+  // fetched into the cache before, uses one place for all of it instead of
+  // working out block and position again at each step.
+  class SlotPlace {
+   public:
+    SlotPlace() = default;
+
+   private:
+    friend class FingeringTable;
+    SlotPlace(std::uint32_t block, std::uint32_t position) : block_(block), position_(position) {}
+    std::uint32_t block_ = 0;
+    std::uint32_t position_ = 0;
+  };
+  // The slot must be 0..4099, else the program stops.
+  static SlotPlace PlaceOf(int slot) {
+    if (!IsValidSlot(slot)) OutOfRange();
+    const auto index = static_cast<std::uint32_t>(slot);
+    // Unsigned, so the division by the constant block size is one
+    // multiplication and a shift.
+    const std::uint32_t block = index / kBlockSize;
+    return {block, index - block * kBlockSize};
+  }
+
   // Slot accessors. The slot must be 0..4099; callers keep it in range. A
   // view stays valid until its own slot is set again or the table is
   // cleared, copied over or destroyed; setting other slots leaves it alone.
   std::string_view Code(int slot) const {
-    const Location at = Locate(slot);
-    const Block* block = blocks_[at.block].get();
-    return block ? block->entries[at.position].code.View() : std::string_view{};
+    const SlotPlace at = PlaceOf(slot);
+    const Block* block = blocks_[at.block_].get();
+    return block ? block->entries[at.position_].code.View() : std::string_view{};
   }
   std::string_view Text(int slot) const {
-    const Location at = Locate(slot);
-    const Block* block = blocks_[at.block].get();
-    return block ? block->entries[at.position].text.View() : std::string_view{};
+    const SlotPlace at = PlaceOf(slot);
+    const Block* block = blocks_[at.block_].get();
+    return block ? block->entries[at.position_].text.View() : std::string_view{};
   }
   bool Shade(int slot) const {
-    const Location at = Locate(slot);
-    const Block* block = blocks_[at.block].get();
-    return block && block->shades[at.position] != 0;
+    const SlotPlace at = PlaceOf(slot);
+    const Block* block = blocks_[at.block_].get();
+    return block && block->shades[at.position_] != 0;
   }
   // The bytes are copied into the table, which keeps the room a slot had:
   // a file that sets a slot again to no more bytes allocates nothing.
-  void SetCode(int slot, std::string_view code) {
-    const Location at = Locate(slot);
-    if (Block* block = BlockFor(at.block, !code.empty()))
-      block->Store(block->entries[at.position].code, code);
+  void SetCode(int slot, std::string_view code) { SetCode(PlaceOf(slot), code); }
+  void SetText(int slot, std::string_view text) { SetText(PlaceOf(slot), text); }
+  void SetShade(int slot, bool shade) { SetShade(PlaceOf(slot), shade); }
+  void SetCode(SlotPlace at, std::string_view code) {
+    if (Block* block = BlockFor(at.block_, !code.empty()))
+      block->Store(block->entries[at.position_].code, code);
   }
-  void SetText(int slot, std::string_view text) {
-    const Location at = Locate(slot);
-    if (Block* block = BlockFor(at.block, !text.empty()))
-      block->Store(block->entries[at.position].text, text);
+  void SetText(SlotPlace at, std::string_view text) {
+    if (Block* block = BlockFor(at.block_, !text.empty()))
+      block->Store(block->entries[at.position_].text, text);
   }
-  void SetShade(int slot, bool shade) {
-    const Location at = Locate(slot);
-    if (Block* block = BlockFor(at.block, shade)) block->shades[at.position] = shade ? 1 : 0;
+  void SetShade(SlotPlace at, bool shade) {
+    if (Block* block = BlockFor(at.block_, shade)) block->shades[at.position_] = shade ? 1 : 0;
   }
   void ClearShadeFlags();
 
   // Hints that the slot, or the bytes of its text, are about to be set: the
   // processor starts fetching them into its cache while the caller still
   // works on the record. They change nothing in the table.
-  void PrefetchSlot(int slot) const {
-    const Location at = Locate(slot);
-    if (const Block* block = blocks_[at.block].get()) Prefetch(&block->entries[at.position]);
+  void PrefetchSlot(int slot) const { PrefetchSlot(PlaceOf(slot)); }
+  void PrefetchText(int slot) const { PrefetchText(PlaceOf(slot)); }
+  void PrefetchSlot(SlotPlace at) const {
+    if (const Block* block = blocks_[at.block_].get()) Prefetch(&block->entries[at.position_]);
   }
-  void PrefetchText(int slot) const {
-    const Location at = Locate(slot);
-    if (const Block* block = blocks_[at.block].get())
-      Prefetch(block->entries[at.position].text.data);
+  void PrefetchText(SlotPlace at) const {
+    if (const Block* block = blocks_[at.block_].get())
+      Prefetch(block->entries[at.position_].text.data);
   }
 
   // Heading accessors, index 0..13.
@@ -199,20 +223,6 @@ class FingeringTable {
 #else
     (void)address;
 #endif
-  }
-  // Where a slot lies: its block and its position there. Worked out in
-  // unsigned arithmetic, once per access, so that the division by the
-  // constant block size is one multiplication and a shift, and the range
-  // check one comparison.
-  struct Location {
-    std::uint32_t block;
-    std::uint32_t position;
-  };
-  static Location Locate(int slot) {
-    if (!IsValidSlot(slot)) OutOfRange();
-    const auto index = static_cast<std::uint32_t>(slot);
-    const std::uint32_t block = index / kBlockSize;
-    return {block, index - block * kBlockSize};
   }
   // The block at `index`; made first when `make` is true, else null if there
   // is none (then its slots are empty already).

@@ -187,6 +187,23 @@ inline void CopyInVectors(char* to, const char* from, std::size_t size) {
   for (std::size_t at = 16; at < size; at += 16) CopyVector(to + at, from + at);
 }
 
+// Copies `size` (< 16) bytes into `chunk` without a call to memcpy (most
+// references are 5 to 7 bytes): the first and the last eight, four or
+// single bytes, which overlap for the sizes between.
+inline void FillShortChunk(char* chunk, const char* from, std::size_t size) {
+  if (size >= 8) {
+    std::memcpy(chunk, from, 8);
+    std::memcpy(chunk + size - 8, from + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(chunk, from, 4);
+    std::memcpy(chunk + size - 4, from + size - 4, 4);
+  } else if (size > 0) {
+    chunk[0] = from[0];
+    chunk[size / 2] = from[size / 2];
+    chunk[size - 1] = from[size - 1];
+  }
+}
+
 // The code's bytes lowered into `lowered` (room for 64 + 16 bytes), with
 // the masks of its commas and semicolons. Only the code's bytes are read:
 // a code of 16 bytes or more ends with a chunk that overlaps the one before
@@ -197,7 +214,7 @@ inline CodeMasks LowerCodeBytes(std::string_view code, char* lowered) {
   const std::size_t size = code.size();
   if (size < 16) {
     alignas(16) char chunk[16] = {};
-    if (size != 0) std::memcpy(chunk, code.data(), size);
+    FillShortChunk(chunk, code.data(), size);
     LowerChunk(_mm_load_si128(reinterpret_cast<const __m128i*>(chunk)), lowered, 0, masks);
     return masks;
   }

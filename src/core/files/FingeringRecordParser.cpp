@@ -33,6 +33,13 @@ std::string_view From(std::string_view record, std::size_t index) {
   return index < record.size() ? record.substr(index) : std::string_view{};
 }
 
+// The bytes after the first `index` of a record the caller knows to be
+// that long: string_view::substr would check the length again (and keep
+// a throw for it).
+std::string_view After(std::string_view record, std::size_t index) {
+  return {record.data() + index, record.size() - index};
+}
+
 bool IsAsciiDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -102,42 +109,55 @@ FingeringRecordParser::FingeringRecordParser(const NoteNaming& naming, int octav
   ResetCustomNames(naming_);
 }
 
-int FingeringRecordParser::ProcessLine(std::string_view line) {
-  if (line.empty()) return kRecordOk;
-  int result = kErrorRecordCode;
-  switch (kRecordKinds[static_cast<unsigned char>(line[0])]) {
-    case RecordKind::Comment:
-      return kRecordOk;
-    case RecordKind::Caption:
-      result = Caption(line);
-      break;
-    case RecordKind::Version:
-      result = VersionRecord(line);
-      break;
-    case RecordKind::RecorderType:
-      result = RecorderTypeRecord(line);
-      break;
-    case RecordKind::Heading:
-      result = Heading(line);
-      break;
-    case RecordKind::Note:
-      result = Note(line);
-      break;
-    case RecordKind::OctaveStaff:
-      result = OctaveStaff(line);
-      break;
-    case RecordKind::Fingering:
-      result = Fingering(line);
-      break;
-    case RecordKind::Info:
-      result = Info(line);
-      break;
-    case RecordKind::Unknown:
-      break;
+constexpr FingeringRecordParser::Readers FingeringRecordParser::MakeReaders() {
+  Readers readers{};
+  for (std::size_t byte = 0; byte < readers.size(); ++byte) {
+    switch (kRecordKinds[byte]) {
+      case RecordKind::Unknown:
+        readers[byte] = [](FingeringRecordParser&, std::string_view) -> int {
+          return kErrorRecordCode;
+        };
+        break;
+      case RecordKind::Comment:
+        readers[byte] = [](FingeringRecordParser&, std::string_view) -> int { return kRecordOk; };
+        break;
+      case RecordKind::Caption:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Caption(l); };
+        break;
+      case RecordKind::Version:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
+          return p.VersionRecord(l);
+        };
+        break;
+      case RecordKind::RecorderType:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
+          return p.RecorderTypeRecord(l);
+        };
+        break;
+      case RecordKind::Heading:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Heading(l); };
+        break;
+      case RecordKind::Note:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Note(l); };
+        break;
+      case RecordKind::OctaveStaff:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
+          return p.OctaveStaff(l);
+        };
+        break;
+      case RecordKind::Fingering:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Fingering(l); };
+        break;
+      case RecordKind::Info:
+        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Info(l); };
+        break;
+    }
   }
-  if (result != kRecordOk) ++errorCount_;
-  return result;
+  return readers;
 }
+
+// Made by the compiler: no reader is missing however early a file is read.
+constinit const FingeringRecordParser::Readers FingeringRecordParser::kReaders = MakeReaders();
 
 // A caption over 80 characters is cut and still taken, but counts as an error.
 int FingeringRecordParser::Caption(std::string_view line) {
@@ -242,35 +262,51 @@ int FingeringRecordParser::OctaveStaff(std::string_view line) {
   return kRecordOk;
 }
 
+// Sets the slot that the record's I records go to, and has it fetched into
+// the cache while the code is read.
+void FingeringRecordParser::SelectSlot(int slot) {
+  currentSlot_ = slot;
+  currentPlace_ = FingeringTable::PlaceOf(slot);
+  table_.PrefetchSlot(currentPlace_);
+}
+
+// An F record of fewer than 5 bytes has no room for a code: refused, but a
+// position it gives still becomes the current slot.
+int FingeringRecordParser::ShortFingering(std::string_view line) {
+  if (line.size() < 3 || !IsAsciiDigit(line[1]) || !IsAsciiDigit(line[2]))
+    return kErrorFingeringPosition;
+  SelectSlot(*noteBase_ + (line[1] - '0') * 10 + (line[2] - '0'));
+  if (line.size() == 3 || !kDisplayLetterSet.Contains(line[3])) return kErrorDisplayHide;
+  return kErrorFullFingering;
+}
+
 int FingeringRecordParser::Fingering(std::string_view line) {
   if (!noteBase_) return kErrorNoNoteForFingering;
+  // From here on, columns 1-4 are read without a bounds check each.
+  if (line.size() < 5) [[unlikely]]
+    return ShortFingering(line);
   // The position is exactly two ASCII digits: a letter O typed for a zero,
   // a blank or a sign would otherwise land on another slot without a word.
-  const char tens = At(line, 1);
-  const char units = At(line, 2);
+  const char tens = line[1];
+  const char units = line[2];
   if (!IsAsciiDigit(tens) || !IsAsciiDigit(units)) return kErrorFingeringPosition;
-  const int position = (tens - '0') * 10 + (units - '0');
-  const int slot = *noteBase_ + position;
-  currentSlot_ = slot;
-  // The slot is most likely not in the cache: it is fetched while the code
-  // is read.
-  table_.PrefetchSlot(slot);
+  SelectSlot(*noteBase_ + (tens - '0') * 10 + (units - '0'));
 
-  if (!kDisplayLetterSet.Contains(At(line, 3))) return kErrorDisplayHide;
-  if (kFreeTextKindSet.Contains(At(line, 4))) {
+  if (!kDisplayLetterSet.Contains(line[3])) return kErrorDisplayHide;
+  if (kFreeTextKindSet.Contains(line[4])) {
     // Message, label, wide message, picture file: the text keeps its case.
-    const std::string_view text = From(line, 5);
+    const std::string_view text = After(line, 5);
     char* const code = CodeRoom(2 + text.size());
     code[0] = LowerChar(line[3]);
     code[1] = LowerChar(line[4]);
     if (!text.empty()) std::memcpy(code + 2, text.data(), text.size());
-    table_.SetCode(slot, std::string_view(code, 2 + text.size()));
+    table_.SetCode(currentPlace_, std::string_view(code, 2 + text.size()));
     return kRecordOk;
   }
 
   // The code from its display letter on, in lower case, without the commas
   // before its picture suffix.
-  const std::string_view rest = From(line, 3);
+  const std::string_view rest = After(line, 3);
   char* const code = CodeRoom(rest.size() + kLoweredCodeSlack);
   const LoweredCode lowered = LowerFingeringCode(rest, code);
   const std::string_view proper(code, lowered.properSize);
@@ -293,9 +329,9 @@ int FingeringRecordParser::Fingering(std::string_view line) {
   }
   if (proper.size() != wanted) return error;
 
-  table_.SetCode(slot, std::string_view(code, lowered.size));
+  table_.SetCode(currentPlace_, std::string_view(code, lowered.size));
   // An I record for the slot usually comes next.
-  table_.PrefetchText(slot);
+  table_.PrefetchText(currentPlace_);
   return kRecordOk;
 }
 
@@ -307,9 +343,9 @@ char* FingeringRecordParser::CodeRoom(std::size_t size) {
 int FingeringRecordParser::Info(std::string_view line) {
   if (!noteBase_ || !currentSlot_) return kErrorNoFingeringForInfo;
   if (EqualsIgnoringCase(line, "ishade"))
-    table_.SetShade(*currentSlot_, true);
+    table_.SetShade(currentPlace_, true);
   else
-    table_.SetText(*currentSlot_, From(line, 1));
+    table_.SetText(currentPlace_, After(line, 1));
   return kRecordOk;
 }
 

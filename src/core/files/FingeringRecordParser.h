@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "core/data/FingeringTable.h"
 #include "core/data/NoteNames.h"
 #include "core/files/LoadedFileState.h"
+#include "core/files/RecordErrors.h"
 
 namespace holvinde {
 
@@ -26,8 +28,18 @@ class FingeringRecordParser {
 
   // Runs one line, already cut to 200 bytes and without its line end.
   // Returns kRecordOk for an accepted record or a comment, else the error
-  // code; a refused record is also counted.
-  int ProcessLine(std::string_view line);
+  // code; a refused record is also counted. Inline, as the loader calls it
+  // for every line: the call itself would cost as much as the dispatch.
+  int ProcessLine(std::string_view line) {
+    if (line.empty()) return kRecordOk;
+    // One look-up of the first byte gives the record's reader, called
+    // through a pointer: cheaper than a switch on a kind (a range check and
+    // a jump table, then the call).
+    const int result = kReaders[static_cast<unsigned char>(line[0])](*this, line);
+    // A refused record is counted (a comment is never refused).
+    errorCount_ += result != kRecordOk ? 1 : 0;
+    return result;
+  }
 
   // Gives the custom names of octaves 2 and 3 that no record set the
   // octave-1 name of the same note, when the file set any name.
@@ -50,7 +62,14 @@ class FingeringRecordParser {
   int Note(std::string_view line);
   int OctaveStaff(std::string_view line);
   int Fingering(std::string_view line);
+  int ShortFingering(std::string_view line);
+  void SelectSlot(int slot);
   int Info(std::string_view line);
+  // The reader of each record, by the record's first byte.
+  using Reader = int (*)(FingeringRecordParser&, std::string_view);
+  using Readers = std::array<Reader, 256>;
+  static constexpr Readers MakeReaders();
+  static const Readers kReaders;
   // The code buffer with room for at least `size` bytes.
   char* CodeRoom(std::size_t size);
 
@@ -60,6 +79,8 @@ class FingeringRecordParser {
   int octave_;
   std::optional<int> noteBase_;
   std::optional<int> currentSlot_;
+  // Where currentSlot_ lies in the table, once there is one.
+  FingeringTable::SlotPlace currentPlace_;
   int errorCount_ = 0;
   VersionCheck version_ = VersionCheck::None;
   // Buffer of the code being read, kept from record to record so that
