@@ -259,8 +259,8 @@ TEST(FingeringTable, PrefetchHintsChangeNothing) {
   table.SetText(5, "text");
   const FingeringTable before = table;
   for (const int slot : {0, 5, 99, 100, 4099}) {
-    table.PrefetchSlot(slot);
-    table.PrefetchText(slot);
+    table.PrefetchSlot(FingeringTable::PlaceOf(slot));
+    table.PrefetchText(FingeringTable::PlaceOf(slot));
   }
   EXPECT_EQ(table, before);
   EXPECT_EQ(table.Code(100), "");

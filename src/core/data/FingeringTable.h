@@ -99,8 +99,6 @@ class FingeringTable {
   // Hints that the slot, or the bytes of its text, are about to be set: the
   // processor starts fetching them into its cache while the caller still
   // works on the record. They change nothing in the table.
-  void PrefetchSlot(int slot) const { PrefetchSlot(PlaceOf(slot)); }
-  void PrefetchText(int slot) const { PrefetchText(PlaceOf(slot)); }
   void PrefetchSlot(SlotPlace at) const {
     if (const Block* block = blocks_[at.block_].get()) Prefetch(&block->entries[at.position_]);
   }

@@ -78,31 +78,25 @@ inline std::uint64_t LineFeedBits64(const char* bytes) {
          std::uint64_t{LineFeedBits16(bytes + 48)} << 48;
 }
 
-// The scan of ForEachLineFeed, sixty-four bytes a window, the bits of a
-// window from `bits64`; the bytes after the last whole window sixteen at a
+}  // namespace line_feed_scan
+
+#define HOLVINDE_LINE_FEED_SCAN_SSE2 1
+
+// The same as ForEachLineFeedPortable, sixty-four bytes per pass (four
+// compares of sixteen); the bytes after the last whole window sixteen at a
 // time, then one by one.
-template <typename Bits64, typename OnLineFeed>
-inline void ScanWindows(const char* begin, const char* end, Bits64 bits64, OnLineFeed& onLineFeed) {
+template <typename OnLineFeed>
+OnLineFeed ForEachLineFeedSse2(const char* begin, const char* end, OnLineFeed onLineFeed) {
+  using namespace line_feed_scan;
   const char* window = begin;
   for (std::size_t windows = WholeWindows(begin, end); windows != 0; --windows, window += 64)
-    for (std::uint64_t bits = bits64(window); bits != 0; bits &= bits - 1)
+    for (std::uint64_t bits = LineFeedBits64(window); bits != 0; bits &= bits - 1)
       onLineFeed(window + LowestBit(bits));
   for (; end - window >= 16; window += 16)
     for (std::uint32_t bits = LineFeedBits16(window); bits != 0; bits &= bits - 1)
       onLineFeed(window + LowestBit(bits));
   for (; window != end; ++window)
     if (*window == '\n') onLineFeed(window);
-}
-
-}  // namespace line_feed_scan
-
-#define HOLVINDE_LINE_FEED_SCAN_SSE2 1
-
-// The same as ForEachLineFeedPortable, sixty-four bytes per pass, four
-// compares of sixteen.
-template <typename OnLineFeed>
-OnLineFeed ForEachLineFeedSse2(const char* begin, const char* end, OnLineFeed onLineFeed) {
-  line_feed_scan::ScanWindows(begin, end, line_feed_scan::LineFeedBits64, onLineFeed);
   return onLineFeed;
 }
 
