@@ -4,7 +4,7 @@
 # Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-packages.sh
+bash scripts/install-packages.sh --tests
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
