@@ -9,7 +9,10 @@
 # The machine is shared, so the two are run in interleaved pairs (holvinde,
 # bare dialog, holvinde, ...) and compared by the ratio of their medians:
 # load that comes and goes hits both alike. Then the same at View > Zoom
-# 200 %. Last, whole holvinde-cli runs against `wc -l`: `check` of a 3-line
+# 200 %. Then the floor under the window's start: a dialog with one plain
+# Qt widget per control of the browser's template and its menu bar, and no
+# work of the program's own (bench/ControlsFloorDialog.cpp), against the
+# bare dialog and against holvinde. Last, whole holvinde-cli runs against `wc -l`: `check` of a 3-line
 # file, and `check` of two million lines (its log to /dev/null).
 #   bash bench/startup.sh [PAIRS]          (default 15 pairs)
 # HOLVINDE_BENCH_BIN=DIR measures the programs in DIR instead of building.
@@ -22,7 +25,7 @@ else
   bash scripts/install-packages.sh
   build=build-bench
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DHOLVINDE_TESTS=OFF -DHOLVINDE_BENCH=ON >/dev/null
-  cmake --build "$build" -j"$(nproc)" --target holvinde-startup-probe bare-qt-startup-probe \
+  cmake --build "$build" -j"$(nproc)" --target holvinde-startup-probe bare-qt-startup-probe controls-floor-startup-probe \
     holvinde-cli holvinde-bench holvinde_dist >/dev/null
   bin=$build/bin
 fi
@@ -59,12 +62,12 @@ time_ms() {
 # "painted", within 30 s.
 run_probe() {
   local out
-  out=$(timeout 30 "$1" 2>/dev/null) || true
+  out=$(timeout 30 "$@" 2>/dev/null) || true
   [ "$out" = painted ] || { echo "$1 did not end at its first paint" >&2; exit 1; }
 }
 probe_ms() {
   local start=$EPOCHREALTIME
-  run_probe "$1"
+  run_probe "$@"
   local end=$EPOCHREALTIME
   awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f", (e - s) * 1000 }'
 }
@@ -89,12 +92,21 @@ pairs_of() {
 
 holvinde() { probe_ms "$bin/holvinde-startup-probe"; }
 bare() { probe_ms "$bin/bare-qt-startup-probe"; }
+floor() { probe_ms "$bin/controls-floor-startup-probe"; }
+floor200() { probe_ms "$bin/controls-floor-startup-probe" 200; }
 
 echo "medians of interleaved pairs, ms                  first      second"
 rm -f "$ini"
 pairs_of "first paint: holvinde / bare Qt" holvinde bare
 printf '[Settings]\r\nType=0\r\nOctave=0\r\nDisplayTrill=1\r\nEnharmonics=0\r\nOneClk=0\r\nExpand=0\r\nFile=5\r\nZoom=200\r\n' >"$ini"
 pairs_of "first paint 200 %: holvinde / bare" holvinde bare
+rm -f "$ini"
+# The floor: the browser's controls as plain Qt widgets, nothing else.
+pairs_of "first paint: controls floor / bare" floor bare
+pairs_of "first paint: holvinde / floor" holvinde floor
+printf '[Settings]\r\nType=0\r\nOctave=0\r\nDisplayTrill=1\r\nEnharmonics=0\r\nOneClk=0\r\nExpand=0\r\nFile=5\r\nZoom=200\r\n' >"$ini"
+pairs_of "first paint 200 %: floor / bare" floor200 bare
+pairs_of "first paint 200 %: holvinde / floor" holvinde floor200
 rm -f "$ini"
 
 # holvinde-cli as a whole process against wc -l.
