@@ -66,7 +66,8 @@ void AddMenus(QMenuBar& bar, QMenu* into, const std::vector<holvinde::MenuItem>&
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  const double zoom = argc > 1 ? std::atoi(argv[1]) / 100.0 : 1.0;
+  const int percent = argc > 1 ? std::atoi(argv[1]) : 100;
+  const double zoom = (percent > 0 ? percent : 100) / 100.0;
   if (zoom != 1.0) {
     QFont font = QApplication::font();
     font.setPointSizeF(font.pointSizeF() * zoom);
