@@ -129,7 +129,6 @@ class LoadLog {
         sink_(std::move(sink)),
         buffer_(writer_ || sink_ ? new char[kLogFlushSize] : nullptr) {}
 
-  bool Enabled() const { return buffer_ != nullptr; }
   // The bytes being split: the run starts at their start (without a log
   // there is never a run).
   void BeginInput(std::string_view bytes) {

@@ -19,11 +19,6 @@ constexpr std::size_t kNoteRecordLimit = 10;
 constexpr std::string_view kDisplayLetters = "dhrstw";
 constexpr std::string_view kFreeTextKinds = "mlwb";
 
-// Records are compared in ASCII lower case; other bytes stay as they are.
-constexpr char LowerChar(char c) {
-  return LowerAsciiChar(c);
-}
-
 // Column `index` (0-based) of a record, or '\0' past its end.
 char At(std::string_view record, std::size_t index) {
   return index < record.size() ? record[index] : '\0';
@@ -64,39 +59,6 @@ class ByteSet {
 constexpr ByteSet kDisplayLetterSet(kDisplayLetters);
 constexpr ByteSet kFreeTextKindSet(kFreeTextKinds);
 
-// What a line's first byte makes of it: one look-up for the blank or '*'
-// of a comment and the record letter in either case.
-enum class RecordKind : unsigned char {
-  Unknown,
-  Comment,
-  Caption,
-  Version,
-  RecorderType,
-  Heading,
-  Note,
-  OctaveStaff,
-  Fingering,
-  Info,
-};
-
-constexpr std::array<RecordKind, 256> kRecordKinds = [] {
-  std::array<RecordKind, 256> kinds{};
-  kinds[' '] = kinds['*'] = RecordKind::Comment;
-  const auto letter = [&](char lower, RecordKind kind) {
-    kinds[static_cast<unsigned char>(lower)] = kind;
-    kinds[static_cast<unsigned char>(lower - 'a' + 'A')] = kind;
-  };
-  letter('c', RecordKind::Caption);
-  letter('v', RecordKind::Version);
-  letter('r', RecordKind::RecorderType);
-  letter('h', RecordKind::Heading);
-  letter('n', RecordKind::Note);
-  letter('o', RecordKind::OctaveStaff);
-  letter('f', RecordKind::Fingering);
-  letter('i', RecordKind::Info);
-  return kinds;
-}();
-
 // '1'..'3' as 0..2, anything else as -1.
 int OctaveDigit(char c) {
   return c >= '1' && c <= '3' ? c - '1' : -1;
@@ -109,50 +71,32 @@ FingeringRecordParser::FingeringRecordParser(const NoteNaming& naming, int octav
   ResetCustomNames(naming_);
 }
 
+// The reader of a record that `Read` reads: a plain function, so the table
+// holds plain pointers, and `Read` is called directly inside it.
+template <int (FingeringRecordParser::*Read)(std::string_view)>
+int FingeringRecordParser::ReadWith(FingeringRecordParser& parser, std::string_view line) {
+  return (parser.*Read)(line);
+}
+
 constexpr FingeringRecordParser::Readers FingeringRecordParser::MakeReaders() {
   Readers readers{};
-  for (std::size_t byte = 0; byte < readers.size(); ++byte) {
-    switch (kRecordKinds[byte]) {
-      case RecordKind::Unknown:
-        readers[byte] = [](FingeringRecordParser&, std::string_view) -> int {
-          return kErrorRecordCode;
-        };
-        break;
-      case RecordKind::Comment:
-        readers[byte] = [](FingeringRecordParser&, std::string_view) -> int { return kRecordOk; };
-        break;
-      case RecordKind::Caption:
-        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Caption(l); };
-        break;
-      case RecordKind::Version:
-        readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
-          return p.VersionRecord(l);
-        };
-        break;
-      case RecordKind::RecorderType:
-        readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
-          return p.RecorderTypeRecord(l);
-        };
-        break;
-      case RecordKind::Heading:
-        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Heading(l); };
-        break;
-      case RecordKind::Note:
-        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Note(l); };
-        break;
-      case RecordKind::OctaveStaff:
-        readers[byte] = [](FingeringRecordParser& p, std::string_view l) {
-          return p.OctaveStaff(l);
-        };
-        break;
-      case RecordKind::Fingering:
-        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Fingering(l); };
-        break;
-      case RecordKind::Info:
-        readers[byte] = [](FingeringRecordParser& p, std::string_view l) { return p.Info(l); };
-        break;
-    }
-  }
+  readers.fill([](FingeringRecordParser&, std::string_view) -> int { return kErrorRecordCode; });
+  // A blank or '*' starts a comment.
+  readers[' '] =
+      readers['*'] = [](FingeringRecordParser&, std::string_view) -> int { return kRecordOk; };
+  // A record letter in either case.
+  const auto letter = [&readers](char lower, Reader reader) {
+    readers[static_cast<unsigned char>(lower)] = reader;
+    readers[static_cast<unsigned char>(lower - 'a' + 'A')] = reader;
+  };
+  letter('c', &ReadWith<&FingeringRecordParser::Caption>);
+  letter('v', &ReadWith<&FingeringRecordParser::VersionRecord>);
+  letter('r', &ReadWith<&FingeringRecordParser::RecorderTypeRecord>);
+  letter('h', &ReadWith<&FingeringRecordParser::Heading>);
+  letter('n', &ReadWith<&FingeringRecordParser::Note>);
+  letter('o', &ReadWith<&FingeringRecordParser::OctaveStaff>);
+  letter('f', &ReadWith<&FingeringRecordParser::Fingering>);
+  letter('i', &ReadWith<&FingeringRecordParser::Info>);
   return readers;
 }
 
@@ -181,7 +125,7 @@ int FingeringRecordParser::VersionRecord(std::string_view line) {
 }
 
 int FingeringRecordParser::RecorderTypeRecord(std::string_view line) {
-  switch (LowerChar(At(line, 1))) {
+  switch (LowerAsciiChar(At(line, 1))) {
     case 'a':
       naming_.recorderType = kAlto;
       break;
@@ -200,7 +144,7 @@ int FingeringRecordParser::RecorderTypeRecord(std::string_view line) {
 
 int FingeringRecordParser::Heading(std::string_view line) {
   if (line.size() < 2) return kErrorHeadingTooShort;
-  const char selector = LowerChar(line[1]);
+  const char selector = LowerAsciiChar(line[1]);
   int index = 0;
   if (selector >= '0' && selector <= '9')
     index = selector - '0';
@@ -215,7 +159,7 @@ int FingeringRecordParser::Note(std::string_view line) {
   // Columns 2-3 name the note (a shorter record names none), column 4 is
   // the octave; all in lower case.
   if (line.size() < 3) return kErrorNoteName;
-  const char code[2] = {LowerChar(line[1]), LowerChar(line[2])};
+  const char code[2] = {LowerAsciiChar(line[1]), LowerAsciiChar(line[2])};
   const char octaveColumn = At(line, 3);
   if (code[0] == 'r' && code[1] == 'm') {
     noteBase_ = kReadMeBase;
@@ -297,8 +241,8 @@ int FingeringRecordParser::Fingering(std::string_view line) {
     // Message, label, wide message, picture file: the text keeps its case.
     const std::string_view text = After(line, 5);
     char* const code = CodeRoom(2 + text.size());
-    code[0] = LowerChar(line[3]);
-    code[1] = LowerChar(line[4]);
+    code[0] = LowerAsciiChar(line[3]);
+    code[1] = LowerAsciiChar(line[4]);
     if (!text.empty()) std::memcpy(code + 2, text.data(), text.size());
     table_.SetCode(currentPlace_, std::string_view(code, 2 + text.size()));
     return kRecordOk;

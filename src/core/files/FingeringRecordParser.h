@@ -68,6 +68,8 @@ class FingeringRecordParser {
   // The reader of each record, by the record's first byte.
   using Reader = int (*)(FingeringRecordParser&, std::string_view);
   using Readers = std::array<Reader, 256>;
+  template <int (FingeringRecordParser::*Read)(std::string_view)>
+  static int ReadWith(FingeringRecordParser& parser, std::string_view line);
   static constexpr Readers MakeReaders();
   static const Readers kReaders;
   // The code buffer with room for at least `size` bytes.
